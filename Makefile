@@ -1,0 +1,35 @@
+# The everyday commands. Each installs and builds whatever it needs.
+.PHONY: run test test-sanitized build packages format format-check tidy clean
+
+SOURCES = $(shell find source host tools tests $(wildcard bench fuzz) -name '*.h' -o -name '*.cpp')
+
+run: build
+	echo '{"do": "options"}' | build/findchange requests
+
+test: build
+	ctest --preset release
+
+test-sanitized: packages
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize
+
+build: packages
+	cmake --preset release
+	cmake --build --preset release
+
+packages:
+	@scripts/install-packages.sh
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+format-check: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy: packages
+	cmake --preset release
+	run-clang-tidy -p build -quiet '$(CURDIR)/(source|host|tools)/'
+
+clean:
+	rm -rf build build-*
