@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "host/core/Types.h"
+
+/// Bytes that are not UTF-8 become U+FFFD.
+WideString ToWide(std::string_view utf8);
+/// Surrogates and numbers beyond Unicode become U+FFFD.
+ZQString ToUTF8(WideStringView text);
+
+template <class Container>
+int32_t Length(const Container& container) {
+    return static_cast<int32_t>(container.size());
+}
+
+inline bool Contains(WideStringView text, WideStringView wanted) {
+    return text.find(wanted) != WideStringView::npos;
+}
+
+inline bool Contains(WideStringView text, UTF32TextChar wanted) {
+    return text.find(wanted) != WideStringView::npos;
+}
+
+namespace StringUtils {
+
+/// The offset of the first byte that is not valid UTF-8, if there is one.
+std::optional<size_t> FindInvalidUTF8(std::string_view bytes);
+
+/// Turns each {{U+00E9}} (four to six hexadecimal digits) into its character. Anything else stays as it is.
+WideString ParseForEmbeddedCharacters(WideStringView text);
+
+/// The user's wording of a string key; a key without an entry is its own wording.
+ZQString Translate(std::string_view key);
+
+/// Decimal conversions that ignore the C locale. They refuse trailing characters, overflow, inf and nan.
+std::optional<int32_t> GetAsNumber(std::string_view text);
+std::optional<ZQReal> GetAsReal(std::string_view text);
+
+}  // namespace StringUtils
