@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+// These values travel through integer data, streams and query files, so any int32 can turn up in one of these types.
+
+enum FindChangeSearchMode : int32_t {
+    kTextSearchMode,
+    kGrepSearchMode,
+    kGlyphSearchMode,
+    kObjectSearchMode,
+    kTransliterateSearchMode,
+    kColorSearchMode,
+};
+inline constexpr int32_t kSearchModeCount = 6;
+
+enum FindChangeScope : int32_t {
+    kDefaultScope,  ///< all open documents
+    kAllDocumentsScope,
+    kDocumentScope,
+    kStoryScope,
+    kToEndOfStoryScope,
+    kSelectionScope,
+    kRestOfStoryScope,  ///< the same text as kToEndOfStoryScope
+};
+
+enum FindChangeCharType : int32_t {
+    kCharTypeKanji,
+    kCharTypeHalfWidthKatakana,
+    kCharTypeHalfWidthRoman,
+    kCharTypeFullWidthHiragana,
+    kCharTypeFullWidthKatakana,
+    kCharTypeFullWidthRoman,
+    kCharTypeNone,
+    kCharTypeWesternArabicDigits,
+    kCharTypeArabicIndicDigits,
+    kCharTypeFarsiDigits,
+};
+
+enum ObjectSearchType : int32_t {
+    kObjectTypeAllFrames,
+    kObjectTypeTextFrames,
+    kObjectTypeGraphicFrames,
+    kObjectTypeUnassignedFrames,
+};
+
+enum FindChangeActionKind : int32_t { kNoAction, kFindNextAction, kChangeAction, kChangeAllAction };
+
+enum FindChangeResult : int32_t {
+    kFindChangeNoResult,
+    kFindChangeFound,
+    kFindChangeNotFound,     ///< by a fresh search
+    kFindChangeNoMoreFound,  ///< by a search that went on
+    kFindChangeAllDone,
+};
+
+inline constexpr int32_t kNoGlyph = -1;

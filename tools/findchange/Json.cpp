@@ -1,0 +1,104 @@
+#include "Json.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+/// Copying, comparing and reading JSON all recurse, so its depth must be bounded before any of them starts.
+void CheckNesting(std::string_view text) {
+    constexpr int kDeepestNesting = 200;
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            inString = !inString;
+        } else if (inString) {
+            if (c == '\\') ++i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        } else if ((c == '[' || c == '{') && ++depth > kDeepestNesting) {
+            throw InputError("nested too deeply at byte " + std::to_string(i + 1));
+        }
+    }
+}
+
+}  // namespace
+
+Json ParseJson(std::string_view text) {
+    CheckNesting(text);
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& error) {
+        const std::string_view message = error.what();
+        throw InputError(ZQString(message.substr(message.find("] ") + 2)));  // without the library's error number
+    }
+}
+
+void JsonView::Fail(std::string_view problem) const {
+    throw InputError((fPath.empty() ? "" : fPath + ": ") + ZQString(problem));
+}
+
+const Json& JsonView::Expect(bool isRightType, std::string_view what) const {
+    if (!isRightType) Fail("expected " + ZQString(what));
+    return *fValue;
+}
+
+JsonView JsonView::Member(std::string_view key, const Json& value) const {
+    return JsonView(value, fPath + "/" + ZQString(key));
+}
+
+bool JsonView::AsBool() const {
+    return Expect(fValue->is_boolean(), "true or false").get<bool>();
+}
+
+int32_t JsonView::AsInt() const {
+    using Limits = std::numeric_limits<int32_t>;
+    const auto number = Expect(fValue->is_number_integer(), "a whole number").get<ZQReal>();
+    if (number < Limits::min() || number > Limits::max()) Fail("number out of range");
+    return static_cast<int32_t>(number);
+}
+
+ZQReal JsonView::AsReal() const {
+    return Expect(fValue->is_number(), "a number").get<ZQReal>();
+}
+
+const ZQString& JsonView::AsString() const {
+    return Expect(fValue->is_string(), "a string").get_ref<const ZQString&>();
+}
+
+std::vector<JsonView> JsonView::AsArray() const {
+    std::vector<JsonView> elements;
+    for (const Json& element : Expect(fValue->is_array(), "a list")) {
+        elements.push_back(Member(std::to_string(elements.size()), element));
+    }
+    return elements;
+}
+
+std::vector<std::pair<ZQString, JsonView>> JsonView::AsObject() const {
+    std::vector<std::pair<ZQString, JsonView>> members;
+    for (const auto& member : Expect(fValue->is_object(), "an object").items()) {
+        members.emplace_back(member.key(), Member(member.key(), member.value()));
+    }
+    return members;
+}
+
+std::optional<JsonView> JsonView::Optional(std::string_view key) const {
+    const auto found = Expect(fValue->is_object(), "an object").find(key);
+    if (found == fValue->end()) return std::nullopt;
+    return Member(key, *found);
+}
+
+JsonView JsonView::Required(std::string_view key) const {
+    std::optional<JsonView> member = Optional(key);
+    if (!member) Fail("\"" + ZQString(key) + "\" is missing");
+    return std::move(*member);
+}
+
+void JsonView::AllowOnly(std::span<const std::string_view> keys) const {
+    for (const auto& member : Expect(fValue->is_object(), "an object").items()) {
+        if (std::ranges::find(keys, member.key()) == keys.end())
+            Member(member.key(), member.value()).Fail("unknown key");
+    }
+}
