@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "host/attribute/AttributeBossList.h"
+#include "host/text/IFrameList.h"
+#include "host/text/OwnedItems.h"
+
+namespace standin {
+
+/// What has been applied to a stretch of text. No UID stands for the root style, in both directions.
+struct TextFormat {
+    UID characterStyle;
+    UID paragraphStyle;
+    /// Overrides of both strands; the catalogue tells them apart.
+    AttributeBossList attributes;
+};
+
+struct ContentPiece;
+
+/// A thread without its closing U+000D.
+///
+/// A paragraph takes the paragraph style and paragraph attributes that any of its pieces give, the later winning. An
+/// empty piece at the very end gives the formats of the closing U+000D, whose characters are otherwise plain.
+using ThreadContent = std::vector<ContentPiece>;
+
+/// An owned item. Each kind uses only the fields that name it.
+struct ItemContent {
+    /// One of the classes of OwnedItems.h.
+    ClassID kind;
+    /// kInlineAnchorBoss: the existing object, which the story takes over. Reading fills it in for every kind.
+    UID uid;
+    /// One for a footnote, a note or hidden text; a table's cells row by row, at least one.
+    std::vector<ThreadContent> threads;
+
+    /// Of a table: at least 1, and a divisor of the number of threads.
+    int32_t columns = 1;
+    AttributeBossList tableAttributes;
+    /// Parallel to `threads`, and may be shorter.
+    std::vector<AttributeBossList> cellAttributes;
+
+    /// Of a text variable.
+    ZQString variableName;
+};
+
+/// Text in one format, or an item, which brings its own anchor characters in place of `text`.
+struct ContentPiece {
+    WideString text;
+    TextFormat format;
+    std::optional<ItemContent> item;
+};
+
+struct StoryContent {
+    ThreadContent main;
+    bool isLocked = false;
+    bool isEndnoteStory = false;
+};
+
+struct FormatRun {
+    RangeData range;
+    TextFormat format;
+};
+
+/// Makes a story without frames, in linear time. The database needs its workspace; listing the story is the caller's
+/// task. It recurses as deep as the content nests.
+UIDRef CreateStory(IDataBase* database, const StoryContent& content);
+
+/// What CreateStory would make the same story from. Pieces of text are as long as their formats allow.
+StoryContent ReadStory(const UIDRef& story);
+
+/// The longest runs of one format in the main thread, its closing U+000D included.
+std::vector<FormatRun> ReadFormatRuns(const UIDRef& story);
+
+/// Tells a story its frames; not undoable. Only the ranges' ends count: the first frame starts at 0 and every other
+/// where the one before it ends. They are clipped to the main thread, so kEndOfStory leaves nothing overset.
+void SetStoryFrames(const UIDRef& story, const std::vector<TextFrame>& frames);
+inline constexpr TextIndex kEndOfStory = INT32_MAX;
+
+/// Undoable.
+void SetStoryLocked(const UIDRef& story, bool isLocked);
+
+/// Deletes the story and its owned items from their database, undoably.
+void DeleteStoryObjects(const UIDRef& story);
+
+}  // namespace standin
