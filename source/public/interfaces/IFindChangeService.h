@@ -1,0 +1,43 @@
+#pragma once
+
+#include "FindChangeTypes.h"
+#include "host/core/InterfacePtr.h"
+
+inline constexpr ZQIID IID_IFINDCHANGESERVICE{0x8403};
+
+/// What a text request came to.
+struct TextOutcome {
+    FindChangeResult result = kFindChangeNoResult;
+    /// With kFindChangeFound: the hit, or after a change the new text.
+    UIDRef story;
+    TextIndex start = kInvalidTextIndex;
+    TextIndex end = kInvalidTextIndex;
+    /// Of a change-all.
+    int32_t replaceCount = 0;
+};
+
+/// On kFindChangeServiceBoss: where every request enters. It keeps nothing between calls; the place of a search is
+/// kept by the session's striders, and what is searched for by the session's options.
+///
+///     const auto service = CreateObject<IFindChangeService>(kFindChangeServiceBoss);
+///     while (service->FindText().result == kFindChangeFound) service->ReplaceText();
+///
+/// A request that fails leaves the documents as they were, answers kFindChangeNoResult and sets the global error code.
+class IFindChangeService : public IZQUnknown {
+public:
+    static constexpr ZQIID kIID = IID_IFINDCHANGESERVICE;
+
+    // Text, GREP, glyph and transliterate modes. A request goes on with the walk that is suspended at a hit, or else
+    // begins one over the options' scope. A hit is selected.
+
+    virtual TextOutcome FindText() = 0;
+    /// Changes the hit of the find just before it, as one undo step.
+    virtual TextOutcome ReplaceText() = 0;
+    /// Changes the current hit, if there is one, and finds the next.
+    virtual TextOutcome ReplaceFindText() = 0;
+    /// Changes the current hit and all that are still to come, as one undo step. Cancelled, it has no result, and its
+    /// count is that of the changes that remain.
+    virtual TextOutcome ReplaceAllText() = 0;
+    /// Ends the walk, so that the next request begins another.
+    virtual void StopTextStrider() = 0;
+};

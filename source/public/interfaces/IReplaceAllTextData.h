@@ -1,0 +1,84 @@
+#pragma once
+
+#include <span>
+
+#include "FindChangeTypes.h"
+#include "host/attribute/AttributeBossList.h"
+#include "host/text/ITextModel.h"
+
+class BaseProgressBar;
+
+inline constexpr ZQIID IID_IREPLACEALLTEXTDATA{0x840F};
+
+/// What a hit gets besides its new text. Styles and attributes are those of the story's database; a list may be nil.
+struct ReplacementInfo {
+    SharedAttributes charAttributes;
+    SharedAttributes paraAttributes;
+    SharedAttributes glyphAttributes;
+    UID charStyle;
+    UID paraStyle;
+    bool caseSensitive = true;
+    bool grep = false;
+    ZQString xmlTag;
+    ZQString caseOption;
+    FindChangeSearchMode searchMode = kTextSearchMode;
+    int32_t changeCondMode = 0;
+
+    /// Lists are equal when they are the same object.
+    bool operator==(const ReplacementInfo&) const = default;
+};
+
+/// One hit. Its string and info belong to the IReplaceAllTextData that holds it, and are shared between hits.
+struct ReplacementRecord {
+    TextIndex textIndex = kInvalidTextIndex;
+    int32_t length = 0;
+    WideStringView changeString;
+    const ReplacementInfo* info = nullptr;
+
+    RangeData GetRange() const { return {textIndex, textIndex + length}; }
+};
+
+/// On kReplaceAllTextDataBoss: the hits of a change-all in one story. They are collected while the story is walked,
+/// and applied afterwards by IReplaceAllTextUtil, since an edit under the walk would move every later hit.
+///
+/// The setters say what the hits added from now on are changed to. Reading the records ends the collecting: until
+/// Reset, a setter or an addition then asserts and the records stay as they are.
+class IReplaceAllTextData : public IZQUnknown {
+public:
+    static constexpr ZQIID kIID = IID_IREPLACEALLTEXTDATA;
+
+    /// Forgets everything but the GREP flag, the search mode and the condition mode.
+    virtual void Reset() = 0;
+    virtual void SetStory(IZQUnknown* story) = 0;
+    virtual void SetChangeString(WideStringView changeString) = 0;
+    virtual void SetChangeParaAttributes(SharedAttributes attributes) = 0;
+    virtual void SetChangeCharAttributes(SharedAttributes attributes) = 0;
+    virtual void SetChangeGlyphAttributes(SharedAttributes attributes) = 0;
+    virtual void SetChangeParaStyle(UID style) = 0;
+    virtual void SetChangeCharStyle(UID style) = 0;
+    virtual void SetCaseSensitive(bool caseSensitive) = 0;
+    virtual void SetGrep(bool grep) = 0;
+    virtual void SetSearchMode(FindChangeSearchMode mode) = 0;
+    virtual void SetChangeXMLTag(ZQString tag) = 0;
+    virtual void SetChangeCaseOption(ZQString option) = 0;
+    virtual void SetChangeCondMode(int32_t mode) = 0;
+
+    /// Hits may come in any order. In GREP mode the change string is expanded from this thread's last match, and a hit
+    /// whose note markers it keeps becomes a record for each stretch between them. False for an empty hit at a place
+    /// that already has a record; it is left out.
+    virtual bool AddReplacement(TextIndex textIndex, int32_t length) = 0;
+
+    /// In text order. Text-mode hits of one place and one info have become one record.
+    virtual std::span<const ReplacementRecord> GetRecords() = 0;
+    int32_t GetCount() { return static_cast<int32_t>(GetRecords().size()); }
+
+    virtual InterfacePtr<ITextModel> QueryTextModel() const = 0;
+
+    /// The bar, not owned, that is moved between two percentages while the records are applied.
+    virtual void SetProgressBar(BaseProgressBar* bar) = 0;
+    virtual void SetProgressStart(int32_t percent) = 0;
+    virtual void SetProgressEnd(int32_t percent) = 0;
+    virtual BaseProgressBar* GetProgressBar() const = 0;
+    virtual int32_t GetProgressStart() const = 0;
+    virtual int32_t GetProgressEnd() const = 0;
+};
