@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ITextStrider.h"
+#include "TextStriderIDs.h"
+#include "host/core/Services.h"
+#include "host/core/Session.h"
+
+/// Makes the strider on its boss a service of the session:
+///
+///     using ObjectStriderServiceProvider = StriderServiceProvider<kObjectStriderService>;
+template <const ServiceID& kService>
+class StriderServiceProvider : public CServiceProvider {
+public:
+    using CServiceProvider::CServiceProvider;
+
+    ServiceID GetServiceID() const final { return kService; }
+    Instantiation GetInstantiationPolicy() const final { return Instantiation::kPerSession; }
+    Threading GetThreadingPolicy() const final { return Threading::kMainThreadOnly; }
+};
+
+/// The session's strider that `provider` carries, or nil.
+template <class Strider>
+InterfacePtr<Strider> QueryStrider(ServiceID service, ClassID provider) {
+    const auto registry = QuerySessionInterface<IJ7ServiceRegistry>();
+    if (!registry) return nullptr;
+    return InterfacePtr<Strider>(registry->QueryServiceProviderByClassID(service, provider).get());
+}
+
+inline InterfacePtr<ITextStrider> QueryTextStrider() {
+    return QueryStrider<ITextStrider>(kTextStriderService, kTextStriderServiceProviderBoss);
+}
