@@ -14,6 +14,20 @@ enum FindChangeSearchMode : int32_t {
 };
 inline constexpr int32_t kSearchModeCount = 6;
 
+constexpr bool IsSearchMode(int32_t value) {
+    return value >= 0 && value < kSearchModeCount;
+}
+
+/// What is searched for, or what takes its place.
+enum FindChangeSide : int32_t { kFindSide, kChangeSide };
+inline constexpr int32_t kSideCount = 2;
+
+enum FormatStyleKind : int32_t { kCharStyleKind, kParaStyleKind, kObjectStyleKind };
+inline constexpr int32_t kStyleKindCount = 3;
+
+/// Whether the conditions of the change format take the place of those that the text has.
+enum ChangeConditionMode : int32_t { kReplaceConditions, kAddConditions };
+
 enum FindChangeScope : int32_t {
     kDefaultScope,  ///< all open documents
     kAllDocumentsScope,
