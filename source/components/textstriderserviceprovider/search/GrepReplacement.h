@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "FindChangeTypes.h"
+#include "host/text/ITextModel.h"
+
+class ITextStrider;
+
+namespace FindChangeStriderUtils {
+
+/// Replaces the strider's client selection, whose text is `found`, and moves the selection over the new text and the
+/// position behind it. In GREP mode `change` is expanded from this thread's captures; in a case-insensitive text or
+/// transliterate search it takes the case of `found`. Afterwards `change` is the new text, character for character as
+/// it stands in the story. Without a selection nothing happens. After a failure the caller aborts its sequence.
+ErrorCode BuildGrepReplacement(WideStringView found, WideString& change, ITextStrider* strider, ITextModel* story,
+                               bool caseSensitive, FindChangeSearchMode mode,
+                               std::optional<int32_t> lengthOverride = std::nullopt);
+
+}  // namespace FindChangeStriderUtils
