@@ -53,6 +53,11 @@ inline constexpr ClassID kCorner4SizeAttrBoss{0x6E93};
 inline constexpr ClassID kNonPrintingAttrBoss{0x6E78};
 inline constexpr ClassID kWrapNonPrintingAttrBoss{0x373A};
 
+// Geometry
+inline constexpr ClassID kPositionAttrBoss{0x6EC0};
+inline constexpr ClassID kWidthAttrBoss{0x6EC1};
+inline constexpr ClassID kHeightAttrBoss{0x6EC2};
+
 // Frame fitting
 inline constexpr ClassID kFittingAttrBoss{0x6E7C};
 inline constexpr ClassID kFittingReferencePointAttrBoss{0x6E7D};
@@ -63,9 +68,13 @@ inline constexpr ClassID kRightCropAttrBoss{0x6E80};
 inline constexpr ClassID kBottomCropAttrBoss{0x6E81};
 
 // What a frame holds
-inline constexpr ClassID kLinkedGXColorAttrBoss{0x1702};
+
+// Colours of placed files
+inline constexpr ClassID kLinkedImageColorAttrBoss{0x1702};
 inline constexpr ClassID kLinkedPDFColorAttrBoss{0x2501};
 inline constexpr ClassID kLinkedEPSColorAttrBoss{0x6601};
+
+// QR codes
 inline constexpr ClassID kQRCodeColorAttrBoss{0x6628};
 inline constexpr ClassID kQRCodeKindAttrBoss{0x6629};
 inline constexpr ClassID kQRCodeTextAttrBoss{0x662A};
