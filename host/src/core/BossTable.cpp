@@ -23,6 +23,10 @@ BossTable::BossTable(std::initializer_list<BossDefinition> definitions) {
     for (const BossDefinition& definition : definitions) AddBossDefinition(definition);
 }
 
+BossTable::BossTable(std::span<const ClassID> bosses, const std::vector<InterfaceDefinition>& interfaces) {
+    for (const ClassID boss : bosses) AddBossDefinition({boss, interfaces});
+}
+
 void AddBossDefinition(const BossDefinition& definition) {
     BossDefinition& whole = Definitions()[definition.boss];
     whole.boss = definition.boss;

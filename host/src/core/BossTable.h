@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "host/core/DataInterfaces.h"
@@ -43,6 +44,8 @@ struct BossDefinition {
 ///     };
 struct BossTable {
     BossTable(std::initializer_list<BossDefinition> definitions);
+    /// Gives each of `bosses` the same interfaces.
+    BossTable(std::span<const ClassID> bosses, const std::vector<InterfaceDefinition>& interfaces);
 };
 
 void AddBossDefinition(const BossDefinition& definition);

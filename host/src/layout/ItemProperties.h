@@ -23,7 +23,7 @@ public:
     void Set(ClassID attribute, AttributeValue value);
     void ClearOverrides(const AttributeBossList& attributes);
 
-    /// The root style unless another was applied. A graphic or text-frame object has the style of its frame.
+    /// The root style unless another was applied.
     UID GetObjectStyle() const;
     /// Keeps the overrides.
     void SetObjectStyle(UID style);

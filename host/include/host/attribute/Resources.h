@@ -52,11 +52,13 @@ public:
 };
 
 struct SwatchColor {
-    enum class Type { kNone, kColor };
+    enum class Type { kNone, kColor, kLinearGradient, kRadialGradient };
 
     Type type = Type::kColor;
     std::array<ZQReal, 4> cmyk{};
+    std::array<ZQReal, 4> endCmyk{};  ///< a gradient runs from cmyk to this
 
+    bool IsGradient() const { return type == Type::kLinearGradient || type == Type::kRadialGradient; }
     bool operator==(const SwatchColor&) const = default;
 };
 

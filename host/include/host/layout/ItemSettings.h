@@ -12,6 +12,13 @@ class IItemSettings : public IZQUnknown {
 public:
     /// The value in force: set on the item, else by its object style, else the catalogue's default.
     virtual AttributeValue Get(ClassID attribute) const = 0;
+
+    template <class T>
+    T GetOr(ClassID attribute, T fallback) const {
+        const AttributeValue value = Get(attribute);
+        const T* held = std::get_if<T>(&value);
+        return held ? *held : fallback;
+    }
 };
 
 /// The command takes the new values as IAttributeListData and gives them to the objects of its item list that have the
