@@ -40,6 +40,11 @@ constexpr std::pair<std::string_view, PageNumberKind> kPageNumberNames[] = {
     {"previous", PageNumberKind::kPrevious},
 };
 
+constexpr std::pair<std::string_view, SwatchColor::Type> kGradientNames[] = {
+    {"linear", SwatchColor::Type::kLinearGradient},
+    {"radial", SwatchColor::Type::kRadialGradient},
+};
+
 std::optional<ClassID> ParseClassID(std::string_view text) {
     if (!text.starts_with("0x")) return std::nullopt;
     uint32_t number = 0;
@@ -71,6 +76,18 @@ auto ReadList(const JsonView& list, Reader read) {
     std::vector<decltype(read(list))> values;
     for (const JsonView& element : list.AsArray()) values.push_back(read(element));
     return values;
+}
+
+using Inks = decltype(SwatchColor::cmyk);
+
+Inks ReadInks(const JsonView& list) {
+    constexpr ZQReal kFullInk = 100;
+    Inks inks{};
+    std::ranges::transform(ReadTuple(list, inks.size()), inks.begin(), [](const JsonView& ink) {
+        if (ink.AsReal() < 0 || ink.AsReal() > kFullInk) ink.Fail("expected a percentage");
+        return ink.AsReal();
+    });
+    return inks;
 }
 
 ZQPoint ReadPoint(const JsonView& value) {
@@ -283,16 +300,17 @@ Json WriteResource(const UIDRef& resource) {
     return name.empty() && swatch ? WriteColor(swatch->GetColor()) : Json(name);
 }
 
-SwatchColor ReadColor(const JsonView& inks) {
-    constexpr ZQReal kFullInk = 100;
-    SwatchColor color;
-    std::ranges::transform(ReadTuple(inks, color.cmyk.size()), color.cmyk.begin(), [](const JsonView& ink) {
-        if (ink.AsReal() < 0 || ink.AsReal() > kFullInk) ink.Fail("expected a percentage");
-        return ink.AsReal();
-    });
-    return color;
+SwatchColor ReadColor(const JsonView& color) {
+    if (!color.Raw().is_object()) return {.cmyk = ReadInks(color)};
+    color.AllowOnly({"gradient", "from", "to"});
+    return {color.Required("gradient").AsOneOf(kGradientNames), ReadInks(color.Required("from")),
+            ReadInks(color.Required("to"))};
 }
 
 Json WriteColor(const SwatchColor& color) {
-    return ValueWriter{}(std::vector(color.cmyk.begin(), color.cmyk.end()));
+    const auto writeInks = [](const Inks& inks) { return ValueWriter{}(std::vector(inks.begin(), inks.end())); };
+    if (!color.IsGradient()) return writeInks(color.cmyk);
+    return {{"gradient", NameOf(color.type, kGradientNames)},
+            {"from", writeInks(color.cmyk)},
+            {"to", writeInks(color.endCmyk)}};
 }

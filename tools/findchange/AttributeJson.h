@@ -24,6 +24,6 @@ UID ReadResource(const JsonView& name, ResourceKind kind, IDataBase* database);
 /// Null for no object.
 Json WriteResource(const UIDRef& resource);
 
-/// Four percentages: cyan, magenta, yellow, black.
-SwatchColor ReadColor(const JsonView& inks);
+/// Four percentages: cyan, magenta, yellow, black. Or {"gradient": "linear" or "radial", "from": ..., "to": ...}.
+SwatchColor ReadColor(const JsonView& color);
 Json WriteColor(const SwatchColor& color);

@@ -17,7 +17,8 @@ public:
     ZQRect GetBoundingBox() const override {
         const InterfacePtr<ItemProperties> item(this);
         const auto corner = item->GetAs<ZQPoint>(kPositionAttrBoss);
-        return {corner, {corner.x + item->GetAs<ZQReal>(kWidthAttrBoss), corner.y + item->GetAs<ZQReal>(kHeightAttrBoss)}};
+        return {corner,
+                {corner.x + item->GetAs<ZQReal>(kWidthAttrBoss), corner.y + item->GetAs<ZQReal>(kHeightAttrBoss)}};
     }
 };
 
@@ -29,7 +30,8 @@ void Refit(const UIDRef& frame) {
     const auto left = crops->GetAs<ZQReal>(kLeftCropAttrBoss);
     const auto top = crops->GetAs<ZQReal>(kTopCropAttrBoss);
     const ZQRect box = InterfacePtr<IGeometry>(frame)->GetBoundingBox();
-    const InterfacePtr<ItemProperties> graphic(frame.GetDataBase(), InterfacePtr<IHierarchy>(frame)->GetChildren().front());
+    const InterfacePtr<ItemProperties> graphic(frame.GetDataBase(),
+                                               InterfacePtr<IHierarchy>(frame)->GetChildren().front());
     graphic->Set(kPositionAttrBoss, ZQPoint{box.leftTop.x - left, box.leftTop.y - top});
     graphic->Set(kWidthAttrBoss, left + box.Width() + crops->GetAs<ZQReal>(kRightCropAttrBoss));
     graphic->Set(kHeightAttrBoss, top + box.Height() + crops->GetAs<ZQReal>(kBottomCropAttrBoss));

@@ -26,10 +26,20 @@ constexpr std::pair<ClassID, ClassID> kContentFields[] = {
     {kGraphicContentFillTintAttrBoss, kFillTintAttrBoss},
 };
 
-constexpr std::pair<ClassID, ZQIID> kFileColorLists[] = {
-    {kLinkedImageColorAttrBoss, IImageFileColors::kIID},
-    {kLinkedPDFColorAttrBoss, IPDFFileColors::kIID},
-    {kLinkedEPSColorAttrBoss, IEPSFileColors::kIID},
+template <class FileColors>
+bool AddFileColor(const IZQUnknown* graphic, UID swatch) {
+    const InterfacePtr<FileColors> list(graphic);
+    if (!list) return false;
+    std::vector<UID> colors = list->Get();
+    colors.push_back(swatch);
+    list->Set(std::move(colors));
+    return true;
+}
+
+constexpr std::pair<ClassID, bool (*)(const IZQUnknown*, UID)> kFileColorAdders[] = {
+    {kLinkedImageColorAttrBoss, AddFileColor<IImageFileColors>},
+    {kLinkedPDFColorAttrBoss, AddFileColor<IPDFFileColors>},
+    {kLinkedEPSColorAttrBoss, AddFileColor<IEPSFileColors>},
 };
 
 template <class Table>
@@ -72,20 +82,11 @@ InterfacePtr<ItemProperties> QueryHolder(const UIDRef& item, AttributeHome home)
     return {item.GetDataBase(), FindHolder(item, home)};
 }
 
-bool AddFileColor(const IZQUnknown* graphic, ClassID attribute, UID swatch) {
-    const InterfacePtr<IImageFileColors> list(graphic, LookUp(kFileColorLists, attribute));
-    if (!list) return false;
-    std::vector<UID> colors = list->Get();
-    colors.push_back(swatch);
-    list->Set(std::move(colors));
-    return true;
-}
-
 bool SetField(const UIDRef& item, ClassID field, const AttributeValue& value) {
     const AttributeHome home = GetHome(field);
     const InterfacePtr<ItemProperties> holder = QueryHolder(item, home);
     if (!holder || !CanStore(field, value)) return false;
-    if (home == kPlacedFile) return AddFileColor(holder, field, std::get<UID>(value));
+    if (home == kPlacedFile) return LookUp(kFileColorAdders, field)(holder, std::get<UID>(value));
 
     // A grid is no more than its name here, so using one defines it.
     if (field == kNamedGridAttrBoss && !std::get<ZQString>(value).empty()) {
@@ -128,7 +129,9 @@ const BossTable kBosses{{kUtilsBoss, {Host<ObjectStyleUtils>()}}};
 }  // namespace
 
 bool SetItemAttribute(const UIDRef& item, ClassID attribute, const AttributeValue& value) {
-    const auto set = [&](const AttributeBossList::Entry& field) { return SetField(item, field.attribute, field.value); };
+    const auto set = [&](const AttributeBossList::Entry& field) {
+        return SetField(item, field.attribute, field.value);
+    };
     return item.ExistsInDB() && std::ranges::all_of(ToFields({{attribute, value}}), set);
 }
 

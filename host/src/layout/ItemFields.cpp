@@ -19,7 +19,8 @@ std::optional<int32_t> ReferencePoint::GetIndex() const {
 std::span<const FirstBaselineRule> GetFirstBaselineChoices() {
     static constexpr FirstBaselineRule kJapanese[] = {kAscentRule,  kCapHeightRule, kLeadingRule,
                                                       kXHeightRule, kEmBoxRule,     kFixedRule};
-    static constexpr FirstBaselineRule kOthers[] = {kAscentRule, kCapHeightRule, kLeadingRule, kXHeightRule, kFixedRule};
+    static constexpr FirstBaselineRule kOthers[] = {kAscentRule, kCapHeightRule, kLeadingRule, kXHeightRule,
+                                                    kFixedRule};
     if (WLocaleSetting::GetLocale().kind == LocaleKind::kJapanese) return kJapanese;
     return kOthers;
 }

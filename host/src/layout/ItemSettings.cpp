@@ -48,7 +48,8 @@ public:
     }
 };
 
-constexpr ClassID kWrapOffsets[] = {kWrapTopOffsetAttrBoss, kWrapLeftOffsetAttrBoss, kWrapBottomOffsetAttrBoss, kWrapRightOffsetAttrBoss};
+constexpr ClassID kWrapOffsets[] = {kWrapTopOffsetAttrBoss, kWrapLeftOffsetAttrBoss, kWrapBottomOffsetAttrBoss,
+                                    kWrapRightOffsetAttrBoss};
 constexpr ClassID kColumnMeasures[] = {kColumnGutterAttrBoss, kColumnWidthAttrBoss, kMaxColumnWidthAttrBoss};
 
 bool IsAmong(ClassID field, std::span<const ClassID> fields) {
@@ -103,7 +104,9 @@ public:
 
     ZQString CreateName() const override { return "Change Export Text"; }
 
-    void Do() override { StoreField(GetItemList(), kExportOptions.settings, kText, InterfacePtr<IStringData>(this)->Get()); }
+    void Do() override {
+        StoreField(GetItemList(), kExportOptions.settings, kText, InterfacePtr<IStringData>(this)->Get());
+    }
 };
 
 template <const SettingsFamily& kFamily>
@@ -116,14 +119,17 @@ InterfaceDefinition Family(const SettingsFamily& family) {
     return Host<Settings>(family.settings);
 }
 
-const BossTable kItemBosses(kPageItemBosses, {Family<OwnSettings>(kGraphicAttributes), Family<OwnSettings>(kExportOptions), Family<OwnSettings>(kTextWrap)});
-const BossTable kContentBosses(kGraphicBosses, {Family<OwnSettings>(kGraphicAttributes), Family<ParentSettings>(kTextWrap)});
+const BossTable kItemBosses(kPageItemBosses, {Family<OwnSettings>(kGraphicAttributes),
+                                              Family<OwnSettings>(kExportOptions), Family<OwnSettings>(kTextWrap)});
+const BossTable kContentBosses(kGraphicBosses,
+                               {Family<OwnSettings>(kGraphicAttributes), Family<ParentSettings>(kTextWrap)});
 
 const BossTable kBosses{
     {kTextFrameBoss, {Family<OwnSettings>(kTextInsets)}},
     {kTextFrameObjectBoss,
-     {Family<ParentSettings>(kTextFrameOptions), Family<ParentSettings>(kColumnOptions), Family<ParentSettings>(kBaselineOptions),
-      Family<ParentSettings>(kFrameFootnoteOptions), Family<ParentSettings>(kVerticalRuleOptions)}},
+     {Family<ParentSettings>(kTextFrameOptions), Family<ParentSettings>(kColumnOptions),
+      Family<ParentSettings>(kBaselineOptions), Family<ParentSettings>(kFrameFootnoteOptions),
+      Family<ParentSettings>(kVerticalRuleOptions)}},
     {kInlineAnchorBoss, {Family<ChildSettings>(kAnchoredSettings)}},
     {kQRCodeBoss, {Family<OwnSettings>(kQRCodeContent)}},
     {kTextStoryBoss, {Host<ItemProperties>(), Family<OwnSettings>(kStorySettings)}},

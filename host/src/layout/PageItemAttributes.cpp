@@ -229,14 +229,14 @@ const Row kRows[] = {
     {kExportPageBreakAttrBoss,                    "exportPageBreak",            kItem,          kInt32},
 
     // The document's footnote rules
-    {kFootnoteRuleNewKindColorAttrBoss,           "footnoteRuleColor",          kFootnoteRules, kSwatch},
-    {kFootnoteRuleNewKindTintAttrBoss,            "footnoteRuleTint",           kFootnoteRules, kReal,       kFullTint},
-    {kFootnoteRuleNewKindGapColorAttrBoss,        "footnoteRuleGapColor",       kFootnoteRules, kSwatch},
-    {kFootnoteRuleNewKindGapTintAttrBoss,         "footnoteRuleGapTint",        kFootnoteRules, kReal,       kFullTint},
-    {kFootnoteRuleContinuingKindColorAttrBoss,    "continuingRuleColor",        kFootnoteRules, kSwatch},
-    {kFootnoteRuleContinuingKindTintAttrBoss,     "continuingRuleTint",         kFootnoteRules, kReal,       kFullTint},
-    {kFootnoteRuleContinuingKindGapColorAttrBoss, "continuingRuleGapColor",     kFootnoteRules, kSwatch},
-    {kFootnoteRuleContinuingKindGapTintAttrBoss,  "continuingRuleGapTint",      kFootnoteRules, kReal,       kFullTint},
+    {kFootnoteRuleNewKindColorAttrBoss,           "footnoteRuleColor",          kDocument,      kSwatch},
+    {kFootnoteRuleNewKindTintAttrBoss,            "footnoteRuleTint",           kDocument,      kReal,       kFullTint},
+    {kFootnoteRuleNewKindGapColorAttrBoss,        "footnoteRuleGapColor",       kDocument,      kSwatch},
+    {kFootnoteRuleNewKindGapTintAttrBoss,         "footnoteRuleGapTint",        kDocument,      kReal,       kFullTint},
+    {kFootnoteRuleContinuingKindColorAttrBoss,    "continuingRuleColor",        kDocument,      kSwatch},
+    {kFootnoteRuleContinuingKindTintAttrBoss,     "continuingRuleTint",         kDocument,      kReal,       kFullTint},
+    {kFootnoteRuleContinuingKindGapColorAttrBoss, "continuingRuleGapColor",     kDocument,      kSwatch},
+    {kFootnoteRuleContinuingKindGapTintAttrBoss,  "continuingRuleGapTint",      kDocument,      kReal,       kFullTint},
 };
 // clang-format on
 

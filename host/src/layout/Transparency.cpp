@@ -25,7 +25,8 @@ struct Setting {
 
 constexpr XPAttributeCode kNoCode = -1;
 constexpr ValueType kOpacityStops{ValueKind::kOpacityStops};
-const OpacityStops kOpaqueToClear{{.opacity = 100, .position = 0, .midpoint = 50}, {.opacity = 0, .position = 100, .midpoint = 50}};
+const OpacityStops kOpaqueToClear{{.opacity = 100, .position = 0, .midpoint = 50},
+                                  {.opacity = 0, .position = 100, .midpoint = 50}};
 
 // clang-format off
 const Setting kSettings[] = {
@@ -204,7 +205,8 @@ public:
         const bool isLight = kOuterGlowColorAttrs.Contains(attribute) || kInnerGlowColorAttrs.Contains(attribute) ||
                              kBevelEmbossHighlightColorAttrs.Contains(attribute);
         const InterfacePtr<IWorkspace> workspace = QueryWorkspaceOf(database);
-        return workspace ? workspace->Find(ResourceKind::kSwatch, isLight ? kPaperSwatchName : kBlackSwatchName) : kInvalidUID;
+        return workspace ? workspace->Find(ResourceKind::kSwatch, isLight ? kPaperSwatchName : kBlackSwatchName)
+                         : kInvalidUID;
     }
 };
 

@@ -25,6 +25,7 @@ class IFrameFittingUtils : public IZQUnknown {
 public:
     static constexpr ZQIID kIID{0x2C56};
 
-    /// Lays the graphic of each frame out anew, so that the frame's crops are what sticks out. The crops stay as they are.
+    /// Lays the graphic of each frame out anew, so that the frame's crops are what sticks out. The crops stay as they
+    /// are.
     virtual InterfacePtr<ICommand> CreateRefitCommand(const UIDList& frames) const = 0;
 };

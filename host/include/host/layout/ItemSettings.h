@@ -62,7 +62,14 @@ inline constexpr int32_t kWrapAroundContour = 6;
 inline constexpr int32_t kNoContourPath = -1;
 
 /// What a QR code encodes. A document may hold codes of later kinds, which cannot be made again.
-enum QRCodeKind : int32_t { kPlainTextCode, kHyperlinkCode, kMessageCode, kEmailCode, kBusinessCardCode, kQRCodeKindCount };
+enum QRCodeKind : int32_t {
+    kPlainTextCode,
+    kHyperlinkCode,
+    kMessageCode,
+    kEmailCode,
+    kBusinessCardCode,
+    kQRCodeKindCount
+};
 
 /// One of the nine points of a box, as anchored settings store it.
 struct ReferencePoint {

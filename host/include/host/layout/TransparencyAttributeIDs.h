@@ -4,7 +4,8 @@
 
 /// The attribute classes of one transparency setting, one for each target that the effect can be applied to.
 struct EffectAttributes {
-    constexpr explicit EffectAttributes(uint32_t onObject, uint32_t onStroke = 0, uint32_t onFill = 0, uint32_t onContent = 0)
+    constexpr explicit EffectAttributes(uint32_t onObject, uint32_t onStroke = 0, uint32_t onFill = 0,
+                                        uint32_t onContent = 0)
         : object(onObject), stroke(onStroke), fill(onFill), content(onContent) {}
 
     constexpr bool Contains(ClassID attribute) const {

@@ -12,8 +12,9 @@
 namespace {
 
 constexpr EffectAttributes kEffectSwitches[] = {
-    kDropShadowModeAttrs, kInnerShadowApplyAttrs, kOuterGlowApplyAttrs, kInnerGlowApplyAttrs, kBevelEmbossApplyAttrs,
-    kSatinApplyAttrs, kFeatherModeAttrs, kDirectionalFeatherApplyAttrs, kGradientFeatherApplyAttrs,
+    kDropShadowModeAttrs, kInnerShadowApplyAttrs,        kOuterGlowApplyAttrs,
+    kInnerGlowApplyAttrs, kBevelEmbossApplyAttrs,        kSatinApplyAttrs,
+    kFeatherModeAttrs,    kDirectionalFeatherApplyAttrs, kGradientFeatherApplyAttrs,
 };
 
 bool IsEffectSwitch(ClassID attribute) {
@@ -49,7 +50,8 @@ ComparerList BuildComparers(const AttributeBossList* findList, const UIDRef& obj
     if (objectStyle.GetUID()) comparers.push_back(std::make_unique<OFCObjectStyleComparer>(objectStyle));
     if (!findList) return comparers;
     for (const auto& [attribute, value] : *findList) {
-        if (auto comparer = CreateComparer(attribute, ExtractAttributeValue(value))) comparers.push_back(std::move(comparer));
+        if (auto comparer = CreateComparer(attribute, ExtractAttributeValue(value)))
+            comparers.push_back(std::move(comparer));
     }
     return comparers;
 }
@@ -61,7 +63,8 @@ ChangerList BuildChangers(const AttributeBossList* changeList, const UIDRef& obj
     for (const bool takeSwitches : {false, true}) {
         for (const auto& [attribute, value] : *changeList) {
             if (IsEffectSwitch(attribute) != takeSwitches) continue;
-            if (auto changer = CreateChanger(attribute, ExtractAttributeValue(value))) changers.push_back(std::move(changer));
+            if (auto changer = CreateChanger(attribute, ExtractAttributeValue(value)))
+                changers.push_back(std::move(changer));
         }
     }
     return changers;

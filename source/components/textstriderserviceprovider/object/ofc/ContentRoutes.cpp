@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "host/attribute/Resources.h"
-#include "host/layout/Links.h"
 
 bool ContentFillRoute::Write(const UIDList& items, const AttributeValue& value, UIDList& skipped) const {
     if (const UID* swatch = std::get_if<UID>(&value)) {
@@ -14,8 +13,7 @@ bool ContentFillRoute::Write(const UIDList& items, const AttributeValue& value, 
 }
 
 bool LinkedFileRoute::Matches(const UIDRef& item, const ValueTest& test) const {
-    const InterfacePtr<IFileColors> colors(item.GetDataBase(), GetFirstChild(item), fColorList);
-    return colors && std::ranges::any_of(colors->Get(), test);
+    return std::ranges::any_of(fReadColors({item.GetDataBase(), GetFirstChild(item)}), test);
 }
 
 bool QRCodeRoute::Write(const UIDList& items, const AttributeValue& value, UIDList& skipped) const {

@@ -6,7 +6,8 @@
 /// A setting of a transparency effect, which the host knows by its code.
 class TransparencyRoute : public SettingRoute {
 public:
-    constexpr TransparencyRoute(ClassID attribute, XPAttributeCode code) : SettingRoute(attribute, kGraphicAttributes), fCode(code) {}
+    constexpr TransparencyRoute(ClassID attribute, XPAttributeCode code)
+        : SettingRoute(attribute, kGraphicAttributes), fCode(code) {}
 
 protected:
     ~TransparencyRoute() = default;

@@ -5,7 +5,8 @@
 /// The alternative or actual text of the export options, each of which has a command of its own.
 class CustomTextRoute final : public SettingRoute {
 public:
-    constexpr CustomTextRoute(ClassID attribute, ClassID command) : SettingRoute(attribute, kExportOptions), fCommand(command) {}
+    constexpr CustomTextRoute(ClassID attribute, ClassID command)
+        : SettingRoute(attribute, kExportOptions), fCommand(command) {}
 
     bool Write(const UIDList& items, const AttributeValue& value, UIDList& skipped) const override;
 

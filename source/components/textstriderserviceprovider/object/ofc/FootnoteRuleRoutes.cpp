@@ -17,7 +17,8 @@ bool FootnoteRuleHelper(const UIDRef& item) {
     if (!frame) return false;
     const InterfacePtr<ITextModel> story(item.GetDataBase(), frame->GetStoryUID());
     const InterfacePtr<IOwnedItemStrand> ownedItems(story);
-    return ownedItems && std::ranges::count(ownedItems->CollectOwnedItems(story->GetSpan(0)), kFootnoteBoss, &OwnedItem::kind) > 0;
+    return ownedItems &&
+           std::ranges::count(ownedItems->CollectOwnedItems(story->GetSpan(0)), kFootnoteBoss, &OwnedItem::kind) > 0;
 }
 
 }  // namespace

@@ -29,14 +29,14 @@ bool FillOrStrokeRoute::WriteGradient(const UIDRef& item, UID swatch, bool isLin
     const ZQRect box = geometry->GetBoundingBox();
     const ZQReal length = isLinear ? box.Width() : box.Width() / 2;
     return Apply(UIDList(item), {
-        {fGradient.length, length},
-        {fGradient.angle, angle},
-        {fGradient.radius, length},
-        {fGradient.center, isLinear ? box.LeftBottom() : box.GetCenter()},
-        {fGradient.hiliteAngle, 0.0},
-        {fGradient.hiliteLength, 0.0},
-        {GetAttribute(), swatch},
-    });
+                                    {fGradient.length, length},
+                                    {fGradient.angle, angle},
+                                    {fGradient.radius, length},
+                                    {fGradient.center, isLinear ? box.LeftBottom() : box.GetCenter()},
+                                    {fGradient.hiliteAngle, 0.0},
+                                    {fGradient.hiliteLength, 0.0},
+                                    {GetAttribute(), swatch},
+                                });
 }
 
 bool FittingRoute::Write(const UIDList& items, const AttributeValue& value, UIDList& skipped) const {

@@ -18,9 +18,11 @@ struct GradientAttributes {
     ClassID hiliteLength;
 };
 
-inline constexpr GradientAttributes kFillGradient{kFillGradientAngleAttrBoss, kFillGradientLengthAttrBoss, kFillGradientRadiusAttrBoss,
-    kFillGradientCenterAttrBoss, kFillGradientHiliteAngleAttrBoss, kFillGradientHiliteLengthAttrBoss};
-inline constexpr GradientAttributes kStrokeGradient{kStrokeGradientAngleAttrBoss, kStrokeGradientLengthAttrBoss, kStrokeGradientRadiusAttrBoss,
+inline constexpr GradientAttributes kFillGradient{kFillGradientAngleAttrBoss,       kFillGradientLengthAttrBoss,
+                                                  kFillGradientRadiusAttrBoss,      kFillGradientCenterAttrBoss,
+                                                  kFillGradientHiliteAngleAttrBoss, kFillGradientHiliteLengthAttrBoss};
+inline constexpr GradientAttributes kStrokeGradient{
+    kStrokeGradientAngleAttrBoss,  kStrokeGradientLengthAttrBoss,      kStrokeGradientRadiusAttrBoss,
     kStrokeGradientCenterAttrBoss, kStrokeGradientHiliteAngleAttrBoss, kStrokeGradientHiliteLengthAttrBoss};
 
 /// The colour of the fill or the stroke. A gradient is also fitted to each item, at the angle of the change format.

@@ -25,7 +25,8 @@ AttributeBossList StorySwitchRoute::Encode(const AttributeValue& value) const {
 
 bool NamedGridRoute::Write(const UIDList& items, const AttributeValue& value, UIDList& skipped) const {
     const InterfacePtr<IWorkspace> workspace = QueryWorkspaceOf(items.GetDataBase());
-    if (!workspace || !workspace->Find(ResourceKind::kNamedGrid, std::get<ZQString>(value))) return SkipAll(items, skipped);
+    if (!workspace || !workspace->Find(ResourceKind::kNamedGrid, std::get<ZQString>(value)))
+        return SkipAll(items, skipped);
     return SettingRoute::Write(items, value, skipped);
 }
 

@@ -6,7 +6,8 @@
 bool RoutedChanger::Change(const UIDList& items, UIDList* skipped) const {
     const AttributeValue value = GetValueFor(items.GetDataBase());
     UIDList unchanged(items.GetDataBase());
-    const bool applied = std::holds_alternative<std::monostate>(value) ? SkipAll(items, unchanged) : fRoute.Write(items, value, unchanged);
+    const bool applied = std::holds_alternative<std::monostate>(value) ? SkipAll(items, unchanged)
+                                                                       : fRoute.Write(items, value, unchanged);
     if (skipped && !unchanged.IsEmpty()) *skipped = std::move(unchanged);
     return applied;
 }

@@ -24,7 +24,8 @@ private:
 template <auto OFCValueRecord::*kField>
 class PlainValueChanger : public RoutedChanger {
 public:
-    PlainValueChanger(const AttributeRoute& route, const OFCValueRecord& value) : RoutedChanger(route), fValue(value.*kField) {}
+    PlainValueChanger(const AttributeRoute& route, const OFCValueRecord& value)
+        : RoutedChanger(route), fValue(value.*kField) {}
 
 private:
     AttributeValue GetValueFor(IDataBase*) const final { return fValue; }
@@ -40,7 +41,8 @@ using OFCStringChanger = PlainValueChanger<&OFCValueRecord::string>;
 
 class OFCColorChanger : public RoutedChanger {
 public:
-    OFCColorChanger(const AttributeRoute& route, const OFCValueRecord& value) : RoutedChanger(route), fSwatch(value.reference) {}
+    OFCColorChanger(const AttributeRoute& route, const OFCValueRecord& value)
+        : RoutedChanger(route), fSwatch(value.reference) {}
 
 private:
     AttributeValue GetValueFor(IDataBase* database) const final;

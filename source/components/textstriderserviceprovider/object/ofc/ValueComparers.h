@@ -24,7 +24,8 @@ private:
 template <auto OFCValueRecord::*kField>
 class PlainValueComparer : public RoutedComparer {
 public:
-    PlainValueComparer(const AttributeRoute& route, const OFCValueRecord& value) : RoutedComparer(route), fValue(value.*kField) {}
+    PlainValueComparer(const AttributeRoute& route, const OFCValueRecord& value)
+        : RoutedComparer(route), fValue(value.*kField) {}
 
 private:
     bool Accepts(const AttributeValue& value, IDataBase*) const final { return IsSameValue(value, fValue); }
@@ -40,7 +41,8 @@ using OFCZQStringComparer = PlainValueComparer<&OFCValueRecord::string>;
 
 class OFCColorComparer : public RoutedComparer {
 public:
-    OFCColorComparer(const AttributeRoute& route, const OFCValueRecord& value) : RoutedComparer(route), fSwatch(value.reference) {}
+    OFCColorComparer(const AttributeRoute& route, const OFCValueRecord& value)
+        : RoutedComparer(route), fSwatch(value.reference) {}
 
 private:
     bool Accepts(const AttributeValue& value, IDataBase* database) const final;
@@ -57,7 +59,8 @@ public:
 /// Decides by the class alone, so that a search never imports a stroke style.
 class OFCStrokeTypeComparer : public RoutedComparer {
 public:
-    OFCStrokeTypeComparer(const AttributeRoute& route, const OFCValueRecord& value) : RoutedComparer(route), fKind(value.classValue) {}
+    OFCStrokeTypeComparer(const AttributeRoute& route, const OFCValueRecord& value)
+        : RoutedComparer(route), fKind(value.classValue) {}
 
 private:
     bool Accepts(const AttributeValue& value, IDataBase* database) const final;

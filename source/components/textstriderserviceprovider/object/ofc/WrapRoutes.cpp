@@ -15,7 +15,8 @@ bool ContourTypeRoute::Write(const UIDList& items, const AttributeValue& value, 
         const InterfacePtr<IItemSettings> contour = QuerySettings({items.GetDataBase(), item});
         // A contour needs a path: where none is chosen yet, it takes the first.
         const int32_t path = contour ? std::max(contour->GetOr(kWrapContourPathAttrBoss, kNoContourPath), 0) : 0;
-        if (!contour || !Apply(UIDList(GetUIDRef(contour)), {{GetAttribute(), value}, {kWrapContourPathAttrBoss, path}})) {
+        if (!contour ||
+            !Apply(UIDList(GetUIDRef(contour)), {{GetAttribute(), value}, {kWrapContourPathAttrBoss, path}})) {
             skipped.Append(item);
         }
     }
