@@ -23,7 +23,7 @@ struct TextSearchFlags {
 };
 
 /// Whether a GREP hit replaces the thread's capture ranges.
-enum class GrepCaptures { kRecord, kKeep };
+enum class CaptureRecording { kRecord, kKeepPrevious };
 
 /// A hit of one out of several strings.
 struct StringHit {
@@ -54,10 +54,10 @@ public:
     virtual WideString PrepareGrepFindString(const WideString& find, bool widthSensitive) const = 0;
     virtual std::optional<RangeData> SearchForGrepText(const ITextModel* model, const TextSearchFlags& flags,
                                                        const WideString& pattern, RangeData range,
-                                                       GrepCaptures captures, ScanDirection direction) const = 0;
+                                                       CaptureRecording recording, ScanDirection direction) const = 0;
     virtual std::optional<RangeData> SearchForwardForGrepText(const ITextModel* model, const TextSearchFlags& flags,
                                                               const WideString& pattern, RangeData range,
-                                                              GrepCaptures captures) const = 0;
+                                                              CaptureRecording recording) const = 0;
 
     /// A format's hit is the whole stretch that has it, clipped to the range. Styles and attributes are those of the
     /// story's database. A character style is also found where it is applied automatically.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "host/text/ITextModel.h"
+#include "IFindChangeUtils.h"
 
 /// Which distinctions a GREP search makes. Case and whole words are the pattern's own business.
 struct GrepSensitivity {
@@ -19,8 +19,6 @@ using GrepCaptures = std::vector<RangeData>;
 
 /// The captures of the hit that a search on this thread last reported.
 GrepCaptures& GetThreadGrepMatchRanges();
-
-enum class CaptureRecording { kRecord, kKeepPrevious };
 
 /// Finds hit after hit of one prepared pattern in one story, with no look-up or allocation for each. It must stay on
 /// the thread that made it; the story may be edited between two searches.
