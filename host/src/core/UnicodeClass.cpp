@@ -117,8 +117,8 @@ bool IsMidWordPunctuation(UTF32TextChar c) {
 }
 
 bool IsIgnoredCharacter(UTF32TextChar c) {
-    return c == kTextChar_SoftHyphen || c == kTextChar_ZeroWidthNoBreakSpace ||
-           IsBetween(c, kTextChar_ZeroWidthSpace, kTextChar_ZeroWidthJoiner);
+    return c == kTextChar_SoftHyphen || c == kTextChar_ZeroWidthNoBreakSpace || c == kTextChar_EndNestedStyle ||
+           c == kTextChar_IndentToHere || IsBetween(c, kTextChar_ZeroWidthSpace, kTextChar_ZeroWidthJoiner);
 }
 
 bool IsComplexScriptDiacritic(UTF32TextChar c) {

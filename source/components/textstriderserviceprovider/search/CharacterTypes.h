@@ -13,6 +13,10 @@ constexpr bool IsHalfWidthVoicingMark(UTF32TextChar c) {
     return c == kHalfWidthVoicedMark || c == kHalfWidthSemiVoicedMark;
 }
 
+constexpr bool IsTableAnchor(UTF32TextChar c) {
+    return c == kTextChar_Table || c == kTextChar_TableContinued;
+}
+
 /// The kana of the same sound in the other syllabary; any other character stays as it is.
 UTF32TextChar HiraganaToKatakana(UTF32TextChar c);
 UTF32TextChar KatakanaToHiragana(UTF32TextChar c);
