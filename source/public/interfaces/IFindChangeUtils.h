@@ -52,6 +52,8 @@ public:
 
     /// Turns what the user typed into the pattern that the two GREP searches take.
     virtual WideString PrepareGrepFindString(const WideString& find, bool widthSensitive) const = 0;
+    /// Why such a pattern is invalid, and so finds nothing; nothing if it is valid.
+    virtual std::optional<ZQString> GetGrepPatternError(const WideString& pattern) const = 0;
     virtual std::optional<RangeData> SearchForGrepText(const ITextModel* model, const TextSearchFlags& flags,
                                                        const WideString& pattern, RangeData range,
                                                        CaptureRecording recording, ScanDirection direction) const = 0;

@@ -1,0 +1,90 @@
+#include "search/GrepReplacement.h"
+
+#include "ITextStrider.h"
+#include "host/command/CmdUtils.h"
+#include "host/core/Session.h"
+#include "host/core/StringUtils.h"
+#include "host/text/ITextModelCmds.h"
+#include "host/text/ITextUtils.h"
+#include "search/ChangeFormatting.h"
+#include "search/GrepExpander.h"
+
+namespace FindChangeStriderUtils {
+namespace {
+
+/// Characters that can look the same and still differ: by the kind of break, or by the quote that typing gives.
+constexpr WideStringView kAlwaysReplaced = U"\r\"'";
+
+/// Applies ascending pieces from the last to the first, so that none moves another, and selects `newText` at `start`.
+ErrorCode ApplyPieces(std::span<const ReplacementPiece> pieces, ITextStrider* strider, ITextModel* story,
+                      TextIndex start, WideStringView newText) {
+    {
+        const LiftedReadLock unlocked(strider->QueryScope());
+        const InterfacePtr<ITextModelCmds> commands(story);
+        for (size_t i = pieces.size(); i-- > 0;) {
+            const auto& [range, text] = pieces[i];
+            if (range.IsEmpty() && text.empty()) continue;
+            const ErrorCode error = CmdUtils::ProcessCommand(commands->ReplaceCmd(range, WideString(text)));
+            if (error != kSuccess) return error;
+        }
+    }
+    strider->SetPosition(start + Length(newText));
+    strider->SetClientSelection(start, Length(newText));
+    return kSuccess;
+}
+
+ErrorCode ReplaceRange(RangeData hit, WideStringView text, ITextStrider* strider, ITextModel* story) {
+    UtilsBoss::QueryUtils<ITextUtils>()->ExcludeOuterNoteAnchors(story, hit);
+    const ReplacementPiece piece{hit, text};
+    return ApplyPieces({&piece, 1}, strider, story, hit.start, text);
+}
+
+/// Edits only around the group, which so keeps its formats and whatever is anchored in it.
+ErrorCode ReplaceAroundGroup(RangeData hit, const GrepExpander::KeptGroup& kept, WideString& change,
+                             ITextStrider* strider, ITextModel* story) {
+    const RangeData group = kept.group;
+    change = kept.before + InterfacePtr<IComposeScanner>(story)->CopyText(group.start, group.Length()) + kept.after;
+    // The deletions come before the insertions: the new text takes the formats of its neighbour, not of what went.
+    const ReplacementPiece pieces[] = {
+        {{hit.start, hit.start}, kept.before},
+        {{hit.start, group.start}, {}},
+        {{group.end, group.end}, kept.after},
+        {{group.end, hit.end}, {}},
+    };
+    return ApplyPieces(pieces, strider, story, hit.start, change);
+}
+
+ErrorCode ReplaceGrepHit(RangeData hit, WideString& change, ITextStrider* strider, ITextModel* story) {
+    const GrepCaptures& captures = GetThreadGrepMatchRanges();
+    GrepExpander expander(story, change);
+    if (const auto kept = HasGrepEscapes(change) ? std::nullopt : expander.FindKeptGroup(hit, captures)) {
+        return ReplaceAroundGroup(hit, *kept, change, strider, story);
+    }
+
+    const std::span<const ReplacementPiece> pieces = expander.Expand(hit, captures);
+    change = pieces.front().text;
+    if (pieces.size() == 1) return ReplaceRange(hit, change, strider, story);
+    for (const ReplacementPiece& piece : pieces.subspan(1)) (change += kTextChar_FootnoteMarker) += piece.text;
+    return ApplyPieces(pieces, strider, story, hit.start, change);
+}
+
+}  // namespace
+
+ErrorCode BuildGrepReplacement(WideStringView found, WideString& change, ITextStrider* strider, ITextModel* story,
+                               bool caseSensitive, FindChangeSearchMode mode, std::optional<int32_t> lengthOverride) {
+    const Quillara::TextRange selection = strider->GetClientSelection();
+    if (selection.start == kInvalidTextIndex) return kSuccess;
+    const RangeData hit{selection.start, selection.start + lengthOverride.value_or(selection.length)};
+
+    if (mode == kGrepSearchMode) {
+        if (!GetThreadGrepMatchRanges().empty()) return ReplaceGrepHit(hit, change, strider, story);
+    } else if (!found.empty() && found == change && found.find_first_of(kAlwaysReplaced) == WideStringView::npos) {
+        strider->SetPosition(hit.start + Length(change));
+        return kSuccess;
+    } else if (!caseSensitive && mode != kGlyphSearchMode) {
+        MatchFoundCase(story, hit, change);
+    }
+    return ReplaceRange(hit, change, strider, story);
+}
+
+}  // namespace FindChangeStriderUtils

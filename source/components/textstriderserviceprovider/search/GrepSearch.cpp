@@ -1,0 +1,241 @@
+#include "search/GrepSearch.h"
+
+#include <algorithm>
+
+#include "host/core/Assert.h"
+#include "host/core/ErrorUtils.h"
+#include "host/core/ObjectModel.h"
+#include "host/text/IComposeScanner.h"
+#include "search/SearchExpressionGenerator.h"
+
+namespace {
+
+using Character = RegularExpression::Character;
+
+/// One run of the engine covers two chunks, and the next begins at the second of them. That bounds its work, and yet
+/// every match shorter than a chunk lies whole within some run.
+constexpr int32_t kChunkLength = 20000;
+
+/// What a thread has learnt about one revision of a story for one expression. It outlasts the searchers, since "find
+/// next" makes one for each hit.
+struct SearchMemory {
+    uint64_t revision = 0;
+    std::shared_ptr<const GrepExpression> expression;
+    GrepTextWindow window;
+
+    /// Where each search began that went from hit to hit through `chainRange`.
+    std::vector<TextIndex> chain;
+    RangeData chainRange;
+
+    // Of the last match. They are kept so that their memory is used again.
+    std::vector<RegularExpression::Group> groups;
+    GrepCaptures captures;
+};
+
+SearchMemory& GetThreadSearchMemory() {
+    thread_local SearchMemory memory;
+    return memory;
+}
+
+/// The first place where a match can begin. Testing two characters at once keeps the loop's branch predictable.
+const Character* SkipToPrefix(const Character* begin, const Character* end, WideStringView prefix) {
+    if (prefix.empty()) return begin;
+    const auto first = static_cast<Character>(prefix.front());
+    const auto last = static_cast<Character>(prefix.back());
+    const auto reach = std::ssize(prefix) - 1;
+    for (; end - begin > reach; ++begin) {
+        if (((begin[0] ^ first) | (begin[reach] ^ last)) == 0) return begin;
+    }
+    return end;
+}
+
+}  // namespace
+
+class GrepSearcher::Search {
+public:
+    Search(const ITextModel* story, WideStringView pattern, GrepSensitivity sensitivity, CaptureRecording recording)
+        : fStory(story),
+          fStrand(story),
+          fExpression(GetThreadSearchExpressionGenerator().GetExpression(GetDataBase(story), pattern, sensitivity)),
+          fRecordedCaptures(recording == CaptureRecording::kRecord ? &GetThreadGrepMatchRanges() : nullptr) {
+        fCanSearch = Assert(fStrand, "::SearchForwardForGrepText - fail to get the ITextStrand interface.") &&
+                     Assert(InterfacePtr<IComposeScanner>(story),
+                            "::SearchForwardForGrepText - fail to get the IComposeScanner interface.") &&
+                     !fExpression->regex.GetError();
+    }
+
+    std::optional<RangeData> Find(RangeData range, ScanDirection direction) {
+        if (!fCanSearch || !Prepare(range)) return std::nullopt;
+        try {
+            return direction == ScanDirection::kForward ? FindFirst(range) : FindLast(range);
+        } catch (const RegularExpression::TooComplex&) {
+            ErrorUtils::ZQSetGlobalErrorCode(kFailure);
+            return std::nullopt;
+        }
+    }
+
+private:
+    /// Brings what is known of the story up to date, and clips the range to it. False if nothing is left.
+    bool Prepare(RangeData& range) {
+        const uint64_t revision = fStrand->GetRevision();
+        if (fMemory.revision != revision || fMemory.expression != fExpression) {
+            fMemory.revision = revision;
+            fMemory.expression = fExpression;
+            fMemory.window.Forget();
+            fMemory.chain.clear();
+        }
+        if (fRevision != revision) {
+            fRevision = revision;
+            fText = fStrand->GetText();
+            fThread = {};
+        }
+        range = {std::max(range.start, 0), std::min(range.end, fText.Length())};
+        if (range.start > range.end) return false;
+        if (!fThread.Contains(range.start) || range.end > fThread.end) {
+            fThread = {fStory->GetSpan(range.start).start, fStory->GetSpan(std::max(range.start, range.end - 1)).end};
+        }
+        return true;
+    }
+
+    std::optional<RangeData> FindFirst(RangeData range) {
+        for (TextIndex from = range.start; from <= range.end && FindMatch(range, from);) {
+            const RangeData match = fMemory.captures.front();
+            // An empty match can lie behind ignored characters at the range's end, or behind the thread's last
+            // paragraph.
+            if (match.end > range.end || match.start >= fThread.end) break;
+            if (fExpression->markers.Accepts(fStory, fText, match)) {
+                if (fRecordedCaptures) *fRecordedCaptures = fMemory.captures;
+                return match;
+            }
+            from = match.start + 1;
+        }
+        return std::nullopt;
+    }
+
+    /// Goes on with the chain of hits from its last link within the range, or from ever earlier ones.
+    std::optional<RangeData> FindLast(RangeData range) {
+        std::vector<TextIndex>& chain = fMemory.chain;
+        if (chain.empty() || range.start != fMemory.chainRange.start || range.end > fMemory.chainRange.end) {
+            chain.assign(1, range.start);
+        }
+        fMemory.chainRange = range;
+        while (chain.size() > 1 && chain.back() >= range.end) chain.pop_back();
+
+        for (size_t stride = 1;; stride *= 2) {
+            if (const auto hit = ExtendChain(range.end)) return hit;
+            if (chain.size() == 1) return std::nullopt;
+            chain.resize(chain.size() - std::min(stride, chain.size() - 1));
+        }
+    }
+
+    std::optional<RangeData> ExtendChain(TextIndex end) {
+        std::optional<RangeData> last;
+        while (const auto hit = FindFirst({fMemory.chain.back(), end})) {
+            last = hit;
+            if (hit->end >= end) break;
+            fMemory.chain.push_back(hit->IsEmpty() ? hit->end + 1 : hit->end);
+        }
+        return last;
+    }
+
+    /// Leaves the first match at or behind `from` in the memory's captures.
+    bool FindMatch(RangeData range, TextIndex from) {
+        for (int64_t reach = 2 * kChunkLength;;) {
+            const auto limit = static_cast<TextIndex>(std::min<int64_t>(from + reach, range.end));
+            const RegularExpression::Subject subject = MakeSubject(range, {from, limit});
+            const bool matched = fExpression->regex.Search(subject, fMemory.groups);
+            if (matched) RecordGrepMatchRanges();
+            if (limit == range.end) return matched;
+
+            if (!matched || fMemory.captures.front().start > limit - kChunkLength) {
+                from = limit - kChunkLength;
+            } else if (fMemory.groups.front().end == subject.end) {
+                reach *= 2;  // the match may go on
+            } else {
+                return true;
+            }
+        }
+    }
+
+    RegularExpression::Subject MakeSubject(RangeData range, RangeData run) {
+        const GrepCharacterRules& rules = fExpression->rules;
+        const TextIndex lookBehind = fExpression->looksBehind ? std::min(kChunkLength, run.start - fThread.start) : 0;
+        FCTextIterator before(fText, rules, {fThread.start, run.start}, run.start - lookBehind);
+        const TextIndex context = (--before).Position();
+
+        GrepTextWindow& window = fMemory.window;
+        window.Cover(fText, rules, {context, run.end});
+        RegularExpression::Subject subject{.context = window.At(context), .end = window.At(run.end)};
+        subject.begin = SkipToPrefix(window.At(run.start), subject.end, fExpression->prefix);
+        subject.contextStartsText = context == fThread.start;
+        subject.allowsEmptyMatchAtBegin = run.start > range.start || AllowsEmptyMatchAtStart(range);
+        // At the end of any other run every anchor holds, so that a long match reaches it and the run is extended.
+        if (run.end == range.end) {
+            FindChangeStriderUtils::CheckGrepAnchors(subject, FCTextIterator(fText, rules, fThread, run.end), fThread);
+        }
+        return subject;
+    }
+
+    bool AllowsEmptyMatchAtStart(RangeData range) const {
+        using enum GrepExpression::EmptyAtStart;
+        return fExpression->emptyAtStart == kAlways || (fExpression->emptyAtStart == kInEmptyRange && range.IsEmpty());
+    }
+
+    /// Ignored characters belong to the group before them, but not to the end of the match.
+    void RecordGrepMatchRanges() {
+        const GrepTextWindow& window = fMemory.window;
+        const RegularExpression::Group& match = fMemory.groups.front();
+        const TextIndex matchEnd =
+            match.begin < match.end ? window.PositionOf(match.end - 1) + 1 : window.PositionOf(match.end);
+        const auto positionOf = [&](const Character* character) {
+            if (!character) return kInvalidTextIndex;
+            return character == match.end ? matchEnd : window.PositionOf(character);
+        };
+        fMemory.captures.clear();
+        for (const auto& [begin, end] : fMemory.groups) {
+            fMemory.captures.push_back({std::min(positionOf(begin), positionOf(end)), positionOf(end)});
+        }
+    }
+
+    const ITextModel* fStory;
+    InterfacePtr<ITextStrand> fStrand;
+    std::shared_ptr<const GrepExpression> fExpression;
+    GrepCaptures* fRecordedCaptures;
+    SearchMemory& fMemory = GetThreadSearchMemory();
+    bool fCanSearch = false;
+
+    std::optional<uint64_t> fRevision;
+    StoryText fText;
+    RangeData fThread;  ///< around the range being searched
+};
+
+GrepCaptures& GetThreadGrepMatchRanges() {
+    thread_local GrepCaptures captures;
+    return captures;
+}
+
+GrepSearcher::GrepSearcher(const ITextModel* story, WideStringView pattern, GrepSensitivity sensitivity,
+                           CaptureRecording recording)
+    : fSearch(std::make_unique<Search>(story, pattern, sensitivity, recording)) {}
+
+GrepSearcher::~GrepSearcher() = default;
+
+std::optional<RangeData> GrepSearcher::FindFirst(RangeData range) {
+    return fSearch->Find(range, ScanDirection::kForward);
+}
+
+std::optional<RangeData> GrepSearcher::FindLast(RangeData range) {
+    return fSearch->Find(range, ScanDirection::kBackward);
+}
+
+std::optional<RangeData> SearchForGrepText(const ITextModel* story, WideStringView pattern, GrepSensitivity sensitivity,
+                                           RangeData range, bool backward, CaptureRecording recording) {
+    GrepSearcher searcher(story, pattern, sensitivity, recording);
+    return backward ? searcher.FindLast(range) : searcher.FindFirst(range);
+}
+
+std::optional<RangeData> SearchForwardForGrepText(const ITextModel* story, WideStringView pattern,
+                                                  GrepSensitivity sensitivity, RangeData range,
+                                                  CaptureRecording recording) {
+    return GrepSearcher(story, pattern, sensitivity, recording).FindFirst(range);
+}

@@ -1,0 +1,103 @@
+#include "search/GrepText.h"
+
+#include <algorithm>
+
+#include "host/core/Assert.h"
+#include "host/core/StringUtils.h"
+#include "host/core/UnicodeClass.h"
+
+namespace {
+
+constexpr UTF32TextChar kFirstFoldedKatakana = U'\u30A1';
+constexpr UTF32TextChar kLastFoldedKatakana = U'\u30F4';
+constexpr UTF32TextChar kFirstHiragana = U'\u3041';
+constexpr UTF32TextChar kFirstFullWidthASCII = U'\uFF01';
+constexpr UTF32TextChar kLastFullWidthASCII = U'\uFF5E';
+
+constexpr int32_t kLeastReadAhead = 1 << 10;
+constexpr int32_t kMostReadAhead = 1 << 18;
+
+UTF32TextChar FoldWidth(UTF32TextChar c) {
+    const UTF32TextChar wide = UnicodeClass::ToFullWidthVariant(c);
+    if (wide == kTextChar_IdeographicSpace) return U' ';
+    return wide >= kFirstFullWidthASCII && wide <= kLastFullWidthASCII ? U'!' + (wide - kFirstFullWidthASCII) : wide;
+}
+
+}  // namespace
+
+UTF32TextChar FoldGrepCharacter(UTF32TextChar c, GrepSensitivity sensitivity, bool foldToTab) {
+    if (!sensitivity.width) c = FoldWidth(c);
+    if (!sensitivity.kana && c >= kFirstFoldedKatakana && c <= kLastFoldedKatakana) {
+        return kFirstHiragana + (c - kFirstFoldedKatakana);
+    }
+    return foldToTab && (c == kTextChar_IndentToHere || c == kTextChar_RightAlignedTab) ? kTextChar_Tab : c;
+}
+
+FCTextIterator::FCTextIterator(const StoryText& text, const GrepCharacterRules& rules, RangeData bounds,
+                               TextIndex position)
+    : fText(text), fRules(rules), fBounds(bounds), fPosition(position) {
+    while (!IsAtEnd() && fRules.IsIgnored(fText[fPosition])) ++fPosition;
+}
+
+UTF32TextChar FCTextIterator::operator*() const {
+    return Assert(!IsAtEnd(), "fCurrent.PtrAt() != nil") ? fRules.Fold(fText[fPosition]) : kTextChar_Null;
+}
+
+FCTextIterator& FCTextIterator::operator--() {
+    while (fPosition > fBounds.start && fRules.IsIgnored(fText[--fPosition])) {
+    }
+    return *this;
+}
+
+void GrepTextWindow::Forget() {
+    fRange.reset();
+    fReadAhead = 0;
+}
+
+void GrepTextWindow::Cover(const StoryText& text, const GrepCharacterRules& rules, RangeData range) {
+    if (fRange && fRange->start <= range.start && range.end <= fRange->end) return;
+
+    fReadAhead = std::clamp(2 * fReadAhead, kLeastReadAhead, kMostReadAhead);
+    if (fRange && range.start < fRange->start) {
+        range.start -= std::min(fReadAhead, range.start);
+    } else {
+        range.end += std::min(fReadAhead, text.Length() - range.end);
+    }
+    fRange = range;
+    fCount = 0;
+    fIgnoredPositions.clear();
+    fIgnoredIndices.clear();
+    if (Length(fCharacters) <= range.Length()) fCharacters.resize(range.Length() + 1);
+
+    Append(text.Front(), 0, rules);
+    Append(text.Back(), Length(text.Front()), rules);
+}
+
+void GrepTextWindow::Append(WideStringView block, TextIndex blockStart, const GrepCharacterRules& rules) {
+    const int32_t end = std::min(fRange->end - blockStart, Length(block));
+    const UTF32TextChar* const in = block.data();
+    Character* const first = fCharacters.data();
+    Character* out = first + fCount;
+    for (int32_t i = std::max(fRange->start - blockStart, 0); i < end; ++i) {
+        if (GrepCharacterRules::IsUntouched(in[i])) [[likely]] {
+            *out++ = static_cast<Character>(in[i]);
+        } else if (rules.IsIgnored(in[i])) {
+            fIgnoredPositions.push_back(blockStart + i);
+            fIgnoredIndices.push_back(static_cast<int32_t>(out - first));
+        } else {
+            *out++ = static_cast<Character>(rules.Fold(in[i]));
+        }
+    }
+    fCount = static_cast<int32_t>(out - first);
+}
+
+const GrepTextWindow::Character* GrepTextWindow::At(TextIndex position) const {
+    const auto ignoredBefore = std::ranges::lower_bound(fIgnoredPositions, position) - fIgnoredPositions.begin();
+    return fCharacters.data() + (position - fRange->start - ignoredBefore);
+}
+
+TextIndex GrepTextWindow::PositionOf(const Character* character) const {
+    const auto index = static_cast<int32_t>(character - fCharacters.data());
+    const auto ignoredBefore = std::ranges::upper_bound(fIgnoredIndices, index) - fIgnoredIndices.begin();
+    return fRange->start + index + static_cast<int32_t>(ignoredBefore);
+}

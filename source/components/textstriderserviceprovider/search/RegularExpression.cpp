@@ -1,0 +1,85 @@
+#include "search/RegularExpression.h"
+
+#include <array>
+#include <boost/regex/icu.hpp>
+
+namespace {
+
+using Character = RegularExpression::Character;
+
+/// The ICU traits, with the classes of the Latin-1 characters in a table.
+class TabulatedTraits : public boost::icu_regex_traits {
+public:
+    TabulatedTraits() {
+        for (Character c = 0; c < kTableSize; ++c) {
+            for (char_class_type bit = 1; bit != 0; bit <<= 1U) {
+                if (icu_regex_traits::isctype(c, bit)) fClasses[c] |= bit;
+            }
+        }
+    }
+
+    bool isctype(Character c, char_class_type classes) const {
+        return c >= 0 && c < kTableSize ? (fClasses[c] & classes) != 0 : icu_regex_traits::isctype(c, classes);
+    }
+
+private:
+    static constexpr Character kTableSize = 256;
+
+    std::array<char_class_type, kTableSize> fClasses{};
+};
+
+boost::match_flag_type MatchFlags(const RegularExpression::Subject& subject) {
+    boost::match_flag_type flags = boost::match_not_dot_newline | boost::match_not_dot_null;
+    if (!subject.contextStartsText) flags |= boost::match_not_bob;
+    if (!subject.endsText) flags |= boost::match_not_eob;
+    if (!subject.endsLine) flags |= boost::match_not_eol;
+    if (!subject.endsWord) flags |= boost::match_not_eow;
+    if (!subject.allowsEmptyMatchAtBegin) flags |= boost::regex_constants::match_not_initial_null;
+    return flags;
+}
+
+}  // namespace
+
+struct RegularExpression::Compiled {
+    boost::basic_regex<Character, TabulatedTraits> regex;
+    /// Kept so that a search allocates nothing. An expression is used by one thread only.
+    mutable boost::match_results<const Character*> match;
+};
+
+RegularExpression::RegularExpression(WideStringView text) {
+    std::vector<Character> characters(text.begin(), text.end());
+    characters.push_back(0);  // so that even an empty text has an address
+    try {
+        auto compiled = std::make_shared<Compiled>();
+        compiled->regex.assign(characters.data(), text.size(), boost::regex_constants::perl);
+        fCompiled = std::move(compiled);
+    } catch (const std::exception& error) {
+        fError = error.what();
+    }
+}
+
+bool RegularExpression::Search(const Subject& subject, std::vector<Group>& groups) const {
+    if (!fCompiled) return false;
+    const auto& [regex, match] = *fCompiled;
+    try {
+        if (!boost::regex_search(subject.begin, subject.end, match, regex, MatchFlags(subject), subject.context)) {
+            return false;
+        }
+    } catch (const std::exception& error) {
+        throw TooComplex(error.what());
+    }
+    groups.clear();
+    for (const auto& group : match) groups.push_back(group.matched ? Group{group.first, group.second} : Group{});
+    return true;
+}
+
+bool RegularExpression::IsWordCharacter(UTF32TextChar c) {
+    static const TabulatedTraits traits;
+    static const std::array<Character, 1> name{'w'};
+    static const auto word = traits.lookup_classname(name.data(), name.data() + name.size());
+    return traits.isctype(static_cast<Character>(c), word);
+}
+
+bool RegularExpression::IsLineSeparator(UTF32TextChar c) {
+    return boost::BOOST_REGEX_DETAIL_NS::is_separator(static_cast<Character>(c));
+}

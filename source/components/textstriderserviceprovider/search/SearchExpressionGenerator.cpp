@@ -1,0 +1,210 @@
+#include "search/SearchExpressionGenerator.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "host/attribute/AttributeCatalogue.h"
+#include "host/attribute/TextAttributeIDs.h"
+#include "host/core/StringUtils.h"
+#include "search/GrepTokens.h"
+#include "search/StoryMarkers.h"
+
+using namespace FindChangeStriderUtils;
+
+namespace {
+
+using Tokens = std::span<const GrepToken>;
+
+constexpr std::array kAlwaysIgnored{kTextChar_Table, kTextChar_TableContinued, kTextChar_Null,
+                                    kTextChar_ZeroWidthJoiner};
+constexpr std::array kIgnoredUnlessNamed{kTextChar_SoftHyphen, kTextChar_EndNestedStyle, kTextChar_IndentToHere,
+                                         kTextChar_ZeroWidthNonJoiner, kTextChar_ZeroWidthSpace};
+/// No character above this one is folded.
+constexpr UTF32TextChar kLastFoldable = 0xFFEF;
+
+bool ContainsAny(WideStringView pattern, std::initializer_list<WideStringView> wanted) {
+    return std::ranges::any_of(wanted, [&](WideStringView text) { return Contains(pattern, text); });
+}
+
+bool HasQuoteCode(WideStringView pattern) {
+    return std::ranges::any_of(pattern, [](UTF32TextChar c) { return QuoteOfCode(c, {}).has_value(); });
+}
+
+LanguageQuotes GetDefaultQuotes(IDataBase* database) {
+    if (!database) return {};
+    const AttributeValue value = AttributeCatalogue::GetDefault(kTextAttrLanguageBoss, database);
+    const UID* uid = std::get_if<UID>(&value);
+    const InterfacePtr<ILanguage> language(database, uid ? *uid : kInvalidUID);
+    return language ? language->GetQuotes() : LanguageQuotes{};
+}
+
+/// The character written so that it cannot be taken for syntax.
+WideString Literal(UTF32TextChar c) {
+    if (c < U' ' || c > U'~') return {c};
+    std::array<char, 2> digits{};
+    std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<uint32_t>(c), 16);
+    return U"\\x{" + WideString(digits.begin(), digits.end()) + U"}";
+}
+
+/// Writes a pattern for the engine: its codes become the characters that a story has for them, and what stands for text
+/// is folded as the story's text will be.
+class ExpressionWriter {
+public:
+    ExpressionWriter(Tokens tokens, GrepSensitivity sensitivity, const LanguageQuotes& quotes)
+        : fSensitivity(sensitivity), fQuotes(quotes) {
+        while (!tokens.empty()) {
+            const size_t count = tokens.front().isInRange ? 3 : 1;
+            for (const GrepToken& token : tokens.first(count)) Write(token);
+            if (tokens.front().isInRange) AddFoldedMembers(tokens[0], tokens[2]);
+            tokens = tokens.subspan(count);
+        }
+    }
+
+    const WideString& GetText() const { return fText; }
+    const WideString& GetMarkerCodes() const { return fMarkerCodes; }
+
+private:
+    void Write(const GrepToken& token) {
+        if (!token.character) {
+            fText += token.text;
+            return;
+        }
+        const UTF32TextChar resolved = token.text.size() == 1 ? Resolve(token) : *token.character;
+        const UTF32TextChar written = token.isInRange ? resolved : FoldGrepCharacter(resolved, fSensitivity, false);
+        const bool isOctal = token.text.starts_with(U"\\o") || token.text.starts_with(U"\\O");  // the engine has none
+        const bool staysAsItIs = written == token.character && !isOctal;
+        fText += staysAsItIs ? WideString(token.text) : SyntaxInPlaceOf(token, Literal(written));
+    }
+
+    UTF32TextChar Resolve(const GrepToken& token) {
+        const UTF32TextChar code = *token.character;
+        const auto marker = CharacterOfMarkerCode(code);
+        if (token.context == GrepToken::Context::kNegatedClass) {
+            return marker == kTextChar_FootnoteMarker ? kTextChar_FootnoteMarker : code;
+        }
+        if (!marker) return QuoteOfCode(code, fQuotes).value_or(code);
+        if (!Contains(fMarkerCodes, code)) fMarkerCodes += code;
+        return *marker;
+    }
+
+    /// Folding the ends of a range would make another range of it, so the folded members are added one by one.
+    void AddFoldedMembers(const GrepToken& first, const GrepToken& last) {
+        if (fSensitivity == GrepSensitivity{} || !first.character || !last.character) return;
+        for (UTF32TextChar c = *first.character; c <= std::min(*last.character, kLastFoldable); ++c) {
+            const UTF32TextChar folded = FoldGrepCharacter(c, fSensitivity, false);
+            if (folded < *first.character || folded > *last.character) fText += Literal(folded);
+        }
+    }
+
+    GrepSensitivity fSensitivity;
+    LanguageQuotes fQuotes;
+    WideString fText;
+    WideString fMarkerCodes;
+};
+
+/// A second reading of an expression that the engine refuses: "\3" repeats the character three places before it, and a
+/// backslash at the end stands for itself.
+WideString RepairReferences(WideStringView text) {
+    WideString result;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const UTF32TextChar next = i + 1 < text.size() ? text[i + 1] : 0;
+        const size_t distance = next >= U'1' && next <= U'9' ? next - U'0' : 0;
+        if (text[i] != U'\\') {
+            result += text[i];
+        } else if (distance > 0 && distance <= i) {
+            result += text[i++ - distance];
+        } else {
+            result += {U'\\', ++i < text.size() ? next : U'\\'};
+        }
+    }
+    return result;
+}
+
+/// An expression that stays invalid keeps the reason that belongs to what the user wrote.
+RegularExpression Compile(const WideString& text) {
+    RegularExpression regex(text);
+    if (!regex.GetError()) return regex;
+    RegularExpression repaired(RepairReferences(text));
+    return repaired.GetError() ? regex : repaired;
+}
+
+WideString CollectIgnored(Tokens tokens, WideStringView markerCodes) {
+    WideString ignored(kAlwaysIgnored.begin(), kAlwaysIgnored.end());
+    if (!Contains(markerCodes, kCode_IndexMarker)) ignored += kTextChar_ZeroWidthNoBreakSpace;
+    for (const UTF32TextChar c : kIgnoredUnlessNamed) {
+        if (std::ranges::find(tokens, c, &GrepToken::character) == tokens.end()) ignored += c;
+    }
+    return ignored;
+}
+
+/// Whether the text opens with a repeat like "{2}" or "{3,}".
+bool IsRepeatOfAtLeastTwo(WideStringView text) {
+    if (text.size() < 3 || text[0] != U'{' || text[1] < U'2' || text[1] > U'9') return false;
+    return text[2] == U'}' || text.substr(2).starts_with(U",}");
+}
+
+/// The characters with which the expression opens, as far as every match must have them.
+WideString FindPrefix(WideStringView expression) {
+    const std::vector<GrepToken> tokens = TokenizeGrepPattern(expression);
+    if (HasAlternatives(tokens)) return {};
+
+    WideString prefix;
+    for (const GrepToken& token : tokens) {
+        if (!token.character) break;
+        prefix += *token.character;
+        expression.remove_prefix(token.text.size());
+    }
+    if (prefix.empty() || expression.empty() || expression.front() == U'+') return prefix;
+    if (IsRepeatOfAtLeastTwo(expression)) return prefix + prefix.back();
+    prefix.pop_back();  // what follows may make it optional
+    return prefix;
+}
+
+GrepExpression::EmptyAtStart EmptyAtStartOf(WideStringView pattern) {
+    using enum GrepExpression::EmptyAtStart;
+    if (ContainsAny(pattern, {U"^", U"$"})) return kAlways;
+    if (Contains(pattern, U'*')) return kInEmptyRange;
+    return Contains(pattern, U"\\B") ? kAlways : kNever;
+}
+
+}  // namespace
+
+std::shared_ptr<const GrepExpression> FC::SearchExpressionGenerator::GetExpression(IDataBase* database,
+                                                                                   WideStringView pattern,
+                                                                                   GrepSensitivity sensitivity) {
+    const bool isCurrent = fExpression && fPattern == pattern && fExpression->rules.sensitivity == sensitivity &&
+                           (!fQuotes || *fQuotes == GetDefaultQuotes(database));
+    if (!isCurrent) {
+        fPattern = pattern;
+        fQuotes = HasQuoteCode(pattern) ? std::optional(GetDefaultQuotes(database)) : std::nullopt;
+        fExpression =
+            std::make_shared<GrepExpression>(BuildExpression(pattern, sensitivity, fQuotes.value_or(LanguageQuotes{})));
+    }
+    return fExpression;
+}
+
+GrepExpression FC::SearchExpressionGenerator::BuildExpression(WideStringView pattern, GrepSensitivity sensitivity,
+                                                              const LanguageQuotes& quotes) {
+    const std::vector<GrepToken> tokens = TokenizeGrepPattern(pattern);
+    const ExpressionWriter writer(tokens, sensitivity, quotes);
+    return {
+        .regex = Compile(writer.GetText()),
+        .rules = {.sensitivity = sensitivity,
+                  .foldToTab = ContainsAny(pattern, {U"\\s", U"\\S", U"[:space:]"}),
+                  .ignored = CollectIgnored(tokens, writer.GetMarkerCodes())},
+        .markers = {pattern, writer.GetMarkerCodes()},
+        .prefix = FindPrefix(writer.GetText()),
+        .looksBehind = ContainsAny(pattern, {U"(?<=", U"(?<!"}),
+        .emptyAtStart = EmptyAtStartOf(pattern),
+    };
+}
+
+FC::SearchExpressionGenerator& GetThreadSearchExpressionGenerator() {
+    thread_local FC::SearchExpressionGenerator generator;
+    return generator;
+}
+
+std::optional<ZQString> GetGrepPatternError(WideStringView pattern) {
+    return FC::SearchExpressionGenerator::BuildExpression(pattern, {}, {}).regex.GetError();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/text/ILanguage.h"
+#include "search/GrepMatchChecks.h"
+
+/// A prepared pattern, compiled, with all that a search needs to know about it.
+struct GrepExpression {
+    /// When an empty match at the start of the searched range is a hit.
+    enum class EmptyAtStart { kNever, kInEmptyRange, kAlways };
+
+    RegularExpression regex;
+    GrepCharacterRules rules;
+    FindChangeStriderUtils::GrepMarkerCheck markers;
+    /// What every match begins with; often empty.
+    WideString prefix;
+    bool looksBehind = false;
+    EmptyAtStart emptyAtStart = EmptyAtStart::kNever;
+};
+
+namespace FC {
+
+/// Compiles patterns, and keeps the last.
+class SearchExpressionGenerator {
+public:
+    /// The default language of `database` gives the quotes for the quote codes. The answer is the same object for as
+    /// long as the pattern, the sensitivity and those quotes stay the same.
+    std::shared_ptr<const GrepExpression> GetExpression(IDataBase* database, WideStringView pattern,
+                                                        GrepSensitivity sensitivity);
+
+    static GrepExpression BuildExpression(WideStringView pattern, GrepSensitivity sensitivity,
+                                          const LanguageQuotes& quotes);
+
+private:
+    WideString fPattern;
+    std::optional<LanguageQuotes> fQuotes;  ///< nothing for a pattern without quote codes
+    std::shared_ptr<const GrepExpression> fExpression;
+};
+
+}  // namespace FC
+
+FC::SearchExpressionGenerator& GetThreadSearchExpressionGenerator();
