@@ -11,7 +11,7 @@ inline constexpr ZQIID IID_ISEARCHMODEDATA{0x841D};
 inline constexpr ZQIID IID_IROSREGISTRYSTRINGDATA{0x8421};
 inline constexpr ZQIID IID_IROSORDERINGSTRINGDATA{0x8422};
 
-/// Each of these makes an option command, fills it and processes it. A command that cannot be made is a failure.
+/// Each of these makes an option command, fills it and processes it. One that cannot be made fails like any other.
 ///
 ///     OptionCommands::SendBool(kEntireWordCmdBoss, true, kTextSearchMode);
 namespace OptionCommands {
@@ -20,9 +20,8 @@ namespace OptionCommands {
 template <class Fill>
 ErrorCode Send(ClassID commandClass, FindChangeSearchMode mode, Fill fill) {
     const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(commandClass);
-    if (!command) return kFailure;
     if (const InterfacePtr<IIntData> modeData{command, IID_ISEARCHMODEDATA}) modeData->Set(mode);
-    fill(command.get());
+    if (command) fill(command.get());
     return CmdUtils::ProcessCommand(command);
 }
 
