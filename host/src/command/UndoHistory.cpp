@@ -38,10 +38,16 @@ struct History {
     std::vector<Level> levels;
     std::vector<Edit> pending;  // of all open levels
     std::unordered_set<const void*> viewsRecorded;
+    uint64_t viewPeriod = 1;
     bool replaying = false;
 };
 
 History gHistory;
+
+void BeginViewPeriod() {
+    gHistory.viewsRecorded.clear();
+    ++gHistory.viewPeriod;
+}
 
 bool MakesStep(const std::vector<Edit>& edits) {
     return std::ranges::any_of(edits, [](const Edit& edit) { return edit.weight == Weight::kMakesStep; });
@@ -69,7 +75,7 @@ struct Replaying {
 
 void FinishOutermostLevel(ZQString name) {
     Step step{std::move(name), std::exchange(gHistory.pending, {})};
-    gHistory.viewsRecorded.clear();
+    BeginViewPeriod();
     if (!MakesStep(step.edits)) return;
     gHistory.undoable.push_back(std::move(step));
     gHistory.redoable.clear();
@@ -132,6 +138,10 @@ bool UndoHistory::LevelHasEdits() {
     return gHistory.pending.size() > gHistory.levels.back().firstEdit;
 }
 
+UndoRecord* UndoHistory::GetLatestRecordOfLevel() {
+    return LevelHasEdits() ? gHistory.pending.back().record.get() : nullptr;
+}
+
 void UndoHistory::NameLevel(ZQString name) {
     if (!name.empty()) gHistory.levels.back().name = std::move(name);
 }
@@ -157,12 +167,16 @@ void UndoHistory::RollBackLevel() {
             if (edit.weight != Weight::kViewState) edit.record->Undo();
         }
     }
-    gHistory.viewsRecorded.clear();
+    BeginViewPeriod();
     CommitLevel();
 }
 
 bool UndoHistory::NeedsViewRecord(const void* object) {
     return UndoLog::IsRecording() && !IsInsideAutoUndoCommand() && gHistory.viewsRecorded.insert(object).second;
+}
+
+uint64_t UndoHistory::GetViewPeriod() {
+    return gHistory.viewPeriod;
 }
 
 void UndoHistory::RecordView(IDataBase* database, std::unique_ptr<UndoRecord> record) {

@@ -26,12 +26,16 @@ size_t OpenLevel(LevelKind kind, ZQString name);
 size_t CountOpenLevels();
 /// Whether the innermost level holds any edits.
 bool LevelHasEdits();
+/// The latest edit of the innermost level, for adding to it; nil when it has none.
+UndoRecord* GetLatestRecordOfLevel();
 void NameLevel(ZQString name);
 void CommitLevel();
 void RollBackLevel();
 
 /// True for the first call with an object while edits that can become a step are recorded.
 bool NeedsViewRecord(const void* object);
+/// Changes whenever NeedsViewRecord starts afresh. Never 0.
+uint64_t GetViewPeriod();
 void RecordView(IDataBase* database, std::unique_ptr<UndoRecord> record);
 
 }  // namespace UndoHistory

@@ -62,8 +62,17 @@ struct FormatRun {
     TextFormat format;
 };
 
+/// On an owned item that holds objects of its own, as an inline anchor holds its page item.
+class IAnchoredContent : public IZQUnknown {
+public:
+    static constexpr ZQIID kIID{0x2F1};
+
+    /// Called before the item is deleted. Undoable.
+    virtual void DeleteContent() = 0;
+};
+
 /// Makes a story without frames, in linear time. The database needs its workspace; listing the story is the caller's
-/// task. It recurses as deep as the content nests.
+/// task.
 UIDRef CreateStory(IDataBase* database, const StoryContent& content);
 
 /// What CreateStory would make the same story from. Pieces of text are as long as their formats allow.

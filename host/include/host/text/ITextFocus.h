@@ -49,6 +49,8 @@ protected:
     virtual void BeforeChange() {}
     /// Called after an edit has changed text within the range. The focus may be released in here.
     virtual void TextChanged() {}
+    /// Whether TextChanged is wanted. A focus that watches adds a little to the cost of every edit.
+    virtual bool WatchesText() const { return true; }
     virtual bool KeepsTextInsertedAtStart() const { return false; }
 
 private:
@@ -56,10 +58,12 @@ private:
     std::unique_ptr<FocusLink> fLink;
 };
 
+/// For the ranges of a scope, of which a story may have thousands.
 class CTextFocus_InsertToRightOfStart : public CTextFocus {
 public:
     using CTextFocus::CTextFocus;
 
 protected:
+    bool WatchesText() const override { return false; }
     bool KeepsTextInsertedAtStart() const override { return true; }
 };

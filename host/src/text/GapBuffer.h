@@ -1,0 +1,30 @@
+#pragma once
+
+#include "host/text/ITextStrand.h"
+#include "host/text/RangeData.h"
+
+namespace standin {
+
+/// Characters with a gap where the latest edit was, so that an edit costs its distance from the one before.
+class GapBuffer {
+public:
+    GapBuffer() = default;
+    explicit GapBuffer(WideString text) : fChars(std::move(text)), fGapStart(fChars.size()), fGapEnd(fGapStart) {}
+
+    int32_t Length() const { return static_cast<int32_t>(fChars.size() - (fGapEnd - fGapStart)); }
+    StoryText View() const { return {{fChars.data(), fGapStart}, {fChars.data() + fGapEnd, fChars.size() - fGapEnd}}; }
+
+    void AppendTo(WideString& out, RangeData range) const;
+    /// Appends what stood in the range to `removed`. `text` must not lie in this buffer.
+    void Replace(RangeData range, WideStringView text, WideString& removed);
+
+private:
+    void MoveGapTo(size_t position);
+    void WidenGap(size_t needed);
+
+    WideString fChars;
+    size_t fGapStart = 0;
+    size_t fGapEnd = 0;
+};
+
+}  // namespace standin

@@ -1,0 +1,223 @@
+#include "text/StoryBuilder.h"
+
+#include <algorithm>
+
+#include "host/attribute/Resources.h"
+#include "host/command/UndoLog.h"
+#include "host/core/ObjectModel.h"
+#include "host/core/StringUtils.h"
+#include "text/ItemObjects.h"
+#include "text/StoryEditor.h"
+
+namespace standin {
+namespace {
+
+WideString AnchorText(const ItemContent& item) {
+    if (item.kind == kTableBoss) {
+        const size_t rows = item.threads.size() / item.columns;
+        return kTextChar_Table + WideString(rows - 1, kTextChar_TableContinued);
+    }
+    if (item.kind == kFootnoteBoss || item.kind == kEndnoteAnchorBoss) return {kTextChar_FootnoteMarker};
+    if (item.kind == kInlineAnchorBoss) return {kTextChar_AnchoredObject};
+    if (item.kind == kTextVariableBoss) return {kTextChar_ObjectMarker};
+    return {kTextChar_ZeroWidthNoBreakSpace};
+}
+
+class Builder {
+public:
+    explicit Builder(Story& story) : fStory(story) {}
+
+    void Build(const ThreadContent& main) {
+        const TextIndex mainReturn = AppendThread(main);
+        // The list grows meanwhile, by the items nested in these.
+        for (size_t i = 0; i < fItems.size(); ++i) {
+            for (const ThreadContent& thread : fItems[i].content->threads) {
+                const TextIndex closingReturn = AppendThread(thread);
+                fItems[i].closingReturns.push_back(closingReturn);
+            }
+        }
+        fStory.store = TextStore(std::move(fText), std::move(fRuns));
+        fStory.items.SetMainThread(StickTo(mainReturn));
+        for (const PlacedItem& item : fItems) CreateItem(item);
+    }
+
+private:
+    struct PlacedItem {
+        const ItemContent* content;
+        RangeData anchor;
+        std::vector<TextIndex> closingReturns;
+    };
+
+    /// Answers with the position of its closing U+000D.
+    TextIndex AppendThread(const ThreadContent& thread) {
+        Format closingFormat{};
+        for (const ContentPiece& piece : thread) {
+            const Format format = Intern(piece.format);
+            const TextIndex start = Length(fText);
+            if (piece.item) {
+                AppendText(AnchorText(*piece.item), format);
+                fItems.push_back({&*piece.item, {start, Length(fText)}});
+            } else {
+                AppendText(piece.text, format);
+            }
+            closingFormat = Length(fText) == start ? format : Format{};
+        }
+        AppendText({&kTextChar_CR, 1}, closingFormat);
+        return Length(fText) - 1;
+    }
+
+    void AppendText(WideStringView text, const Format& format) {
+        for (const Layer layer : {kCharacterStyle, kCharacterOverrides})
+            fRuns[layer].Append(Length(text), format[layer]);
+        // With room for a closing U+000D, which would otherwise copy a long text once more.
+        if (text.size() > fText.size()) fText.reserve(fText.size() + text.size() + 1);
+        do {
+            if (format[kParagraphStyle]) fParagraph[kParagraphStyle] = format[kParagraphStyle];
+            fParagraph[kParagraphOverrides] =
+                fStory.overrides.Merge(fParagraph[kParagraphOverrides], format[kParagraphOverrides]);
+            const size_t paragraphEnd = text.find(kTextChar_CR);
+            const WideStringView part = paragraphEnd == text.npos ? text : text.substr(0, paragraphEnd + 1);
+            fText += part;
+            text.remove_prefix(part.size());
+            if (paragraphEnd != text.npos) EndParagraph();
+        } while (!text.empty());
+    }
+
+    void EndParagraph() {
+        for (const Layer layer : {kParagraphStyle, kParagraphOverrides}) {
+            fRuns[layer].Append(Length(fText) - fParagraphStart, fParagraph[layer]);
+        }
+        fParagraphStart = Length(fText);
+        fParagraph = {};
+    }
+
+    Format Intern(const TextFormat& format) {
+        const OverridesByStrand overrides(format.attributes);
+        return {fStory.NumberOf(StyleStrand::kCharacter, format.characterStyle),
+                fStory.overrides.Intern(overrides.character),
+                fStory.NumberOf(StyleStrand::kParagraph, format.paragraphStyle),
+                fStory.overrides.Intern(overrides.paragraph)};
+    }
+
+    void CreateItem(const PlacedItem& placed) {
+        const ItemContent& content = *placed.content;
+        const UID uid =
+            content.kind == kInlineAnchorBoss ? content.uid : fStory.ref.GetDataBase()->NewUID(content.kind);
+        Item item{content.kind, uid, StickTo(placed.anchor.start), placed.anchor.Length()};
+        for (const TextIndex closingReturn : placed.closingReturns) item.threads.push_back({StickTo(closingReturn)});
+        SetUpItemObject(fStory, fStory.items.Append(std::move(item)), content);
+    }
+
+    PointID StickTo(TextIndex character) { return fStory.store.Points().Add(character, Gravity::kFollowing); }
+
+    Story& fStory;
+    WideString fText;
+    RunTables fRuns;
+    std::vector<PlacedItem> fItems;
+    TextIndex fParagraphStart = 0;
+    Format fParagraph{};
+};
+
+TextFormat Describe(const Story& story, const Format& format) {
+    TextFormat described{UID(format[kCharacterStyle]), UID(format[kParagraphStyle]),
+                         story.overrides.Get(format[kParagraphOverrides])};
+    described.attributes.ApplyAttributes(story.overrides.Get(format[kCharacterOverrides]));
+    return described;
+}
+
+std::vector<FormatRun> ReadRuns(const Story& story, RangeData range) {
+    std::vector<FormatRun> runs;
+    for (TextIndex position = range.start; position < range.end; position = runs.back().range.end) {
+        const TextStore::FormatRun run = story.store.FindFormatRun(position);
+        runs.push_back({{position, std::min(run.range.end, range.end)}, Describe(story, run.format)});
+    }
+    return runs;
+}
+
+ThreadContent ReadThread(const Story& story, const Thread& thread) {
+    ThreadContent content;
+    const auto readText = [&](RangeData range) {
+        for (FormatRun& run : ReadRuns(story, range))
+            content.push_back({story.store.Copy(run.range), std::move(run.format)});
+    };
+    const RangeData range = story.items.RangeOf(thread);
+    TextIndex position = range.start;
+    for (const Item* item : story.items.ItemsIn(range)) {
+        const RangeData anchor = story.items.AnchorRangeOf(*item);
+        readText({position, anchor.start});
+        ItemContent itemContent = ReadItemObject(story, *item);
+        for (const Thread& inner : item->threads) itemContent.threads.push_back(ReadThread(story, inner));
+        content.push_back(
+            {{}, Describe(story, story.store.FindFormatRun(anchor.start).format), std::move(itemContent)});
+        position = anchor.end;
+    }
+    const TextIndex closingReturn = range.end - 1;
+    readText({position, closingReturn});
+
+    const Format closing = story.store.FindFormatRun(closingReturn).format;
+    const bool isAloneInParagraph = story.store.IsParagraphStart(closingReturn);
+    if (closing[kCharacterStyle] || closing[kCharacterOverrides] || (isAloneInParagraph && closing != Format{})) {
+        content.push_back({{}, Describe(story, closing)});
+    }
+    return content;
+}
+
+}  // namespace
+
+UIDRef CreateStory(IDataBase* database, const StoryContent& content) {
+    const InterfacePtr<IWorkspace> workspace = QueryWorkspaceOf(database);
+    const InterfacePtr<Story> story(database, workspace ? database->NewUID(kTextStoryBoss) : kInvalidUID);
+    if (!story) return kInvalidUIDRef;
+    story->ref = GetUIDRef(story);
+    story->rootCharacterStyle = workspace->GetRootStyle(ResourceKind::kCharacterStyle);
+    story->rootParagraphStyle = workspace->GetRootStyle(ResourceKind::kParagraphStyle);
+    story->isLocked = content.isLocked;
+    story->isEndnoteStory = content.isEndnoteStory;
+    story->AdvanceRevision();
+    Builder(*story).Build(content.main);
+    return story->ref;
+}
+
+StoryContent ReadStory(const UIDRef& ref) {
+    const InterfacePtr<Story> story(ref);
+    if (!story) return {};
+    return {ReadThread(*story, story->items.MainThread()), story->isLocked, story->isEndnoteStory};
+}
+
+std::vector<FormatRun> ReadFormatRuns(const UIDRef& ref) {
+    const InterfacePtr<Story> story(ref);
+    if (!story) return {};
+    return ReadRuns(*story, story->items.ThreadRangeAt(0));
+}
+
+void SetStoryFrames(const UIDRef& ref, const std::vector<TextFrame>& frames) {
+    const InterfacePtr<Story> story(ref);
+    if (!story) return;
+    PointSet& points = story->store.Points();
+    for (const Story::Frame& frame : std::exchange(story->frames, {})) points.Remove(frame.end);
+    story->frameIndices.clear();
+
+    const TextIndex mainEnd = story->items.ThreadRangeAt(0).end;
+    TextIndex end = 0;
+    for (const TextFrame& frame : frames) {
+        end = std::clamp(frame.range.end, end, mainEnd);
+        story->frameIndices.emplace(frame.item, Length(story->frames));
+        story->frames.push_back({frame.item, points.Add(end, Gravity::kFollowing)});
+    }
+}
+
+void SetStoryLocked(const UIDRef& ref, bool isLocked) {
+    const InterfacePtr<Story> story(ref);
+    if (!story) return;
+    PreDirty(story, story->isLocked);
+    story->isLocked = isLocked;
+}
+
+void DeleteStoryObjects(const UIDRef& ref) {
+    const InterfacePtr<Story> story(ref);
+    if (!story) return;
+    ref.GetDataBase()->DeleteUID(ref.GetUID());
+    for (const Item* item : story->items.All()) DeleteItemObject(*story, *item);
+}
+
+}  // namespace standin
