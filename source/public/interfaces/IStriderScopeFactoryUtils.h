@@ -7,6 +7,7 @@ class IFindChangeOptions;
 class ITextModel;
 class ITextRangeSource;
 class ITextStrider;
+class XMLReference;
 
 inline constexpr ZQIID IID_ISTRIDERSCOPEFACTORYUTILS{0x840D};
 
@@ -62,6 +63,8 @@ public:
                                          const Options& options) const = 0;
     /// Only with `split` do the ranges take along the text anchored in them.
     virtual Scope CreateRangeSourceScope(ITextRangeSource* source, const Options& options, bool split) const = 0;
+    /// The element's own text, and then the stories under it.
+    virtual Scope CreateXMLElementScope(const XMLReference& element, const Options& options) const = 0;
 
     /// `ranges` without the text that the options leave out, and without empty ranges.
     virtual RangeList FilterStoryRanges(const UIDRef& story, const RangeList& ranges, const Options& options) const = 0;

@@ -53,6 +53,7 @@ public:
     virtual bool RemoveDocument(const UIDRef& document) = 0;
     virtual bool RemoveStory(const UIDRef& document, UID story) = 0;
 
+    /// Lengths are for showing progress. They are kept between calls, and may lag behind the running command's edits.
     virtual int64_t GetTotalLength() const = 0;
 
     /// At the place of `basedOn`, or without one on the first range.

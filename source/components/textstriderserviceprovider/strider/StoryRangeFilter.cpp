@@ -1,0 +1,89 @@
+#include "strider/StoryRangeFilter.h"
+
+#include <algorithm>
+
+#include "host/core/Assert.h"
+#include "host/core/Locale.h"
+#include "host/core/Session.h"
+#include "host/layout/PageItems.h"
+#include "host/text/IFrameList.h"
+#include "host/text/OwnedItems.h"
+
+namespace {
+
+bool IsHidden(const UIDRef& frame, const ILayer* layer) {
+    return (layer && !layer->IsVisible()) || UtilsBoss::QueryUtils<IPageItemUtils>()->IsHidden(frame);
+}
+
+bool IsLocked(const UIDRef& frame, const ILayer* layer) {
+    const InterfacePtr<IPageItemLock> lock(frame);
+    if ((layer && layer->IsLocked()) || (lock && lock->IsPageItemLocked())) return true;
+    // Except in the copy editor, the text of a hidden frame cannot be changed either.
+    return !WLocaleSetting::GetLocale().HasProduct(Product::kCopyEditor) &&
+           UtilsBoss::QueryUtils<ITextFrameUtils>()->IsFrameHidden(frame);
+}
+
+bool IsFrameExcluded(const UIDRef& frame, const StriderScopeOptions& options) {
+    const InterfacePtr<IHierarchy> item(frame);
+    if (!item) return false;
+    const InterfacePtr<ILayer> layer(frame.GetDataBase(), item->GetLayerUID());
+    return (!options.fIncludeHiddenLayers && IsHidden(frame, layer)) ||
+           (!options.fIncludeLockedLayers && IsLocked(frame, layer)) ||
+           (!options.fIncludeMasterPages && InterfacePtr<IMasterSpread>(frame.GetDataBase(), item->GetSpreadUID()));
+}
+
+RangeList GetExcludedFrameText(const UIDRef& story, const StriderScopeOptions& options) {
+    const InterfacePtr<IFrameList> frames(story);
+    if (!frames || (options.fIncludeMasterPages && options.fIncludeLockedLayers && options.fIncludeHiddenLayers)) {
+        return {};
+    }
+    RangeList excluded;
+    for (int32_t index = 0; index < frames->GetFrameCount(); ++index) {
+        const TextFrame frame = frames->GetNthFrame(index);
+        if (IsFrameExcluded({story.GetDataBase(), frame.item}, options)) excluded.push_back(frame.range);
+    }
+    return excluded;
+}
+
+/// The text of the items that are anchored in `ranges`, and of all that is anchored in those in turn.
+RangeList GetOwnedItemText(const UIDRef& story, const RangeList& ranges, bool footnotesOnly) {
+    const InterfacePtr<IOwnedItemStrand> strand(story);
+    if (ranges.empty() || !Assert(strand, "Cannot access owned item strand.")) return {};
+    RangeList texts;
+    const auto collect = [&](RangeData range, bool onlyFootnotes) {
+        for (const OwnedItem& item : strand->CollectOwnedItems(range)) {
+            if (onlyFootnotes && item.kind != kFootnoteBoss) continue;
+            const InterfacePtr<IOwnedText> text(story.GetDataBase(), item.uid);
+            if (text) texts.push_back(text->GetTextRange());
+        }
+    };
+    for (const RangeData& range : ranges) collect(range, footnotesOnly);
+    for (size_t index = 0; index < texts.size(); ++index) collect(texts[index], false);
+    return texts;
+}
+
+/// `cuts` may come in any order, but do not overlap.
+RangeList Cut(const RangeList& ranges, RangeList cuts) {
+    std::erase_if(cuts, [](const RangeData& cut) { return cut.IsEmpty(); });
+    std::ranges::sort(cuts, {}, &RangeData::start);
+    RangeList remaining;
+    for (RangeData range : ranges) {
+        bool wasCut = false;
+        auto cut = std::ranges::upper_bound(cuts, range.start, {}, &RangeData::end);
+        for (; cut != cuts.end() && cut->start < range.end; ++cut) {
+            if (range.start < cut->start) remaining.push_back({range.start, cut->start, range.lean});
+            range.start = cut->end;
+            wasCut = true;
+        }
+        if (!wasCut || range.start < range.end) remaining.push_back(range);
+    }
+    return remaining;
+}
+
+}  // namespace
+
+RangeList RemoveExcludedText(const UIDRef& story, const RangeList& ranges, const StriderScopeOptions& options) {
+    const RangeList frameText = GetExcludedFrameText(story, options);
+    const RangeList shown = Cut(Cut(ranges, frameText), GetOwnedItemText(story, frameText, false));
+    return options.fIncludeFootnotes ? shown : Cut(shown, GetOwnedItemText(story, shown, true));
+}
