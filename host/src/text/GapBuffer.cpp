@@ -41,7 +41,7 @@ void GapBuffer::MoveGapTo(size_t position) {
 
 void GapBuffer::WidenGap(size_t needed) {
     // A share of the whole keeps growth linear; a small one keeps a long story small.
-    constexpr size_t kSpareShare = 16;
+    constexpr size_t kSpareShare = 32;
     const size_t extra = needed + fChars.size() / kSpareShare;
     fChars.insert(fGapEnd, extra, U'\0');
     fGapEnd += extra;

@@ -69,8 +69,8 @@ private:
     void AppendText(WideStringView text, const Format& format) {
         for (const Layer layer : {kCharacterStyle, kCharacterOverrides})
             fRuns[layer].Append(Length(text), format[layer]);
-        // With room for a closing U+000D, which would otherwise copy a long text once more.
-        if (text.size() > fText.size()) fText.reserve(fText.size() + text.size() + 1);
+        // Room that is never written to takes no memory, and spares a growing story the copy.
+        if (fText.size() + text.size() > fText.capacity()) fText.reserve(2 * (fText.size() + text.size()));
         do {
             if (format[kParagraphStyle]) fParagraph[kParagraphStyle] = format[kParagraphStyle];
             fParagraph[kParagraphOverrides] =

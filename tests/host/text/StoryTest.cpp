@@ -212,16 +212,19 @@ protected:
     }
 
     /// Short of the closing U+000D of its thread.
-    RangeData RandomRangeAt(TextIndex start) { return {start, std::min(start + Pick(4), fModel->GetSpan(start).end - 1)}; }
+    RangeData RandomRangeAt(TextIndex start) {
+        return {start, std::min(start + Pick(4), fModel->GetSpan(start).end - 1)};
+    }
 
     std::vector<Character> Observe() const {
         const InterfacePtr<ITextStrand> strand(fStory);
         std::vector<Character> seen;
         for (TextIndex at = 0; at < fModel->TotalLength(); ++at) {
-            seen.push_back({strand->GetText()[at], strand->GetStyleRun(kCharacters, at).style,
-                            strand->GetStyleRun(kParagraphs, at).style, SizeAt(at),
-                            static_cast<BreakKind>(std::get<int32_t>(fScanner->GetAttributeAt(at, kTextAttrBreakKindBoss))),
-                            ItemAt(at).uid, fModel->GetStoryThread(at)->owner});
+            seen.push_back(
+                {strand->GetText()[at], strand->GetStyleRun(kCharacters, at).style,
+                 strand->GetStyleRun(kParagraphs, at).style, SizeAt(at),
+                 static_cast<BreakKind>(std::get<int32_t>(fScanner->GetAttributeAt(at, kTextAttrBreakKindBoss))),
+                 ItemAt(at).uid, fModel->GetStoryThread(at)->owner});
         }
         return seen;
     }
@@ -284,7 +287,8 @@ protected:
         const UID style = fCharacterStyles[Pick(2)];
         const ZQReal size = Pick(2) == 0 ? kDefaultSize : 20;
         Process(fCmds->ApplyStyleCmd(range, kCharacters, style, Overrides::kClear));
-        if (size != kDefaultSize) Process(fCmds->ApplyAttributesCmd(range, kCharacters, {{kTextAttrPointSizeBoss, size}}));
+        if (size != kDefaultSize)
+            Process(fCmds->ApplyAttributesCmd(range, kCharacters, {{kTextAttrPointSizeBoss, size}}));
         for (TextIndex at = range.start; at < range.end; ++at) {
             fExpected[at].characterStyle = style;
             fExpected[at].size = size;
@@ -336,7 +340,9 @@ TEST_F(RandomStoryEditTest, MatchesASimpleModelAndIsUndoneExactly) {
             states[UndoHistory::CountUndoSteps()] = {fExpected, ObservePlaces(foci)};
         }
 
-        const auto isAsItWas = [&] { return states[UndoHistory::CountUndoSteps()] == std::pair(Observe(), ObservePlaces(foci)); };
+        const auto isAsItWas = [&] {
+            return states[UndoHistory::CountUndoSteps()] == std::pair(Observe(), ObservePlaces(foci));
+        };
         while (UndoHistory::CountUndoSteps() > states.begin()->first && UndoHistory::Undo()) ASSERT_TRUE(isAsItWas());
         while (UndoHistory::Redo()) ASSERT_TRUE(isAsItWas());
 
