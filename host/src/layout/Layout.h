@@ -2,9 +2,10 @@
 
 #include "host/layout/IDocument.h"
 #include "host/layout/PageItems.h"
+#include "host/text/IFrameList.h"
 
 // Making documents and what lies on their spreads. A layout is built before its document is opened and keeps its shape
-// from then on, so only DeleteStory is undoable.
+// from then on, so only the deletions are undoable.
 
 namespace standin {
 
@@ -32,12 +33,15 @@ UIDRef CreateDocument();
 /// Adds it to the open documents, in front.
 void OpenDocument(const UIDRef& document);
 /// Tells the document's observers, then closes its database. Also discards a document that was never opened.
-void CloseDocument(const UIDRef& document);
+void CloseDocument(UIDRef document);
 
 /// Appends a story of the document's database to its story list.
 void AddStory(const UIDRef& story);
 /// Tells the document's observers, then removes the story and its frames.
 void DeleteStory(const UIDRef& story);
+/// Deletes the page items under an inline anchor that is about to go. A story that loses its last frame leaves the
+/// story list but stays in the database, because the walk that deletes the anchor may still have it in its scope.
+void DeleteAnchoredItems(const UIDRef& anchor);
 
 inline constexpr std::string_view kDefaultLayerName = "Layer 1";
 
@@ -64,12 +68,16 @@ UIDRef CreateGroup(const UIDRef& parent, const ItemState& state);
 /// A graphic frame counts as empty until it is given a child.
 UIDRef CreateGraphicFrame(const UIDRef& parent, const ItemState& state);
 UIDRef CreateUnassignedFrame(const UIDRef& parent, const ItemState& state);
-/// With its text-frame object. The caller adds it to the story's frames.
-UIDRef CreateTextFrame(const UIDRef& parent, const ItemState& state, UID story, bool isFrameGrid = false);
+/// With its text-frame object. It shows nothing until ThreadFrames gives it a story.
+UIDRef CreateTextFrame(const UIDRef& parent, const ItemState& state, bool isFrameGrid);
 /// One of kGraphicBosses, with the colours that its file uses.
 UIDRef CreateGraphic(const UIDRef& frame, ClassID boss, std::vector<UID> fileColors = {});
 
+/// Joins a story and its text frames, with the ranges as SetStoryFrames takes them.
+void ThreadFrames(const UIDRef& story, const std::vector<TextFrame>& frames);
+
 ItemState GetItemState(const UIDRef& item);
+std::vector<UID> GetFileColors(const UIDRef& graphic);
 
 /// Records that the graphic was placed from that file.
 void AddLink(const UIDRef& graphic, ZQString fileName);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "host/database/UIDRef.h"
+
+/// Fills a new document with one story, "main", from UTF-8 text. Throws InputError.
+void ReadPlainText(ZQString bytes, const UIDRef& document);
+
+/// The document's only story, with the line ends and byte-order mark that it was read with. Throws InputError if the
+/// document has more text than a plain file can hold.
+ZQString WritePlainText(const UIDRef& document);
