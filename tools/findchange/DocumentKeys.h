@@ -20,23 +20,21 @@ inline constexpr Key<ResourceKind> kStyleTables[] = {
 
 /// Lists of things that have nothing but a name.
 inline constexpr Key<ResourceKind> kNameLists[] = {
-    {"conditions", ResourceKind::kCondition},         {"strokeStyles", ResourceKind::kStrokeStyle},
-    {"numberingLists", ResourceKind::kNumberingList}, {"kinsokuTables", ResourceKind::kKinsokuTable},
-    {"mojikumiTables", ResourceKind::kMojikumiTable}, {"namedGrids", ResourceKind::kNamedGrid},
+    {"conditions", ResourceKind::kCondition},
+    {"strokeStyles", ResourceKind::kStrokeStyle},
+    {"numberingLists", ResourceKind::kNumberingList},
+    {"kinsokuTables", ResourceKind::kKinsokuTable},
+    {"mojikumiTables", ResourceKind::kMojikumiTable},
+    {"namedGrids", ResourceKind::kNamedGrid},
     {"xmlTags", ResourceKind::kXMLTag},
 };
 
 inline constexpr Key<ClassID> kVariableTypes[] = {
-    {"creationDate", kCreationDateVariableBoss},
-    {"modificationDate", kModificationDateVariableBoss},
-    {"outputDate", kOutputDateVariableBoss},
-    {"fileName", kFileNameVariableBoss},
-    {"chapterNumber", kChapterNumberVariableBoss},
-    {"lastPage", kLastPageVariableBoss},
-    {"paragraphHeader", kParagraphHeaderVariableBoss},
-    {"characterHeader", kCharacterHeaderVariableBoss},
-    {"customText", kCustomTextVariableBoss},
-    {"caption", kCaptionVariableBoss},
+    {"creationDate", kCreationDateVariableBoss},       {"modificationDate", kModificationDateVariableBoss},
+    {"outputDate", kOutputDateVariableBoss},           {"fileName", kFileNameVariableBoss},
+    {"chapterNumber", kChapterNumberVariableBoss},     {"lastPage", kLastPageVariableBoss},
+    {"paragraphHeader", kParagraphHeaderVariableBoss}, {"characterHeader", kCharacterHeaderVariableBoss},
+    {"customText", kCustomTextVariableBoss},           {"caption", kCaptionVariableBoss},
 };
 
 /// Pieces of content whose value is one thread.

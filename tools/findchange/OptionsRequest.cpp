@@ -1,12 +1,9 @@
 #include <functional>
 
 #include "FormatJson.h"
-#include "IColorSearchStrider.h"
-#include "ITextStrider.h"
 #include "OptionCommands.h"
 #include "Requests.h"
 #include "host/core/ErrorUtils.h"
-#include "host/core/Services.h"
 #include "host/core/Session.h"
 #include "host/core/StringUtils.h"
 #include "host/layout/IDocument.h"
@@ -176,15 +173,6 @@ void MakeChanges(const std::vector<Change>& changes) {
     const CommandSequence sequence = CmdUtils::BeginCommandSequence();
     for (const Change& change : changes) change();
     if (ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) throw InputError("the options could not be set");
-}
-
-void EndWalks(Workbench& workbench) {
-    workbench.restartSearch = true;
-    const auto registry = QuerySessionInterface<IJ7ServiceRegistry>();
-    const InterfacePtr<IColorSearchStrider> colors(registry->QueryDefaultServiceProvider(kColorSearchStriderService));
-    if (colors) colors->Reset();
-    const InterfacePtr<ITextStrider> text(registry->QueryDefaultServiceProvider(kTextStriderService));
-    if (text) text->Stop();
 }
 
 Json WriteOptions(const Options& options) {

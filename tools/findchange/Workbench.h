@@ -11,3 +11,6 @@ struct Workbench {
     /// Whether the next object or colour request starts a new search.
     bool restartSearch = true;
 };
+
+/// Makes the next search of any kind a new one.
+void EndWalks(Workbench& workbench);

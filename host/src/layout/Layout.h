@@ -5,7 +5,7 @@
 #include "host/text/IFrameList.h"
 
 // Making documents and what lies on their spreads. A layout is built before its document is opened and keeps its shape
-// from then on, so only the deletions are undoable.
+// from then on, so only deleting a story or an anchor is undoable.
 
 namespace standin {
 
@@ -39,9 +39,6 @@ void CloseDocument(UIDRef document);
 void AddStory(const UIDRef& story);
 /// Tells the document's observers, then removes the story and its frames.
 void DeleteStory(const UIDRef& story);
-/// Deletes the page items under an inline anchor that is about to go. A story that loses its last frame leaves the
-/// story list but stays in the database, because the walk that deletes the anchor may still have it in its scope.
-void DeleteAnchoredItems(const UIDRef& anchor);
 
 inline constexpr std::string_view kDefaultLayerName = "Layer 1";
 

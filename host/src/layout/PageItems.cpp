@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "core/BossTable.h"
+#include "host/core/Session.h"
 #include "host/database/IDataBase.h"
 #include "host/layout/Links.h"
 #include "host/text/OwnedItems.h"
-#include "host/core/Session.h"
 #include "layout/Hierarchy.h"
 #include "layout/ItemProperties.h"
 #include "text/StoryBuilder.h"

@@ -77,8 +77,6 @@ private:
     mutable bool fIsStale = false;
 };
 
-const BossTable kBosses{{kDocumentBoss, {Host<StoryList>()}}};
-
 std::vector<UIDRef> GetLivingFrames(const UIDRef& story) {
     std::vector<UIDRef> living;
     const InterfacePtr<IFrameList> frames(story);
@@ -105,6 +103,8 @@ void Unlist(const UIDRef& story) {
     }
 }
 
+/// A story that loses its last frame leaves the list but stays in the database: the walk that deletes the frame's
+/// anchor may have it in its scope, from which nothing can be removed meanwhile.
 void DeleteTree(const UIDRef& object) {
     const InterfacePtr<ITextFrame> frame(object);
     const UIDRef story(object.GetDataBase(), frame ? frame->GetStoryUID() : kInvalidUID);
@@ -112,6 +112,18 @@ void DeleteTree(const UIDRef& object) {
     object.GetDataBase()->DeleteUID(object.GetUID());
     if (story.ExistsInDB() && GetLivingFrames(story).empty()) Unlist(story);
 }
+
+class AnchoredContent final : public CZQUnknown<IAnchoredContent> {
+public:
+    using CZQUnknown::CZQUnknown;
+
+    void DeleteContent() override { DeleteChildren(GetUIDRef(this)); }
+};
+
+const BossTable kBosses{
+    {kDocumentBoss, {Host<StoryList>()}},
+    {kInlineAnchorBoss, {Host<AnchoredContent>()}},
+};
 
 }  // namespace
 
@@ -130,10 +142,6 @@ void DeleteStory(const UIDRef& story) {
     }
     Unlist(story);
     DeleteStoryObjects(story);
-}
-
-void DeleteAnchoredItems(const UIDRef& anchor) {
-    DeleteChildren(anchor);
 }
 
 }  // namespace standin

@@ -101,8 +101,7 @@ private:
 
     void CreateItem(const PlacedItem& placed) {
         const ItemContent& content = *placed.content;
-        const UID uid =
-            content.kind == kInlineAnchorBoss ? content.uid : fStory.ref.GetDataBase()->NewUID(content.kind);
+        const UID uid = content.uid ? content.uid : fStory.ref.GetDataBase()->NewUID(content.kind);
         Item item{content.kind, uid, StickTo(placed.anchor.start), placed.anchor.Length()};
         for (const TextIndex closingReturn : placed.closingReturns) item.threads.push_back({StickTo(closingReturn)});
         SetUpItemObject(fStory, fStory.items.Append(std::move(item)), content);

@@ -29,7 +29,7 @@ using ThreadContent = std::vector<ContentPiece>;
 struct ItemContent {
     /// One of the classes of OwnedItems.h.
     ClassID kind;
-    /// kInlineAnchorBoss: the existing object, which the story takes over. Reading fills it in for every kind.
+    /// An existing object for the story to take over; an inline anchor needs one. Reading always fills it in.
     UID uid;
     /// One for a footnote, a note or hidden text; a table's cells row by row, at least one.
     std::vector<ThreadContent> threads;
