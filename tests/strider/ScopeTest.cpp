@@ -1,0 +1,232 @@
+#include "OptionCommands.h"
+#include "host/core/FeatureState.h"
+#include "host/text/IStoryOrderUtils.h"
+#include "host/text/ITextRangeSource.h"
+#include "layout/Layout.h"
+#include "strider/StriderTest.h"
+
+namespace {
+
+constexpr const char* kNotes = R"({"stories": [{"id": "s", "content":
+    ["ab", {"footnote": ["cd"]}, "ef", {"footnote": ["gh"]}, "ij"]}]})";
+
+class ScopeTest : public StriderTest {
+protected:
+    /// The text of each range, in walking order.
+    static ZQString Show(const Scope& scope) {
+        if (!scope) return "nil";
+        ZQString shown;
+        const StriderCursorToken cursor = scope->NewCursor();
+        int64_t length = 0;
+        while (const auto current = scope->QueryCurrentRange(cursor, false)) {
+            const UIDRef story(scope->GetCurrentDocument(cursor).GetDataBase(), scope->GetCurrentStory(cursor));
+            shown += (shown.empty() ? "" : " ") + TextOf(story, current->range);
+            EXPECT_EQ(current->precedingLength, length);
+            length += current->range.Length();
+            if (!scope->NextRange(cursor)) break;
+        }
+        EXPECT_EQ(scope->GetTotalLength(), length);
+        scope->ReleaseCursor(cursor);
+        return shown;
+    }
+
+    static ZQString ShowKind(FindChangeScope kind, const StriderScopeOptions& options = kForward) {
+        return Show(Scopes()->CreateScopeFromOptions(kind, options));
+    }
+
+    static void SetFindString(FindChangeSearchMode mode, const ZQString& text) {
+        OptionCommands::SendSearchMode(mode);
+        OptionCommands::SendString(kFindStringCmdBoss, text, mode);
+    }
+};
+
+TEST_F(ScopeTest, EachKindBeginsAtTheSelection) {
+    OpenStories({"p", "q"});
+    const UIDRef middle = OpenStories({"a", "bcde", "f"});
+    const UIDRef story = Story("b");
+    OpenStories({"x"});
+    QuerySessionInterface<IDocumentList>()->BringToFront(middle);
+
+    const struct {
+        std::optional<RangeData> selection;
+        FindChangeScope kind;
+        const char* forward;
+        const char* backward;
+    } kCases[] = {
+        {{}, kDefaultScope, "p. q. a. bcde. f. x.", "x. f. bcde. a. q. p."},
+        {{}, kDocumentScope, "a. bcde. f.", "f. bcde. a."},
+        {{}, kStoryScope, "nil", "nil"},
+        {{}, kSelectionScope, "nil", "nil"},
+        {{{2, 2}}, kAllDocumentsScope, "de. bc f. a. x. p. q.", "bc de. a. f. q. p. x."},
+        {{{2, 2}}, kDocumentScope, "de. bc f. a.", "bc de. a. f."},
+        {{{2, 2}}, kToEndOfStoryScope, "de.", "bc"},
+        {{{2, 2}}, kSelectionScope, "nil", "nil"},
+        {{{0, 0}}, kStoryScope, "bcde.", "bcde."},
+        {{{0, 0}}, kRestOfStoryScope, "bcde.", ""},
+        {{{1, 3}}, kStoryScope, "cde. b", "bcd e."},
+        {{{1, 3}}, kToEndOfStoryScope, "cde.", "bcd"},
+        {{{1, 3}}, kSelectionScope, "cd", "cd"},
+        {{{1, 5}}, kStoryScope, "cde. b", "bcde."},
+    };
+    for (const auto& row : kCases) {
+        if (row.selection) Selection()->SelectText(story, *row.selection);
+        EXPECT_EQ(ShowKind(row.kind, kForward), row.forward) << &row - kCases;
+        EXPECT_EQ(ShowKind(row.kind, kBackward), row.backward) << &row - kCases;
+    }
+}
+
+TEST_F(ScopeTest, AnchoredTextFollowsItsAnchor) {
+    Open(kNotes);
+    const UIDRef story = Story("s");
+    const auto scopes = Scopes();
+    EXPECT_EQ(Show(scopes->CreateWholeStoryScope(story, kBackward)), "ij. gh. ef* cd. ab*");
+    EXPECT_EQ(Show(scopes->CreateRangeScope(Model("s"), {1, 4}, kBackward)), "b* cd. e");
+    EXPECT_EQ(Show(scopes->CreateStoryScope(story, {{10, 10}}, kForward)), "d. ef* gh. ij. ab* c");
+    EXPECT_EQ(Show(scopes->CreateStoryScope(story, {{0, 1}, {4, 5}}, kForward)), "a f* gh. ij. b* cd. e");
+    // The second footnote begins where the first one ends, and "ef" where the first anchor does.
+    EXPECT_EQ(Show(scopes->CreateToEndOfStoryScope(story, {{12, 12}}, kForward)), "gh. ij.");
+    EXPECT_EQ(Show(scopes->CreateToEndOfStoryScope(story, {{3, 4}}, kForward)), "ef* gh. ij.");
+    EXPECT_EQ(Show(scopes->CreateToEndOfStoryScope(story, {{4, 4}}, kBackward)), "e cd. ab*");
+    EXPECT_EQ(Show(scopes->CreateStoryScope(story, {{15, 15}}, kForward)), "ab* cd. ef* gh. ij.");
+}
+
+TEST_F(ScopeTest, EachOptionLeavesOutItsText) {
+    const UIDRef document = Open(R"({
+        "layers": [{"name": "Off", "visible": false}, {"name": "Fixed", "locked": true}],
+        "stories": [{"id": "s", "content": ["aa", "b", {"table": [[["t", {"footnote": ["u"]}]]]}, "cc", "dd", "ee",
+                                            {"footnote": ["v"]}, "overset"]},
+                    {"id": "locked", "locked": true, "content": ["L"]}, {"id": "master", "content": ["M"]}],
+        "spreads": [{"items": [{"id": "1", "kind": "text", "story": "s", "length": 2},
+                               {"id": "2", "kind": "text", "story": "s", "length": 2, "layer": "Off"},
+                               {"id": "3", "kind": "text", "story": "s", "length": 2, "layer": "Fixed"},
+                               {"id": "4", "kind": "text", "story": "s", "length": 2, "locked": true},
+                               {"id": "5", "kind": "text", "story": "s", "length": 3, "hidden": true}]},
+                    {"master": true, "items": [{"id": "6", "kind": "text", "story": "master"}]}]})");
+    const std::pair<StriderScopeOptions, const char*> kCases[] = {
+        {{}, "aab* t* u. . ccddee* v. overset. L. M."},
+        {{.fIncludeMasterPages = false}, "aab* t* u. . ccddee* v. overset. L."},
+        {{.fIncludeLockedLayers = false}, "aab* t* u. . overset. L. M."},
+        {{.fIncludeHiddenLayers = false}, "aa ccdd overset. L. M."},
+        {{.fIncludeLockedStories = false}, "aab* t* u. . ccddee* v. overset. M."},
+        {{.fIncludeFootnotes = false}, "aab* t* . ccddee* overset. L. M."},
+    };
+    for (const auto& [options, text] : kCases) EXPECT_EQ(Show(Scopes()->CreateDocumentScope(document, options)), text);
+
+    const StriderScopeOptions unlockedOnly{.fIncludeLockedStories = false};
+    Selection()->SelectText(Story("locked"), {0, 0});
+    EXPECT_EQ(ShowKind(kStoryScope, unlockedOnly), "nil");
+    EXPECT_EQ(ShowKind(kDocumentScope, unlockedOnly), "M. aab* t* u. . ccddee* v. overset.");
+}
+
+TEST_F(ScopeTest, FramesAndCellsStandForTheirText) {
+    Open(R"({"stories": [{"id": "s", "content": ["aabbcc", {"id": "t", "table": [[["1"], ["2"]], [["3"], ["4"]]]}]},
+                         {"id": "other", "content": ["o"]}],
+             "spreads": [{"items": [{"id": "1", "kind": "text", "story": "s", "length": 2},
+                                    {"id": "2", "kind": "text", "story": "s", "length": 2},
+                                    {"id": "3", "kind": "text", "story": "s"},
+                                    {"id": "4", "kind": "text", "story": "other"}, {"id": "box"}]}]})");
+    Do(R"({"do": "select", "items": ["2", "4", "box", "1"]})");
+    EXPECT_EQ(Scopes()->GetSelectionSuiteValue(), kSelectionScope);
+    EXPECT_EQ(Show(Scopes()->CreateSelectionScope(Selection(), kForward)), "aabb o.");
+    EXPECT_EQ(ShowKind(kStoryScope), "aabbcc** 1. 2. 3. 4. . o.");
+
+    Selection()->SelectTableCells(Named(NameKind::kTable, "t"), {0, 1, 2, 2});
+    EXPECT_EQ(ShowKind(kSelectionScope), "2. 4.");
+    EXPECT_EQ(ShowKind(kStoryScope), "2. 3. 4. . aabbcc** 1.");
+    Do(R"({"do": "select", "items": ["box"]})");
+    EXPECT_EQ(ShowKind(kSelectionScope), "nil");
+}
+
+TEST_F(ScopeTest, ListsAndSourcesKeepTheirOrder) {
+    OpenStories({"x"});
+    const UIDRef elsewhere = Story("x");
+    Open(R"({"stories": [{"id": "a", "content": ["ab", {"footnote": ["n"]}]}, {"id": "b", "locked": true},
+                         {"id": "c", "content": ["c"]}]})");
+    const UIDList stories(Story("a").GetDataBase(), {Story("c").GetUID(), Story("b").GetUID(), Story("a").GetUID()});
+    EXPECT_EQ(Show(Scopes()->CreateStoryListScope(stories, {.fIncludeLockedStories = false, .fSearchBackwards = true})),
+              "c. . n. ab*");
+
+    const auto source = CreateTextRangeSource({{Story("a"), 1, 2}, {elsewhere, 0, 1}, {Story("a"), 0, 1}});
+    EXPECT_EQ(Show(Scopes()->CreateRangeSourceScope(source, kBackward, true)), "b* n. x a");
+    EXPECT_EQ(Show(Scopes()->CreateRangeSourceScope(source, kForward, false)), "b* x a");
+    EXPECT_EQ(Show(Scopes()->CreateRangeSourceScope(CreateTextRangeSource({}), kForward, true)), "");
+    EXPECT_EQ(Show(Scopes()->CreateRangeSourceScope(nullptr, kForward, true)), "nil");
+    EXPECT_EQ(Show(Scopes()->CreateRangeScope(Model("a"), {1, 1}, kForward)), "nil");
+    ExpectAssertion("Zero length ranges not supported.");
+}
+
+TEST_F(ScopeTest, AWordAnchorKeepsTheWalkFromBeginningInsideAWord) {
+    OpenStories({"a cat sat"});
+    const auto rest = [this](TextIndex caret) {
+        return Show(Scopes()->CreateToEndOfStoryScope(Story("a"), {{caret, caret}}, kForward));
+    };
+    SetFindString(kGrepSearchMode, "(\\b.at)");
+    EXPECT_EQ(rest(2), "cat sat.");
+    EXPECT_EQ(rest(3), " sat.");
+    EXPECT_EQ(rest(7), "at.");
+    SetFindString(kGrepSearchMode, "t \\<");
+    EXPECT_EQ(rest(3), "at sat.");
+    EXPECT_EQ(Show(Scopes()->CreateStoryScope(Story("a"), {{3, 3}}, kForward)), "a cat sat.");
+}
+
+TEST_F(ScopeTest, ASearchForFootnoteMarkersGetsTheMainTextInOnePiece) {
+    Open(kNotes);
+    const auto from = [this](TextIndex caret) {
+        return Show(Scopes()->CreateStoryScope(Story("s"), {{caret, caret}}, kForward));
+    };
+    QuerySessionInterface<IFindChangeState>()->SetFindChangePanelActive(true);
+    SetFindString(kTextSearchMode, "b^Fe");
+    EXPECT_EQ(from(1), "b*ef*ij.cd.gh. a");
+    EXPECT_EQ(from(13), "h. ab*ef*ij.cd.g");
+    EXPECT_EQ(Show(Scopes()->CreateToEndOfStoryScope(Story("s"), {{5, 5}}, {true, true, true, true, false, true})),
+              "ab*ef");
+    EXPECT_EQ(Show(Scopes()->CreateRangeScope(Model("s"), {9, 11}, kForward)), "cd");
+
+    Open(R"({"stories": [{"id": "s", "content": ["a", {"footnote": ["n"]}, "b",
+        {"table": [[["c", {"table": [[["d"]]]}], ["e"]]]}, "f"]}]})");
+    EXPECT_EQ(Show(Scopes()->CreateWholeStoryScope(Story("s"), kForward)), "a*b* c* d. .e. f.n.");
+    SetFindString(kGrepSearchMode, "^F");
+    EXPECT_EQ(Show(Scopes()->CreateWholeStoryScope(Story("s"), kForward)), "a* n. b* c* d. . e. f.");
+}
+
+TEST_F(ScopeTest, TheCopyEditorsViewDecidesWhichStoriesAndInWhatOrder) {
+    Restart({.locale = {.featureSet = 0x0200}});
+    const UIDRef document = OpenStories({"a", "b", "c"});
+    UtilsBoss::QueryUtils<IStoryOrderUtils>()->ShowStories(document, {Story("c").GetUID(), Story("a").GetUID()}, true);
+    EXPECT_EQ(ShowKind(kDocumentScope), "a. b. c.");
+
+    QuerySessionInterface<IFindChangeState>()->SetSpellCheckActive(true);
+    EXPECT_EQ(ShowKind(kDocumentScope, kBackward), "a. c.");
+    Selection()->SelectText(Story("b"), {0, 0});
+    EXPECT_EQ(ShowKind(kAllDocumentsScope), "c. a.");
+    EXPECT_EQ(ShowKind(kStoryScope), "nil");
+}
+
+TEST_F(ScopeTest, RefusesWhatItsLockForbidsAndClipsRanges) {
+    const UIDRef document = OpenStories({"abc", "d"});
+    const auto scope = CreateObject<ITextStriderScope>(kStriderScopeBoss);
+    scope->AddDocument(document);
+    ExpectAssertion("Scope not locked for write");
+
+    scope->Lock(kStriderScopeWriteLocked);
+    EXPECT_FALSE(scope->Lock(kStriderScopeReadLocked));
+    ExpectAssertion("Attempting to lock an already locked scope");
+    scope->AddDocument(document);
+    scope->AddStory(Story("d").GetUID());
+    scope->AddRanges({{7, 9}});
+    ExpectAssertion("(*list)[i].GetStart() < pModel->TotalLength()");
+    scope->AddDocument(document);
+    scope->AddStory(Story("a").GetUID());
+    scope->AddRanges({{1, 9}});
+    ExpectAssertion("(*list)[i].GetEnd() <= pModel->TotalLength()");
+    scope->Unlock();
+    EXPECT_EQ(Show(scope), "bc.");
+
+    // The document's first entry was dropped, but it is still watched for the second.
+    standin::DeleteStory(Story("a"));
+    EXPECT_TRUE(scope->IsEmpty());
+    EXPECT_FALSE(scope->NextRange(StriderCursorToken(9)));
+    ExpectAssertion("Invalid token");
+}
+
+}  // namespace
