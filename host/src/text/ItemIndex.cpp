@@ -42,6 +42,7 @@ void ItemIndex::SetMainThread(PointID closingReturn) {
 }
 
 const Item& ItemIndex::Append(Item item) {
+    fHasFootnotes.reset();
     Item& stored = fStorage.emplace_back(std::move(item));
     fItems.push_back(&stored);
     int32_t ordinal = 0;
@@ -69,6 +70,12 @@ ItemIndex::Items ItemIndex::ItemsFrom(TextIndex position) const {
     return {std::ranges::upper_bound(fItems, position, {}, endOf), fItems.end()};
 }
 
+bool ItemIndex::HasFootnotes() const {
+    if (!fHasFootnotes)
+        fHasFootnotes = std::ranges::count(ItemsIn({0, EndOf(fMainThread)}), kFootnoteBoss, &Item::kind) > 0;
+    return *fHasFootnotes;
+}
+
 RangeData ItemIndex::ThreadRangeAt(TextIndex position) const {
     const size_t index = FindThread(position);
     return {index == 0 ? 0 : EndOf(*fThreads[index - 1]), EndOf(*fThreads[index])};
@@ -79,11 +86,13 @@ RangeData ItemIndex::TextRangeOf(const Item& item) const {
 }
 
 void ItemIndex::Withdraw(Items items) {
+    fHasFootnotes.reset();
     RemovePart(fItems, items);
     RemovePart<const Thread*>(fThreads, ThreadsOf(items));
 }
 
 void ItemIndex::Reinstate(Items items) {
+    fHasFootnotes.reset();
     MergePart(fItems, items, [this](const Item* item) { return AnchorOf(*item); });
     MergePart<const Thread*>(fThreads, ThreadsOf(items), [this](const Thread* thread) { return EndOf(*thread); });
 }

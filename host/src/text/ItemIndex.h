@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <span>
 
 #include "host/text/OwnedItems.h"
@@ -47,6 +48,8 @@ public:
     const Item* ItemAt(TextIndex position) const;
     /// From the first whose anchor ends behind `position` on.
     Items ItemsFrom(TextIndex position) const;
+    /// In the main thread.
+    bool HasFootnotes() const;
 
     const Thread& MainThread() const { return fMainThread; }
     /// The first thread for a position before the story, the last for one behind it.
@@ -70,6 +73,7 @@ private:
     std::deque<Item> fStorage;  // with the withdrawn ones
     std::vector<const Item*> fItems;
     std::vector<const Thread*> fThreads;
+    mutable std::optional<bool> fHasFootnotes;  // unknown once fItems has changed
 };
 
 }  // namespace standin

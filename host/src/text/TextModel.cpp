@@ -58,6 +58,8 @@ public:
         return found;
     }
 
+    bool HasFootnotes() const override { return fStory.items.HasFootnotes(); }
+
 private:
     OwnedItem Describe(const Item& item) const { return {fStory.items.AnchorOf(item), item.uid, item.kind}; }
 };

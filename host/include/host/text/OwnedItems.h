@@ -32,6 +32,8 @@ public:
     virtual OwnedItem GetOwnedItem(TextIndex position) const = 0;
     /// The items anchored in `range`, in text order; not those within their threads.
     virtual std::vector<OwnedItem> CollectOwnedItems(RangeData range) const = 0;
+    /// Whether a footnote is anchored in the main thread. Cheap enough to ask for every frame of the story.
+    virtual bool HasFootnotes() const = 0;
 };
 
 /// On every owned item.

@@ -1,11 +1,8 @@
 #include "object/ofc/FootnoteRuleRoutes.h"
 
-#include <algorithm>
-
 #include "host/attribute/Resources.h"
 #include "host/core/ObjectModel.h"
 #include "host/layout/PageItems.h"
-#include "host/text/ITextModel.h"
 #include "host/text/OwnedItems.h"
 #include "object/ofc/Swatches.h"
 
@@ -15,16 +12,14 @@ namespace {
 bool FootnoteRuleHelper(const UIDRef& item) {
     const InterfacePtr<ITextFrame> frame(item);
     if (!frame) return false;
-    const InterfacePtr<ITextModel> story(item.GetDataBase(), frame->GetStoryUID());
-    const InterfacePtr<IOwnedItemStrand> ownedItems(story);
-    return ownedItems &&
-           std::ranges::count(ownedItems->CollectOwnedItems(story->GetSpan(0)), kFootnoteBoss, &OwnedItem::kind) > 0;
+    const InterfacePtr<IOwnedItemStrand> ownedItems(item.GetDataBase(), frame->GetStoryUID());
+    return ownedItems && ownedItems->HasFootnotes();
 }
 
 }  // namespace
 
 bool FootnoteSettingRoute::Matches(const UIDRef& item, const ValueTest& test) const {
-    return SettingRoute::Matches(item, test) && FootnoteRuleHelper(item);
+    return FootnoteRuleHelper(item) && SettingRoute::Matches(item, test);
 }
 
 bool FootnoteSettingRoute::Write(const UIDList& items, const AttributeValue& value, UIDList& /*skipped*/) const {
