@@ -23,6 +23,8 @@ struct ReplacementInfo {
     ZQString caseOption;
     FindChangeSearchMode searchMode = kTextSearchMode;
     int32_t changeCondMode = 0;
+    /// The hit keeps its text: there is no change string, and there are formats to apply instead.
+    bool formatsOnly = false;
 
     /// Lists are equal when they are the same object.
     bool operator==(const ReplacementInfo&) const = default;

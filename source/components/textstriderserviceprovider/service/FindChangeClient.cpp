@@ -1,0 +1,230 @@
+#include <algorithm>
+
+#include "IFindChangeOptions.h"
+#include "TextStriderImplementationIDs.h"
+#include "host/core/Assert.h"
+#include "host/core/ErrorUtils.h"
+#include "host/core/ISubject.h"
+#include "plugins/FactoryRecord.h"
+#include "service/BorderHits.h"
+#include "service/ChangeAllClient.h"
+#include "service/ChangeHit.h"
+#include "service/HitFinder.h"
+#include "service/HitRecorder.h"
+#include "service/HitVisibility.h"
+#include "service/Replacement.h"
+#include "service/SpecialCharacters.h"
+
+namespace {
+
+TextIndex GetFarEnd(const StriderPiece& piece) {
+    return piece.backward ? piece.safeStart : piece.safeEnd;
+}
+
+TextIndex GetOneShortOfFarEnd(const StriderPiece& piece) {
+    return piece.backward ? piece.safeStart + 1 : piece.safeEnd - 1;
+}
+
+/// Moves the point at which a search from inside a story began up to its first hit. What lay between is then searched
+/// last, together with the text before it, so that a hit across that point is found too. True if the point moved.
+bool MoveWrapPoint(ITextStrider* strider, const StriderPiece& piece, const std::optional<RangeData>& hit) {
+    if (!piece.atWrapStart) return false;
+    if (piece.backward) {
+        const int32_t distance = piece.position - (hit ? hit->end : piece.safeStart);
+        return distance > 0 && strider->SkipBackward(distance);
+    }
+    // It stops short of an empty hit, which a search that began right there might refuse.
+    const int32_t distance = (hit ? hit->start - (hit->IsEmpty() ? 1 : 0) : piece.safeEnd) - piece.position;
+    return distance > 0 && strider->SkipForward(distance);
+}
+
+/// Where the current range ends now. Text that was inserted at its very end lies outside it.
+TextIndex GetRangeEnd(const ITextStrider* strider, const StriderPiece& piece) {
+    const auto current = strider->QueryScope()->QueryCurrentRange(strider->GetCursor(), piece.backward);
+    return current ? std::max(current->range.end, piece.safeStart) : piece.safeEnd;
+}
+
+/// The client of every text, GREP, glyph and transliterate request.
+class FindChangeClient final : public ChangeAllClient {
+public:
+    using ChangeAllClient::ChangeAllClient;
+
+    void WalkStarted(ITextStrider* strider) override {
+        ChangeAllClient::WalkStarted(strider);
+        CacheSearchCriteria(strider);
+    }
+
+    void WalkResumed(ITextStrider* strider) override {
+        const FindChangeActionKind previous = fAction;
+        CacheSearchCriteria(strider);
+        if (previous != kFindNextAction || fAction == kFindNextAction) return;
+        // The command has taken the walk back to the current hit.
+        fIsShortOfFarEnd = false;
+        if (fAction == kChangeAllAction) fBorderHits.ForgetCurrent();
+    }
+
+    void StoryEnded(ITextStrider* strider) override {
+        LeaveStory();
+        ChangeAllClient::StoryEnded(strider);
+    }
+
+    void WalkEnded(ITextStrider* strider) override {
+        LeaveStory();
+        ChangeAllClient::WalkEnded(strider);
+    }
+
+    bool AcceptDocument(ITextStrider* strider, const UIDRef& /*document*/) override { return strider != nullptr; }
+
+    bool ProcessRange(ITextStrider* strider, const StriderPiece& given) override {
+        if (!fHasFindCriteria) return false;
+        StriderPiece piece = given;
+        if (std::exchange(fIsShortOfFarEnd, false) && piece.position == GetOneShortOfFarEnd(piece)) {
+            piece.position = GetFarEnd(piece);
+        }
+        EnterStory(piece.story);
+
+        switch (fAction) {
+            case kNoAction:
+                return false;
+            case kFindNextAction:
+                return FindInRange(strider, piece);
+            case kChangeAction:
+                return ChangeFoundText(strider, piece);
+            case kChangeAllAction:
+                return ChangeAllInRange(strider, piece);
+        }
+        AssertFailed("Do not known about this action type");
+        return false;
+    }
+
+private:
+    /// At every start and resumption, so that options changed between two requests are honoured.
+    void CacheSearchCriteria(const ITextStrider* strider) {
+        fAction = GetAction();
+        fOptions = strider->QueryOptions();
+        fHasFindCriteria = Assert(fOptions, "FindChangeClient - Failed to get the IFindChangeOptions interface") &&
+                           fOptions->HasFindCriteria(nullptr, fOptions->GetSearchMode());
+        fFinder.reset();
+    }
+
+    void EnterStory(ITextModel* story) {
+        if (fFinder && fFinder->IsFor(story)) return;
+        fFinder.emplace(story, fOptions, fAction == kChangeAllAction);
+        fHasHiddenFrame = fAction == kChangeAllAction && HasHiddenFrame(story);
+    }
+
+    void LeaveStory() {
+        fFinder.reset();
+        fRecorder.reset();
+        fBorderHits.Clear();
+        fIsShortOfFarEnd = false;
+    }
+
+    bool IsUsedUp(const StriderPiece& piece, TextIndex position) const {
+        if (!piece.backward) return position > piece.safeEnd;
+        return fFinder->IsGrep() ? position < piece.safeStart : position <= piece.safeStart;
+    }
+
+    std::optional<RangeData> FindNewHit(const StriderPiece& piece, TextIndex position, bool skipHidden) const {
+        for (;;) {
+            const std::optional<RangeData> hit = fFinder->Find(piece, position);
+            if (!hit) return hit;
+            if (!fBorderHits.WasReported(piece, *hit) && !(skipHidden && IsTextInHiddenFrame(piece.story, *hit))) {
+                return hit;
+            }
+            position = fFinder->GetPositionBehind(piece, *hit);
+            if (IsUsedUp(piece, position)) return std::nullopt;
+        }
+    }
+
+    /// The strider takes a piece for finished once the position is at its far end, but a pattern may yet match the
+    /// empty text there. The walk then waits one short of that end, and the next search makes up for it.
+    void SuspendBehind(ITextStrider* strider, const StriderPiece& piece, RangeData hit, TextIndex next) {
+        fIsShortOfFarEnd = fFinder->IsGrep() && next == GetFarEnd(piece) && piece.safeStart < piece.safeEnd &&
+                           (!piece.backward || hit.IsEmpty());
+        strider->SetPosition(fIsShortOfFarEnd ? GetOneShortOfFarEnd(piece)
+                                              : std::clamp(next, piece.safeStart, piece.safeEnd));
+        if (const InterfacePtr<ISubject> subject{fAction == kFindNextAction ? strider : nullptr}) {
+            subject->Change(GetHitMessage(piece.story, hit.start), IID_ITEXTSTRIDEREVENTS, nullptr);
+        }
+        strider->Suspend();
+    }
+
+    bool FindInRange(ITextStrider* strider, const StriderPiece& piece) {
+        const std::optional<RangeData> hit = FindNewHit(piece, piece.position, false);
+        if (!hit && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) return false;
+        if (MoveWrapPoint(strider, piece, hit)) return true;
+        if (!hit) return SkipRest(strider, piece);
+
+        fBorderHits.SetCurrent(piece, *hit);
+        SuspendBehind(strider, piece, *hit, fFinder->GetPositionBehind(piece, *hit));
+        strider->SetClientSelection(hit->start, hit->Length());
+        return false;
+    }
+
+    bool ChangeFoundText(ITextStrider* strider, StriderPiece piece) {
+        const Quillara::TextRange selection = strider->GetClientSelection();
+        if (!selection.story) {
+            strider->Suspend();
+            return false;
+        }
+        ITextModel* const story = piece.story;
+        RangeData hit{selection.start, selection.End()};
+        hit.end = hit.start + GetTableHitLength(story, InterfacePtr<ITextStrand>(story)->GetText(), hit);
+
+        // Judged by the old text, the search goes on just where a change-all would.
+        TextIndex next = fFinder->GetPositionBehind(piece, hit);
+        const int32_t oldThreadLength = story->GetSpan(hit.start).Length();
+        const bool isRefused = IsLocked(story) || IsTextInHiddenFrame(story, hit);
+        const std::optional<RangeData> text = isRefused ? std::nullopt : ChangeHit(strider, story, hit);
+        if (text) {
+            const int32_t growth = story->GetSpan(hit.start).Length() - oldThreadLength;
+            piece.safeEnd = std::min(piece.safeEnd + growth, GetRangeEnd(strider, piece));
+            if (!piece.backward) next = StepUpToOwnedItem(story, *text, next + growth);
+            fBorderHits.CurrentWasChangedTo(*text);
+        }
+        SuspendBehind(strider, piece, hit, next);
+        strider->SetClientSelection(text ? text->start : selection.start, text ? text->Length() : selection.length);
+        return false;
+    }
+
+    TextIndex StepUpToOwnedItem(const ITextModel* story, RangeData text, TextIndex next) const {
+        const bool steps = fFinder->IsGrep() && !text.IsEmpty() && IsOwnedItemAt(story, next + 1) &&
+                           !IsOwnedItemAt(story, text.start);
+        return steps ? next + 1 : next;
+    }
+
+    bool ChangeAllInRange(ITextStrider* strider, const StriderPiece& piece) {
+        if (IsLocked(piece.story)) return SkipRest(strider, piece);
+        if (!BeginPiece(piece)) return false;
+        const bool isScripted = IsScripted(strider);
+
+        for (TextIndex position = piece.position; !IsUsedUp(piece, position);) {
+            // A script is told nothing of a cancelled change-all, so nothing of it may remain.
+            if (!SearchHasReached(position)) return isScripted ? TakeBackEverything() : KeepFinishedStories();
+            const std::optional<RangeData> hit = FindNewHit(piece, position, fHasHiddenFrame && !isScripted);
+            if (position == piece.position && MoveWrapPoint(strider, piece, hit)) return true;
+            if (!hit) break;
+
+            if (!fRecorder) fRecorder.emplace(RecordOf(piece.story), *fOptions);
+            if (fRecorder->Record(*hit)) CountHit();
+            position = fFinder->GetPositionBehind(piece, *hit);
+        }
+        return EndPiece(strider, piece);
+    }
+
+    InterfacePtr<IFindChangeOptions> fOptions;
+    FindChangeActionKind fAction = kNoAction;
+    bool fHasFindCriteria = false;
+
+    // Of the story being walked.
+    std::optional<HitFinder> fFinder;
+    std::optional<HitRecorder> fRecorder;  // from its first hit in a change-all on
+    BorderHits fBorderHits;
+    bool fHasHiddenFrame = false;
+    bool fIsShortOfFarEnd = false;
+};
+
+const Factory<FindChangeClient> kFactory(kFindChangeClientImpl);
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "IFindChangeService.h"
+#include "TextStriderIDs.h"
+#include "TextStriderImplementationIDs.h"
+#include "host/command/CmdUtils.h"
+#include "host/core/Assert.h"
+#include "plugins/FactoryRecord.h"
+#include "service/RunTextCommand.h"
+
+namespace {
+
+TextOutcome RunTextRequest(ClassID commandClass, std::string_view uncreatableMessage) {
+    const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(commandClass);
+    Assert(command, uncreatableMessage);
+    return RunTextCommand(command, CreateObject<ITextStriderClient>(kFindChangeClientBoss));
+}
+
+class FindChangeService final : public CZQUnknown<IFindChangeService> {
+public:
+    using CZQUnknown::CZQUnknown;
+
+    TextOutcome FindText() override {
+        return RunTextRequest(kFindTextCmdBoss, "Failed to create the find text command");
+    }
+
+    TextOutcome ReplaceText() override {
+        return RunTextRequest(kReplaceTextCmdBoss, "Failed to create the replace text command");
+    }
+
+    TextOutcome ReplaceFindText() override {
+        return RunTextRequest(kReplaceFindTextCmdBoss, "Failed to create the replace and search text command");
+    }
+
+    TextOutcome ReplaceAllText() override {
+        return RunTextRequest(kReplaceAllTextCmdBoss, "Failed to create the replace all text command");
+    }
+
+    void StopTextStrider() override {
+        const InterfacePtr<ITextStrider> strider = LookUpTextStrider();
+        if (strider && strider->IsWalking()) strider->Stop();
+    }
+};
+
+const Factory<FindChangeService> kFactory(kFindChangeServiceImpl);
+
+}  // namespace

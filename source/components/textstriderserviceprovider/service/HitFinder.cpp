@@ -1,0 +1,35 @@
+#include "service/HitFinder.h"
+
+#include <algorithm>
+
+#include "IFindChangeOptions.h"
+#include "host/core/StringUtils.h"
+#include "service/PreparedStrings.h"
+
+namespace {
+
+WideString PrepareFindString(const IFindChangeOptions* options) {
+    return options->GetSearchMode() == kGrepSearchMode ? GetGrepFindString(options) : GetTextToFind(options);
+}
+
+int32_t GetWildcardRun(const WideString& find) {
+    return find.find_first_not_of(kCode_AnyCharacter) == WideString::npos ? Length(find) : 0;
+}
+
+}  // namespace
+
+HitFinder::HitFinder(ITextModel* story, IFindChangeOptions* options, bool changesAll)
+    : HitFinder(story, options, changesAll, PrepareFindString(options)) {}
+
+HitFinder::HitFinder(ITextModel* story, IFindChangeOptions* options, bool changesAll, const WideString& find)
+    : fStory(InterfacePtr<ITextModel>::Share(story)),
+      fSearch(story, find, options, changesAll ? GetWildcardRun(find) : 0) {
+    if (options->GetSearchMode() == kGrepSearchMode) fGrepContinuation.emplace(story, find);
+}
+
+TextIndex HitFinder::GetPositionBehind(const StriderPiece& piece, RangeData hit) const {
+    const int32_t step = hit.IsEmpty() ? 1 : 0;
+    if (piece.backward) return hit.start - step;
+    if (!fGrepContinuation) return hit.end + step;
+    return std::max(fGrepContinuation->NextPosition(hit.end, piece.safeEnd), hit.end + step);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "IReplaceAllTextData.h"
+#include "host/text/ITextStrand.h"
+
+class IFindChangeOptions;
+
+/// Enters the hits of one story in its change-all record, with what the options turn them into.
+class HitRecorder {
+public:
+    /// Both must outlive it, and the story must not be edited while it is in use.
+    HitRecorder(IReplaceAllTextData& data, IFindChangeOptions& options);
+
+    /// Whether the hit counts as a change. One that is empty and gets nothing does not.
+    bool Record(RangeData hit);
+
+private:
+    IReplaceAllTextData& fData;
+    IFindChangeOptions& fOptions;
+    InterfacePtr<ITextModel> fStory;
+    StoryText fText;
+    bool fTransliterates;
+    bool fCanChange = false;
+    bool fInsertsText = false;
+};

@@ -1,0 +1,186 @@
+#include <algorithm>
+#include <deque>
+
+#include "IReplaceAllTextData.h"
+#include "TextStriderImplementationIDs.h"
+#include "host/core/Assert.h"
+#include "plugins/FactoryRecord.h"
+#include "search/GrepExpander.h"
+#include "service/Replacement.h"
+
+namespace {
+
+/// Keeps copies of many short strings in a few large blocks. A copy never moves.
+class StringPool {
+public:
+    WideStringView Add(WideStringView text) {
+        if (text == fLast) return fLast;
+        if (fBlocks.empty() || fBlocks.back().capacity() - fBlocks.back().size() < text.size()) {
+            const size_t doubled = fBlocks.empty() ? 0 : 2 * fBlocks.back().size();
+            fBlocks.emplace_back().reserve(std::max(text.size(), std::min(doubled, kLargestBlock)));
+        }
+        WideString& block = fBlocks.back();
+        block += text;
+        return fLast = WideStringView(block).substr(block.size() - text.size());
+    }
+
+private:
+    static constexpr size_t kLargestBlock = 1 << 16;
+
+    std::deque<WideString> fBlocks;
+    WideStringView fLast;
+};
+
+/// The positions at which records begin. Only an empty hit asks, so it catches up with the records when asked.
+class RecordStarts {
+public:
+    bool Has(const std::vector<ReplacementRecord>& records, TextIndex position) {
+        for (; fSeen < records.size(); ++fSeen) {
+            const auto index = static_cast<size_t>(records[fSeen].textIndex);
+            if (index >= fIsStart.size()) fIsStart.resize(2 * index + 1);
+            fIsStart[index] = true;
+        }
+        return static_cast<size_t>(position) < fIsStart.size() && fIsStart[position];
+    }
+
+private:
+    std::vector<bool> fIsStart;
+    size_t fSeen = 0;
+};
+
+class ReplaceAllTextData final : public CZQUnknown<IReplaceAllTextData> {
+public:
+    using CZQUnknown::CZQUnknown;
+
+    void Reset() override {
+        const ReplacementInfo& old = fContent.info;
+        fContent = {.info = {.grep = old.grep, .searchMode = old.searchMode, .changeCondMode = old.changeCondMode}};
+    }
+
+    void SetStory(IZQUnknown* story) override {
+        EditInfo();
+        fContent.story = InterfacePtr<ITextModel>(story);
+        fContent.expander.reset();
+    }
+
+    void SetChangeString(WideStringView changeString) override {
+        EditInfo();
+        fContent.changeString = fContent.strings.Add(changeString);
+        fContent.expander.reset();
+    }
+
+    void SetChangeParaAttributes(SharedAttributes list) override { EditInfo().paraAttributes = std::move(list); }
+    void SetChangeCharAttributes(SharedAttributes list) override { EditInfo().charAttributes = std::move(list); }
+    void SetChangeGlyphAttributes(SharedAttributes list) override { EditInfo().glyphAttributes = std::move(list); }
+    void SetChangeParaStyle(UID style) override { EditInfo().paraStyle = style; }
+    void SetChangeCharStyle(UID style) override { EditInfo().charStyle = style; }
+    void SetCaseSensitive(bool caseSensitive) override { EditInfo().caseSensitive = caseSensitive; }
+    void SetGrep(bool grep) override { EditInfo().grep = grep; }
+    void SetSearchMode(FindChangeSearchMode mode) override { EditInfo().searchMode = mode; }
+    void SetChangeXMLTag(ZQString tag) override { EditInfo().xmlTag = std::move(tag); }
+    void SetChangeCaseOption(ZQString option) override { EditInfo().caseOption = std::move(option); }
+    void SetChangeCondMode(int32_t mode) override { EditInfo().changeCondMode = mode; }
+
+    bool AddReplacement(TextIndex textIndex, int32_t length) override {
+        if (!CheckCollecting()) return true;
+        if (length <= 0 && fContent.starts.Has(fContent.records, textIndex)) return false;
+        if (length < 0 || textIndex < 0) return true;
+
+        const ReplacementInfo* info = ShareInfo();
+        if (info->searchMode == kGrepSearchMode && !info->formatsOnly && fContent.story) {
+            if (AddExpanded({textIndex, textIndex + length}, info)) return true;
+        }
+        fContent.records.push_back({textIndex, length, fContent.changeString, info});
+        return true;
+    }
+
+    std::span<const ReplacementRecord> GetRecords() override {
+        if (!std::exchange(fContent.isFinalised, true)) Finalise();
+        return fContent.records;
+    }
+
+    InterfacePtr<ITextModel> QueryTextModel() const override { return fContent.story; }
+
+    void SetProgressBar(BaseProgressBar* bar) override { fContent.progressBar = bar; }
+    void SetProgressStart(int32_t percent) override { fContent.progressStart = percent; }
+    void SetProgressEnd(int32_t percent) override { fContent.progressEnd = percent; }
+    BaseProgressBar* GetProgressBar() const override { return fContent.progressBar; }
+    int32_t GetProgressStart() const override { return fContent.progressStart; }
+    int32_t GetProgressEnd() const override { return fContent.progressEnd; }
+
+private:
+    bool CheckCollecting() const {
+        return Assert(!fContent.isFinalised, "Not expected to change the replacement info");
+    }
+
+    ReplacementInfo& EditInfo() {
+        CheckCollecting();
+        fContent.currentShared = nullptr;
+        return fContent.info;
+    }
+
+    const ReplacementInfo* ShareInfo() {
+        if (fContent.currentShared) return fContent.currentShared;
+        fContent.info.formatsOnly = ChangesFormatsOnly(fContent.changeString, fContent.info);
+        if (fContent.shared.empty() || fContent.shared.back() != fContent.info) fContent.shared.push_back(fContent.info);
+        return fContent.currentShared = &fContent.shared.back();
+    }
+
+    /// False when there has been no match to expand from.
+    bool AddExpanded(RangeData hit, const ReplacementInfo* info) {
+        const auto& captures = GetThreadGrepMatchRanges();
+        if (captures.empty()) return false;
+        if (!fContent.expander) fContent.expander.emplace(fContent.story, fContent.changeString);
+        for (const ReplacementPiece& piece : fContent.expander->Expand(hit, captures)) {
+            fContent.records.push_back({piece.range.start, piece.range.Length(), fContent.strings.Add(piece.text), info});
+        }
+        return true;
+    }
+
+    void Finalise() {
+        std::vector<ReplacementRecord>& records = fContent.records;
+        if (!std::ranges::is_sorted(records, {}, &ReplacementRecord::textIndex)) {
+            std::ranges::stable_sort(records, {}, &ReplacementRecord::textIndex);
+        }
+        size_t kept = 0;
+        for (const ReplacementRecord& record : records) {
+            if (kept == 0 || !Absorb(records[kept - 1], record)) records[kept++] = record;
+        }
+        records.resize(kept);
+    }
+
+    /// Whether `next` needs no record of its own: it joins `last`, or lies in text that `last` replaces, as the
+    /// further anchors of a table do.
+    bool Absorb(ReplacementRecord& last, const ReplacementRecord& next) {
+        if (next.textIndex != last.textIndex || last.info->searchMode != kTextSearchMode || *last.info != *next.info) {
+            return next.textIndex < last.GetRange().end;
+        }
+        last.length += next.length;
+        last.changeString = fContent.strings.Add(WideString(last.changeString).append(next.changeString));
+        return true;
+    }
+
+    struct Content {
+        ReplacementInfo info;
+        WideStringView changeString;
+        InterfacePtr<ITextModel> story;
+        std::optional<GrepExpander> expander;  // of `changeString` in `story`
+
+        std::vector<ReplacementRecord> records;
+        RecordStarts starts;
+        StringPool strings;
+        std::deque<ReplacementInfo> shared;
+        const ReplacementInfo* currentShared = nullptr;  // nil while `info` may differ from the last of `shared`
+        bool isFinalised = false;
+
+        BaseProgressBar* progressBar = nullptr;
+        int32_t progressStart = 0;
+        int32_t progressEnd = 0;
+    };
+
+    Content fContent;
+};
+
+const Factory<ReplaceAllTextData> kFactory(kReplaceAllTextDataImpl);
+
+}  // namespace

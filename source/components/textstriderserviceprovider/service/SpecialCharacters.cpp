@@ -1,0 +1,137 @@
+#include "service/SpecialCharacters.h"
+
+#include <algorithm>
+
+#include "host/attribute/TextAttributeIDs.h"
+#include "host/command/CmdUtils.h"
+#include "host/core/ErrorUtils.h"
+#include "host/core/Locale.h"
+#include "host/core/Session.h"
+#include "host/core/StringUtils.h"
+#include "host/layout/IDocument.h"
+#include "host/layout/ITextPreferences.h"
+#include "host/selection/IClipboard.h"
+#include "host/text/IComposeScanner.h"
+#include "host/text/ITextModelCmds.h"
+#include "host/text/OwnedItems.h"
+#include "host/xml/XMLElements.h"
+#include "search/StoryMarkers.h"
+#include "service/Replacement.h"
+
+using namespace FindChangeStriderUtils;
+
+namespace {
+
+bool IsClipboardCode(UTF32TextChar c) {
+    return c == kCode_ClipboardWithChangeFormat || c == kCode_ClipboardWithOwnFormat;
+}
+
+bool IsBreakCode(UTF32TextChar c) {
+    return BreakKindOfCode(c).value_or(BreakKind::kNone) != BreakKind::kNone;
+}
+
+bool IsStraightQuoteCode(UTF32TextChar c) {
+    return c == kCode_StraightDoubleQuote || c == kCode_StraightSingleQuote;
+}
+
+bool IsSpecialCode(UTF32TextChar c) {
+    if (c < kCode_ColumnBreak || c > kCode_StraightSingleQuote) return false;
+    return IsBreakCode(c) || PageNumberKindOfCode(c) || IsClipboardCode(c) || IsStraightQuoteCode(c) ||
+           QuoteOfCode(c, LanguageQuotes());
+}
+
+ErrorCode InsertBreakCharacter(const ITextModel* story, RangeData range, BreakKind kind) {
+    return CmdUtils::ProcessCommand(InterfacePtr<ITextModelCmds>(story)->InsertBreakCmd(range, kind));
+}
+
+ErrorCode InsertSpecialCharPageNum(const ITextModel* story, RangeData range, PageNumberKind kind) {
+    const InterfacePtr<ITextModelCmds> editing(story);
+    CmdUtils::ProcessCommand(editing->ReplaceCmd(range, {kTextChar_ObjectMarker}));
+    return CmdUtils::ProcessCommand(editing->ApplyAttributesCmd(
+        {range.start, range.start + 1}, StyleStrand::kCharacter, {{kTextAttrPageNumberBoss, static_cast<int32_t>(kind)}}));
+}
+
+/// The document must not turn the quote into another while it is typed.
+ErrorCode InsertTypographerQuote(const ITextModel* story, RangeData range, UTF32TextChar quote) {
+    const InterfacePtr<ICommand> typing = InterfacePtr<ITextModelCmds>(story)->ReplaceCmd(range, {quote});
+    const InterfacePtr<ITextPreferences> preferences(QueryWorkspaceOf(GetDataBase(story)));
+    if (!preferences || !preferences->GetUseTypographersQuotes()) return CmdUtils::ProcessCommand(typing);
+
+    CmdUtils::ProcessCommand(preferences->SetUseTypographersQuotesCmd(false));
+    // No command runs after a failure, so this one's is held back until the preference has been restored.
+    const ErrorCode error = CmdUtils::TryCommand(typing);
+    const ErrorCode restoreError = CmdUtils::ProcessCommand(preferences->SetUseTypographersQuotesCmd(true));
+    if (error == kSuccess) return restoreError;
+    ErrorUtils::ZQSetGlobalErrorCode(error);
+    return error;
+}
+
+UTF32TextChar GetQuote(const ITextModel* story, TextIndex at, UTF32TextChar code) {
+    if (IsStraightQuoteCode(code)) return code == kCode_StraightDoubleQuote ? U'"' : U'\'';
+    return QuoteOfCode(code, GetQuotesAt(story, at)).value_or(code);
+}
+
+/// With nothing to paste the code just goes. Answers with the length of what took its place.
+int32_t PasteClipboard(const ITextModel* story, RangeData range, UTF32TextChar code, const ReplacementInfo& info) {
+    const auto clipboard = QuerySessionInterface<IClipboard>();
+    if (!clipboard || clipboard->IsEmpty() || WLocaleSetting::GetLocale().HasProduct(Product::kServer)) {
+        CmdUtils::ProcessCommand(InterfacePtr<ITextModelCmds>(story)->DeleteCmd(range));
+        return 0;
+    }
+    CmdUtils::ProcessCommand(clipboard->PasteCmd(GetUIDRef(story), range));
+    if (code == kCode_ClipboardWithChangeFormat) {
+        ApplyInsertionFormats(story, {range.start, range.start + clipboard->GetLength()}, info);
+    }
+    return clipboard->GetLength();
+}
+
+/// Answers with the length of what took the code's place.
+int32_t ReplaceCode(const ITextModel* story, TextIndex at, UTF32TextChar code, const ReplacementInfo& info) {
+    const RangeData range{at, at + 1};
+    if (IsClipboardCode(code)) return PasteClipboard(story, range, code, info);
+    if (const std::optional<BreakKind> breakKind = BreakKindOfCode(code)) {
+        InsertBreakCharacter(story, range, *breakKind);
+    } else if (const std::optional<PageNumberKind> pageNumberKind = PageNumberKindOfCode(code)) {
+        InsertSpecialCharPageNum(story, range, *pageNumberKind);
+    } else {
+        InsertTypographerQuote(story, range, GetQuote(story, at, code));
+    }
+    return 1;
+}
+
+RangeData TagText(const ITextModel* story, RangeData text, const ReplacementInfo& info) {
+    const auto xmlUtils = UtilsBoss::QueryUtils<IXMLUtils>();
+    const UID tag = xmlUtils->FindOrCreateTag(GetDataBase(story), info.xmlTag);
+    if (!tag || IsOwnedItemAt(story, text.start)) return text;
+
+    // A pattern easily matches across one end of an element. Such a hit cannot be tagged, and does not stop the others.
+    const auto process = info.searchMode == kGrepSearchMode ? CmdUtils::TryCommand : CmdUtils::ProcessCommand;
+    if (process(xmlUtils->TagTextCmd(GetUIDRef(story), text, tag)) != kSuccess) return text;
+    return {text.start + 1, text.end + 1};
+}
+
+}  // namespace
+
+bool HasSpecialCodes(WideStringView changeString, const ReplacementInfo& info) {
+    return (info.searchMode == kTextSearchMode || info.searchMode == kGrepSearchMode) &&
+           std::ranges::any_of(changeString, IsSpecialCode);
+}
+
+RangeData InsertSpecialCharacters(ITextModel* story, RangeData text, bool hasCodes, const ReplacementInfo& info) {
+    if (!info.xmlTag.empty()) text = TagText(story, text, info);
+    if (!hasCodes) return text;
+
+    // From the end, so that a paste moves none of the codes that are still to come.
+    const WideString characters = InterfacePtr<IComposeScanner>(story)->CopyText(text.start, text.Length());
+    for (int32_t index = Length(characters) - 1; index >= 0; --index) {
+        const UTF32TextChar c = characters[index];
+        if (IsSpecialCode(c)) text.end += ReplaceCode(story, text.start + index, c, info) - 1;
+    }
+    return text;
+}
+
+bool IsOwnedItemAt(const ITextModel* story, TextIndex at) {
+    if (at < 0 || at >= story->TotalLength()) return false;
+    const ClassID kind = InterfacePtr<IOwnedItemStrand>(story)->GetOwnedItem(at).kind;
+    return kind == kFootnoteBoss || kind == kInlineAnchorBoss;
+}
