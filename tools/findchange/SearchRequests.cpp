@@ -1,0 +1,103 @@
+#include "SearchRequests.h"
+
+#include <map>
+
+#include "FindChangeErrors.h"
+#include "IFindChangeOptions.h"
+#include "Names.h"
+#include "TextStriderIDs.h"
+#include "core/Environment.h"
+#include "host/core/ErrorUtils.h"
+#include "host/core/FeatureState.h"
+#include "host/core/Session.h"
+
+namespace {
+
+std::map<FindChangeSearchMode, ModeRequests>& Modes() {
+    static std::map<FindChangeSearchMode, ModeRequests> modes;
+    return modes;
+}
+
+/// The state of the session while the panel serves one request.
+class PanelAtWork {
+public:
+    explicit PanelAtWork(int32_t cancelAtPoll) : fCancels(cancelAtPoll > 0) {
+        ErrorUtils::ZQSetGlobalErrorCode(kSuccess);
+        fState->SetFindChangePanelActive(true);
+        if (fCancels) standin::TheEnvironment().faults.cancelPollCountdown = cancelAtPoll;
+    }
+    ~PanelAtWork() {
+        fState->SetFindChangePanelActive(false);
+        if (fCancels) standin::TheEnvironment().faults.cancelPollCountdown = 0;
+    }
+    PanelAtWork(const PanelAtWork&) = delete;
+    PanelAtWork& operator=(const PanelAtWork&) = delete;
+
+private:
+    InterfacePtr<IFindChangeState> fState = QuerySessionInterface<IFindChangeState>();
+    bool fCancels;
+};
+
+template <TextOutcome (IFindChangeService::*kOperation)()>
+Json StepThroughText(Workbench& workbench, const JsonView& /*request*/) {
+    return DescribeTextHit(workbench, (*CreateService().*kOperation)());
+}
+
+Json ChangeAllText(Workbench& /*workbench*/, const JsonView& /*request*/) {
+    const TextOutcome outcome = CreateService()->ReplaceAllText();
+    return {{"result", outcome.result}, {"count", outcome.replaceCount}};
+}
+
+constexpr ModeRequests kTextRequests{kTextSearchMode, StepThroughText<&IFindChangeService::FindText>,
+                                     StepThroughText<&IFindChangeService::ReplaceText>,
+                                     StepThroughText<&IFindChangeService::ReplaceFindText>, ChangeAllText};
+
+template <RequestHandler ModeRequests::*kColumn>
+Json InCurrentMode(Workbench& workbench, const JsonView& request) {
+    if (kColumn == &ModeRequests::changeAll) {
+        request.AllowOnly({"do", "cancelAtPoll"});
+    } else {
+        request.AllowOnly({"do"});
+    }
+    const auto row = Modes().find(QuerySessionPreferences<IFindChangeOptions>()->GetSearchMode());
+    return RunAsPanel((row == Modes().end() ? kTextRequests : row->second).*kColumn, workbench, request);
+}
+
+const RequestTable kRequests{
+    {"find", InCurrentMode<&ModeRequests::find>},
+    {"change", InCurrentMode<&ModeRequests::change>},
+    {"changeFind", InCurrentMode<&ModeRequests::changeFind>},
+    {"changeAll", InCurrentMode<&ModeRequests::changeAll>},
+};
+
+}  // namespace
+
+ModeTable::ModeTable(std::initializer_list<ModeRequests> rows) {
+    for (const ModeRequests& row : rows) Modes().emplace(row.mode, row);
+}
+
+Json RunAsPanel(RequestHandler handler, Workbench& workbench, const JsonView& request) {
+    const std::optional<JsonView> cancelAtPoll = request.Optional("cancelAtPoll");
+    if (cancelAtPoll && cancelAtPoll->AsInt() < 1) cancelAtPoll->Fail("expected 1 or more");
+
+    const PanelAtWork panel(cancelAtPoll ? cancelAtPoll->AsInt() : 0);
+    Json answer = handler(workbench, request);
+    const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
+    if (error == kGrepTooComplexError) throw InputError("the pattern is too complex to match in this text");
+    if (error != kSuccess) throw InputError("a command failed with error " + std::to_string(error));
+    return answer;
+}
+
+InterfacePtr<IFindChangeService> CreateService() {
+    return CreateObject<IFindChangeService>(kFindChangeServiceBoss);
+}
+
+Json DescribeTextHit(const Workbench& workbench, const TextOutcome& outcome) {
+    Json answer{{"result", outcome.result}};
+    if (outcome.result != kFindChangeFound || !outcome.story) return answer;
+    answer["document"] = GetDocumentNumber(workbench, outcome.story);
+    answer["story"] = GetName(outcome.story);
+    answer["start"] = outcome.start;
+    answer["end"] = outcome.end;
+    return answer;
+}
