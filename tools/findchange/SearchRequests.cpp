@@ -83,7 +83,7 @@ Json RunAsPanel(RequestHandler handler, Workbench& workbench, const JsonView& re
     const PanelAtWork panel(cancelAtPoll ? cancelAtPoll->AsInt() : 0);
     Json answer = handler(workbench, request);
     const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
-    if (error == kGrepTooComplexError) throw InputError("the pattern is too complex to match in this text");
+    if (error == kFindChangeGrepTooComplexError) throw InputError("the pattern is too complex to match in this text");
     if (error != kSuccess) throw InputError("a command failed with error " + std::to_string(error));
     return answer;
 }

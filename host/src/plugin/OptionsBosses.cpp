@@ -93,6 +93,7 @@ const ErrorStringResource kErrorStrings(
         {kFindChangeInvalidFindCharTypeError, "There is no such character type to find."},
         {kFindChangeInvalidChangeCharTypeError, "There is no such character type to change to."},
         {kFindChangeInvalidTintError, "A tint range needs both of its bounds."},
+        {kFindChangeGrepTooComplexError, "The pattern is too complex to match in this text."},
     });
 
 }  // namespace

@@ -18,3 +18,4 @@ inline constexpr ErrorCode kChangeGlyphNotInFontError = 0x840C;
 inline constexpr ErrorCode kFindChangeInvalidFindCharTypeError = 0x840E;
 inline constexpr ErrorCode kFindChangeInvalidChangeCharTypeError = 0x840F;
 inline constexpr ErrorCode kFindChangeInvalidTintError = 0x8410;
+inline constexpr ErrorCode kFindChangeGrepTooComplexError = 0x8411;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/core/Assert.h"
+#include "FindChangeErrors.h"
 #include "host/core/ErrorUtils.h"
 #include "host/core/ObjectModel.h"
 #include "host/text/IComposeScanner.h"
@@ -69,7 +70,7 @@ public:
         try {
             return direction == ScanDirection::kForward ? FindFirst(range) : FindLast(range);
         } catch (const RegularExpression::TooComplex&) {
-            ErrorUtils::ZQSetGlobalErrorCode(kFailure);
+            ErrorUtils::ZQSetGlobalErrorCode(kFindChangeGrepTooComplexError);
             return std::nullopt;
         }
     }

@@ -1,0 +1,346 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "IReplaceAllTextData.h"
+#include "IReplacedRangesData.h"
+#include "Names.h"
+#include "OptionCommands.h"
+#include "command/UndoHistory.h"
+#include "host/layout/ITextPreferences.h"
+#include "host/selection/IClipboard.h"
+#include "host/text/IComposeScanner.h"
+#include "host/text/ITextIndexMarkers.h"
+#include "service/HitVisibility.h"
+#include "service/RunTextCommand.h"
+#include "support/SearchTest.h"
+
+namespace {
+
+Json Grep(const char* find, const char* change = "", const char* more = "{}") {
+    Json options = ParseJson(more);
+    options.update({{"mode", "grep"}, {"find", find}, {"change", change}});
+    return options;
+}
+
+Json Literal(const char* find, const char* change = "", const char* more = "{}") {
+    Json options = Grep(find, change, more);
+    options["mode"] = "text";
+    return options;
+}
+
+ZQString Code(UTF32TextChar code) {
+    return ToUTF8(WideString(1, code));
+}
+
+class TextRequests : public SearchTest {
+protected:
+    UIDRef Story(const char* id = "s") { return FindStory(fWorkbench.documents.back(), JsonView(Json(id))); }
+
+    /// Two stories of a document and one of another, with enough hits for several batches and polls.
+    void OpenBook() {
+        ZQString text;
+        for (int32_t i = 0; i < 320; ++i) text += "a cat ";
+        Open({{"stories", {{{"id", "s"}, {"content", {"cat"}}}}}});
+        Open({{"stories", {{{"id", "s"}, {"content", {text}}}, {{"id", "t"}, {"content", {text}}}}}});
+    }
+    Json DumpBook() {
+        const auto dump = [&](int32_t back) { return Do({{"do", "dump"}, {"document", fWorkbench.documents.size() - back}}); };
+        return {dump(1), dump(2)};
+    }
+    int32_t CountDogs() {
+        const ZQString book = DumpBook().dump();
+        int32_t count = 0;
+        for (size_t at = 0; (at = book.find("dog", at + 1)) != ZQString::npos;) ++count;
+        return count;
+    }
+
+    InterfacePtr<ITextStriderClient> ChangeAllAsScript() {
+        const auto client = CreateObject<ITextStriderClient>(kScriptChangeAllClientBoss);
+        const InterfacePtr<IBoolData> scriptingFlag(LookUpTextStrider());
+        scriptingFlag->Set(true);
+        RunTextCommand(CmdUtils::CreateCommand(kReplaceAllTextCmdBoss), client);
+        scriptingFlag->Set(false);
+        return client;
+    }
+};
+
+TEST_F(TextRequests, FindReportsEveryHitOnce) {
+    const Json withNote = ParseJson(R"(["a cat", {"footnote": ["cat"]}, " cat"])");
+    const struct {
+        Json content;
+        Json options;
+        const char* hits;
+        TextIndex caret = -1;
+    } kCases[] = {
+        {"cat Cat cats", Literal("cat"), "0-3 4-7 8-11"},
+        {"cat Cat cats", Literal("cat", "", R"({"backwards": true})"), "8-11 4-7 0-3"},
+        {"cat Cat cats", Literal("cat"), "8-11 0-3 4-7", 5},
+        {"cat Cat cats", Literal("cat", "", R"({"backwards": true})"), "0-3 8-11 4-7", 5},
+        {withNote, Literal("cat"), "2-5 11-14 7-10"},
+        {"a\r\rb\r", Grep("^$"), "2-2 5-5"},
+        {"a\r\rb\r", Grep("$"), "1-1 2-2 4-4 5-5"},
+        {"\ra\r", Grep("^", "", R"({"backwards": true})"), "3-3 1-1 0-0"},
+        {"a\rb\rc", Grep("^"), "2-2 4-4 0-0", 2},
+        {"abc", Grep("\\B"), "1-1 2-2"},
+        {"axbx", Grep("(?=x)"), "1-1 3-3", 0},
+    };
+    for (const auto& each : kCases) {
+        Restart();
+        OpenStory(each.content);
+        if (each.caret >= 0) Select(each.caret, each.caret);
+        SetOptions(each.options);
+        EXPECT_EQ(FindAll(), each.hits) << each.options << " in " << each.content;
+    }
+}
+
+TEST_F(TextRequests, ResultsFollowTheWalk) {
+    OpenStory("cat");
+    SetOptions(Literal("dog"));
+    EXPECT_EQ(Ask("find")["result"], kFindChangeNotFound);
+    SetOptions(Literal("cat", "cats"));
+    EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult);
+    ExpectAssertion("Replace Not preceded by a find");
+
+    EXPECT_EQ(Ask("find")["result"], kFindChangeFound);
+    EXPECT_EQ(Ask("change")["end"], 4);
+    EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult);
+    ExpectAssertion("Replace Not preceded by a find");
+    EXPECT_EQ(Ask("changeFind")["result"], kFindChangeNoMoreFound);
+    EXPECT_EQ(Text(), "cats");
+    EXPECT_EQ(Ask("undo")["name"], "Replace Text");
+    EXPECT_EQ(Text(), "cat");
+
+    Do(R"({"do": "select"})");
+    SetOptions({{"scope", "selection"}});
+    EXPECT_EQ(Ask("find")["result"], kFindChangeNoResult);
+}
+
+TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
+    const Json noted = ParseJson(R"(["ab", {"footnote": ["b"]}, "cd"])");
+    const struct {
+        Json content;
+        Json options;
+        const char* text;
+        int32_t count;
+    } kCases[] = {
+        {"Cat cat -Cat", Literal("cat", "dog"), "Dog dog -Dog", 3},
+        {"Cat cat", Literal("cat", "catcat", R"({"backwards": true})"), "Catcat catcat", 2},
+        {"Cat cat", Literal("cat"), " ", 2},
+        {"ca\u00ADt cat", Literal("cat", "a^bb"), "a\rb a\rb", 2},
+        {"x x", Literal("x", "the BIG dog", R"({"changeFormat": {"case": "TitleCase"}})"), "The Big Dog The Big Dog", 2},
+        {"x", Literal("x", "HELLO. WORLD", R"({"changeFormat": {"case": "Sentence case"}})"), "Hello. World", 1},
+        {"a cat", Literal("cat", "", R"({"changeFormat": {"case": "UPPERCASE"}})"), "a CAT", 1},
+        {"a cat", Literal("cat", "dog", R"({"changeFormat": {"characterStyle": "Strong", "paragraphStyle": "Heading"}})"),
+         "a dog", 1},
+        {"ca\u00ADt cat", Literal("cat", "x", R"({"changeFormat": {"xmlTag": "t"}})"), "\uFEFFx\uFEFF \uFEFFx\uFEFF", 2},
+        {"ab cde", Grep("(\\w)(\\w+)", "\\U$2-$1"), "B-a DE-c", 2},
+        {"aPPLE", Grep("(?i)apple", "apple"), "apple", 1},
+        {"a\r\rb\r", Grep("^", "> "), "> a\r> \r> b\r> ", 4},
+        {"a\r\rb\r", Grep("$", "!"), "a!\r!\rb!\r!", 4},
+        {"\ra\r", Grep("^", "> ", R"({"backwards": true})"), "> \r> a\r> ", 3},
+        {"a\rb", Grep("^", "> ", R"({"changeFormat": {"characterStyle": "Strong"}})"), "> a\r> b", 2},
+        {"a\rb", Grep("^"), "a\rb", 0},
+        {"aa\raa", Grep("^a"), "a\ra", 2},
+        {"  a  \r b ", Grep("^ +| +$"), "a\rb", 4},
+        {"ab a", Grep("a(b)?", "$1", R"({"changeFormat": {"characterStyle": "Strong"}})"), "b ", 2},
+        {noted, Grep("b~F", "[$0]"), "a[b\x04]cd\rb", 1},
+        {ParseJson(R"(["a", {"table": [[["x"]], [["y"]]]}, "b"])"), Literal("x", "z"), "a\x16\x17" "b\rz\ry", 1},
+        {"1\uFF76\uFF9E\uFF77", ParseJson(R"({"mode": "transliterate", "findType": 1, "changeType": 4})"), "1\u30AC\u30AD", 1},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.options.dump() + " in " + each.content.dump());
+        Restart();
+        OpenStory(each.content);
+        SetOptions(each.options);
+        const Json before = Dump();
+        EXPECT_EQ(Ask("changeAll"), Json({{"result", kFindChangeAllDone}, {"count", each.count}}));
+        EXPECT_EQ(Text(), each.text);
+        const Json after = Dump();
+        if (after != before) {
+            EXPECT_EQ(standin::UndoHistory::CountUndoSteps(), 1);
+            Ask("undo");
+            EXPECT_EQ(Dump(), before);
+        }
+        ChangeOneByOne();
+        EXPECT_EQ(Dump(), after);
+    }
+}
+
+TEST_F(TextRequests, ChangeAllGoesOnFromTheCurrentHit) {
+    const struct {
+        Json options;
+        std::vector<const char*> requests;
+        const char* text;
+    } kCases[] = {
+        {Literal("a", "aa"), {"find", "find"}, "a\raa\raa"},
+        {Literal("a", "aa", R"({"backwards": true})"), {"find", "find"}, "aa\raa\ra"},
+        {Literal("a", "aa"), {"find", "change"}, "aa\raa\raa"},
+        {Grep("$", "!"), {"find", "find", "find"}, "a\ra\ra!"},
+    };
+    for (const auto& each : kCases) {
+        Restart();
+        OpenStory("a\ra\ra");
+        SetOptions(each.options);
+        for (const char* request : each.requests) Ask(request);
+        EXPECT_EQ(Ask("changeAll")["result"], kFindChangeAllDone);
+        EXPECT_EQ(Text(), each.text) << each.options;
+    }
+}
+
+TEST_F(TextRequests, ChangesStayWithinTheSelection) {
+    for (const bool oneByOne : {false, true}) {
+        for (const auto& [options, text] : {std::pair(Literal("a", "aa"), "a aa aa\ra"), {Grep("a a"), "a \ra"},
+                                            {Grep("$", "!"), "a a a!\ra"}}) {
+            Restart();
+            OpenStory("a a a\ra");
+            Select(2, 5);
+            SetOptions(options);
+            SetOptions({{"scope", "selection"}});
+            oneByOne ? ChangeOneByOne() : void(Ask("changeAll"));
+            EXPECT_EQ(Text(), text) << options << oneByOne;
+        }
+    }
+}
+
+TEST_F(TextRequests, LockedStoriesAndHiddenFramesAreFoundButNotChanged) {
+    Open(ParseJson(R"({"stories": [{"id": "locked", "locked": true, "content": ["cat"]},
+                                   {"id": "hidden", "content": ["cat"]}, {"id": "s", "content": ["cat"]}],
+        "spreads": [{"items": [{"id": "f", "kind": "text", "story": "hidden", "hidden": true}]}]})"));
+    SetOptions(Literal("cat", "dog", R"({"lockedStories": true, "hiddenLayers": true})"));
+    EXPECT_EQ(GetHitMessage(InterfacePtr<ITextModel>(Story("hidden")), 0), kFindChangeClientResultMsg7);
+    EXPECT_EQ(GetHitMessage(InterfacePtr<ITextModel>(Story()), 0), kFindChangeClientResultMsg2);
+    EXPECT_EQ(Ask("changeAll")["count"], 1);
+    Ask("undo");
+    EXPECT_EQ(FindAll(), "0-3 0-3 0-3");
+    ChangeOneByOne();
+    EXPECT_EQ(Text("locked") + Text("hidden") + Text(), "catcatdog");
+}
+
+TEST_F(TextRequests, CodesBecomeBreaksPageNumbersQuotesAndTheClipboard) {
+    const ZQString change = Code(kCode_ClipboardWithOwnFormat) + Code(kCode_PageBreak) + Code(kCode_NextPageNumber) +
+                            Code(kCode_DoubleOpeningQuote) + Code(kCode_StraightSingleQuote);
+    for (const char* mode : {"text", "grep"}) {
+        for (const bool oneByOne : {false, true}) {
+            Restart();
+            OpenStory("cat x cat");
+            QuerySessionInterface<IClipboard>()->Copy(Story(), {3, 6});
+            SetOptions({{"mode", mode}, {"find", "cat"}, {"change", change}});
+            oneByOne ? ChangeOneByOne() : void(Ask("changeAll"));
+
+            EXPECT_EQ(Text(), " x \r\x18\u201C' x  x \r\x18\u201C'");
+            const InterfacePtr<IComposeScanner> scanner(Story());
+            EXPECT_EQ(scanner->GetBreakKind(13), BreakKind::kPage);
+            EXPECT_EQ(scanner->GetPageNumberKind(14), PageNumberKind::kNext);
+        }
+    }
+}
+
+TEST_F(TextRequests, CodesAreFoundBehindAFootnoteThatWentWithItsMarker) {
+    OpenStory(ParseJson(R"(["x", {"footnote": ["x gone"]}, " y", {"footnote": ["a x"]}])"));
+    SetOptions(Grep("x~F?", (Code(kCode_DoubleOpeningQuote) + Code(kCode_ClipboardWithOwnFormat) + "..").c_str()));
+    Ask("changeAll");
+    EXPECT_EQ(Text(), "\u201C.. y\x04\ra \u201C..");
+    EXPECT_EQ(InterfacePtr<ITextIndexMarkers>(Story())->CountMarkers(), 0);
+}
+
+TEST_F(TextRequests, AFailingCommandAnywhereLeavesNothingBehind) {
+    for (const char* request : {"changeAll", "change"}) {
+        for (int32_t failing = 1;; ++failing) {
+            Restart();
+            Open(ParseJson(R"({"stories": [{"id": "s", "content": ["cat cat"]}, {"id": "t", "content": ["cat"]}]})"));
+            SetOptions({{"find", "cat"},
+                        {"change", "d" + Code(kCode_SingleClosingQuote)},
+                        {"changeFormat", {{"xmlTag", "t"}, {"attributes", {{"size", 20}}}}}});
+            const Json before = Dump();
+            Ask("find");
+            Inject().failCommandCountdown = failing;
+            const ZQString error = ErrorOf({{"do", request}});
+            if (Inject().failCommandCountdown > 0) break;
+
+            EXPECT_NE(error, "") << failing;
+            EXPECT_EQ(Dump(), before) << failing;
+            EXPECT_EQ(standin::UndoHistory::CountUndoSteps(), 0);
+            EXPECT_TRUE(InterfacePtr<ITextPreferences>(QueryWorkspaceOf(Story().GetDataBase()))->GetUseTypographersQuotes());
+        }
+    }
+}
+
+TEST_F(TextRequests, ACancelledChangeAllCountsWhatRemains) {
+    std::set<int32_t> counts;
+    for (int32_t poll = 1;; ++poll) {
+        Restart();
+        OpenBook();
+        SetOptions(Literal("cat", "dog"));
+        const Json answer = Do({{"do", "changeAll"}, {"cancelAtPoll", poll}});
+        EXPECT_EQ(answer["count"], CountDogs()) << poll;
+        counts.insert(answer["count"].get<int32_t>());
+        if (Recorded().cancelPolls < poll) break;
+        EXPECT_EQ(answer["result"], kFindChangeNoResult) << poll;
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(0, testing::AnyOf(320, 321), 641));
+    EXPECT_EQ(Ask("undo")["name"], "Replace Text");
+    EXPECT_EQ(CountDogs(), 0);
+
+    Ask("find");
+    EXPECT_EQ(Do({{"do", "changeAll"}, {"cancelAtPoll", 1}})["result"], kFindChangeNoResult) << "after a find";
+}
+
+TEST_F(TextRequests, AScriptGetsTheNewTextsOrNothing) {
+    for (int32_t poll = 1;; ++poll) {
+        Restart();
+        OpenBook();
+        SetOptions(Literal("cat", "dogs"));
+        Inject().cancelPollCountdown = poll;
+        const auto client = ChangeAllAsScript();
+        const auto& ranges = InterfacePtr<IReplacedRangesData>(client)->Get();
+        if (Inject().cancelPollCountdown > 0) {
+            ASSERT_EQ(ranges.size(), 641U);
+            const InterfacePtr<ITextIndexMarkers> markers(ranges[2].story);
+            const TextIndex end = markers->GetMarkerPosition(InterfacePtr<ITextIndexIDListData>(client)->Get()[2]);
+            EXPECT_EQ(InterfacePtr<IComposeScanner>(markers)->CopyText(end - 4, 4), U"dogs");
+            break;
+        }
+        EXPECT_EQ(CountDogs(), 0) << poll;
+        EXPECT_TRUE(ranges.empty());
+        EXPECT_EQ(InterfacePtr<ITextIndexMarkers>(Story())->CountMarkers(), 0);
+    }
+}
+
+TEST_F(TextRequests, APatternThatIsTooComplexIsAnErrorAndChangesNothing) {
+    Open({{"stories", {{{"id", "s"}, {"content", {"ab"}}}, {{"id", "t"}, {"content", {ZQString(5000, 'a')}}}}}});
+    SetOptions(Grep("(a*)*b", "x"));
+    EXPECT_THAT(ErrorOf({{"do", "changeAll"}}), testing::HasSubstr("too complex"));
+    EXPECT_EQ(Text(), "ab");
+}
+
+TEST_F(TextRequests, EachRequestLogsOneUsageEvent) {
+    OpenStory("cat");
+    SetOptions(Grep("cat", "\\U$0", R"({"backwards": true, "changeFormat": {"case": "UPPERCASE"}})"));
+    Recorded() = {};
+    Ask("changeAll");
+    ASSERT_EQ(Recorded().usageEvents.size(), 1U);
+    EXPECT_EQ(Recorded().usageEvents[0].name, "change-all");
+    EXPECT_EQ(Json(Recorded().usageEvents[0].data).dump(), R"([["event.value","uppercase"],["content.name","change_to"]])");
+    EXPECT_THAT(Recorded().statistics, testing::ElementsAre(standin::FindChangeStatistic{
+                                           kGrepSearchMode, IUsageStatistics::FindChangeRequest::kChangeAll, true}));
+}
+
+TEST_F(TextRequests, TheRecordSortsAndJoinsHits) {
+    const auto data = CreateObject<IReplaceAllTextData>(kReplaceAllTextDataBoss);
+    data->SetChangeString(U"x");
+    data->AddReplacement(9, 1);
+    data->AddReplacement(2, 1);
+    EXPECT_FALSE(data->AddReplacement(9, 0));
+    data->SetChangeString(U"y");
+    data->AddReplacement(2, 2);
+    ASSERT_EQ(data->GetCount(), 2);
+    EXPECT_EQ(data->GetRecords()[0].GetRange(), (RangeData{2, 5}));
+    EXPECT_TRUE(data->GetRecords()[0].changeString == U"xy");
+
+    data->AddReplacement(20, 1);
+    ExpectAssertion("Not expected to change the replacement info");
+    EXPECT_EQ(data->GetCount(), 2);
+}
+
+}  // namespace
