@@ -35,7 +35,7 @@ CLI::App* AddChangeCommand(CLI::App& commandLine, FileSearch& search) {
     command->add_option("--to", search.to, "What the hits become")->type_name("S")->check(CheckUTF8);
     CLI::App* where = command->add_option_group("Where to write")->require_option(1);
     where->add_option("-o", search.output, "Write the changed document here")->type_name("OUT");
-    where->add_flag("--in-place", "Write each changed file back");
+    where->add_flag("--in-place")->description("Write each changed file back");
     command->callback([&search] {
         if ((search.text || search.grep) && !search.to) throw CLI::RequiredError("--to");
         if (search.output && search.files.size() > 1) throw CLI::ValidationError("-o takes a single FILE");
