@@ -1,10 +1,10 @@
 # The everyday commands. Each installs and builds whatever it needs.
-.PHONY: run test test-sanitized build packages format format-check tidy clean
+.PHONY: run test test-sanitized bench build packages format format-check tidy clean
 
 SOURCES = $(shell find source host tools tests $(wildcard bench fuzz) -name '*.h' -o -name '*.cpp')
 
 run: build
-	echo '{"do": "options"}' | build/findchange requests
+	examples/tidy-typography.sh
 
 test: build
 	ctest --preset release
@@ -13,6 +13,10 @@ test-sanitized: packages
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+bench: build
+	cmake --build --preset release --target findchange_bench
+	build/findchange_bench
 
 build: packages
 	cmake --preset release

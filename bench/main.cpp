@@ -1,0 +1,120 @@
+// Runs every comparison, prints each ratio beside its limit, and fails if one is over. It takes the options of Google
+// Benchmark, such as --benchmark_filter=change-all.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+#include "Comparisons.h"
+#include "Corpus.h"
+#include "Jobs.h"
+#include "Session.h"
+
+namespace {
+
+constexpr int kRepetitions = 5;
+constexpr double kBytesPerCharacterLimit = 40;
+
+std::vector<Comparison>& Comparisons() {
+    static std::vector<Comparison> rows;
+    return rows;
+}
+
+/// Keeps the shortest time of each benchmark: whatever else the machine does can only lengthen it.
+class BestTimes final : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context& /*context*/) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            double& best = fSeconds.try_emplace(run.run_name.function_name, run.real_accumulated_time).first->second;
+            best = std::min(best, run.real_accumulated_time);
+        }
+    }
+
+    /// 0 for a benchmark that was filtered out.
+    double Get(const std::string& name) { return fSeconds[name]; }
+
+private:
+    std::map<std::string, double> fSeconds;
+};
+
+void Register(const std::string& name, const Measurement& measure) {
+    const auto run = [measure](benchmark::State& state) {
+        while (state.KeepRunning()) state.SetIterationTime(measure());
+    };
+    benchmark::RegisterBenchmark(name.c_str(), run)->UseManualTime()->Iterations(1)->Repetitions(kRepetitions);
+}
+
+/// A line of /proc/self/status, which counts kilobytes.
+double ReadMemory(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key)) return std::stod(line.substr(key.size())) * 1024;
+    }
+    return 0;
+}
+
+/// From opening the document to the end of the change-all.
+double MeasurePeakBytesPerCharacter(const Job& job) {
+    const WideStringView text = GetCorpus();
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";  // forgets the peak so far
+    const double before = ReadMemory("VmRSS:");
+    Session session(text);
+    session.Do(job.GetOptions());
+    session.ChangeAll();
+    return (ReadMemory("VmHWM:") - before) / kCorpusLength;
+}
+
+bool PrintAgainstLimit(double value, double limit) {
+    std::printf(" %8.2f %7.2f%s\n", value, limit, value <= limit ? "" : "  OVER");
+    return value <= limit;
+}
+
+bool PrintTimes(BestTimes& times) {
+    bool areAllMet = true;
+    std::printf("%-36s %10s %12s %8s %7s\n", "", "ms", "baseline ms", "ratio", "limit");
+    for (const Comparison& row : Comparisons()) {
+        const double subject = times.Get(row.name);
+        const double baseline = times.Get(row.name + "/baseline");
+        if (subject == 0 || baseline == 0) continue;
+        std::printf("%-36s %10.1f %12.1f", row.name.c_str(), subject * 1000, baseline * 1000);
+        areAllMet &= PrintAgainstLimit(subject / baseline, row.limit);
+    }
+    return areAllMet;
+}
+
+bool PrintMemory() {
+    bool areAllMet = true;
+    std::printf("\n%69s %7s\n", "peak bytes a character", "limit");
+    for (const Job& job : kJobs) {
+        std::printf("memory/%-53s", job.name);
+        areAllMet &= PrintAgainstLimit(MeasurePeakBytesPerCharacter(job), kBytesPerCharacterLimit);
+    }
+    return areAllMet;
+}
+
+}  // namespace
+
+ComparisonTable::ComparisonTable(const std::vector<Comparison>& rows) {
+    Comparisons().insert(Comparisons().end(), rows.begin(), rows.end());
+}
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    for (const Comparison& row : Comparisons()) {
+        Register(row.name, row.subject);
+        Register(row.name + "/baseline", row.baseline);
+    }
+    BestTimes times;
+    benchmark::RunSpecifiedBenchmarks(&times);
+    const bool areTimesMet = PrintTimes(times);
+    return PrintMemory() && areTimesMet ? 0 : 1;
+}
