@@ -105,8 +105,8 @@ private:
 };
 
 void TextStrider::Initialize(IZQUnknown* client, IZQUnknown* scope, IZQUnknown* options, StriderCursorToken basedOn) {
-    Assert(fStriderState == kNotInitialized || fStriderState == kDone,
-           "fStriderState == kNotInitialized || fStriderState == kDone");
+    // A command that is refused leaves a walk that was set up and never begun, which may be replaced as well.
+    Assert(!IsWalking(), "fStriderState == kNotInitialized || fStriderState == kDone");
     Assert(client, "Invalid client Args");
     Assert(scope, "Invalid scope Arg");
     // Ours may be the last references to the very objects that are handed in again.
