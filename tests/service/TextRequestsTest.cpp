@@ -7,6 +7,7 @@
 #include "Names.h"
 #include "OptionCommands.h"
 #include "command/UndoHistory.h"
+#include "host/attribute/Resources.h"
 #include "host/layout/ITextPreferences.h"
 #include "host/selection/IClipboard.h"
 #include "host/text/IComposeScanner.h"
