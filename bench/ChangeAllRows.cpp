@@ -61,7 +61,10 @@ double Run(const Variant& variant, size_t length, size_t copies) {
 std::vector<Comparison> MakeRows() {
     std::vector<Comparison> rows;
     for (const Job& job : kJobs) {
-        rows.push_back({std::string("change-all/") + job.name, [=] { return Run({job.name, job}, kCorpusLength, 1); },
+        rows.push_back({std::string("change-all/") + job.name,
+                        [=] {
+                            return Run({job.name, job}, kCorpusLength, 1);
+                        },
                         [=] { return TimeOnFlatBuffer(job); }, job.changeAllLimit});
     }
     for (const Variant& variant : kScalingVariants) {

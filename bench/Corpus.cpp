@@ -11,7 +11,8 @@ namespace {
 ZQString ReadDictionary(size_t size) {
     const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen("gzip -dc /usr/share/dictd/gcide.dict.dz", "r"), pclose);
     ZQString bytes(size, '\0');
-    if (!pipe || std::fread(bytes.data(), 1, size, pipe.get()) != size) throw std::runtime_error("dict-gcide is missing");
+    if (!pipe || std::fread(bytes.data(), 1, size, pipe.get()) != size)
+        throw std::runtime_error("dict-gcide is missing");
     return bytes;
 }
 

@@ -24,7 +24,8 @@ WideString ReplaceLiteral(WideStringView text, const Searcher& searcher, WideStr
     WideString result;
     result.reserve(text.size());
     auto copied = text.begin();
-    for (auto hit = searcher(text.begin(), text.end()); hit.first != text.end(); hit = searcher(hit.second, text.end())) {
+    for (auto hit = searcher(text.begin(), text.end()); hit.first != text.end();
+         hit = searcher(hit.second, text.end())) {
         if (wholeWord && (IsWordAt(text, hit.first - text.begin() - 1) || IsWordAt(text, hit.second - text.begin()))) {
             continue;
         }
@@ -46,7 +47,8 @@ WideString Replace(WideStringView text, const Job& job) {
     if (job.isGrep) return ReplaceMatches(text, job);
     const WideString find = ToWide(job.find);
     if (!job.isAnyCaseWholeWord) {
-        return ReplaceLiteral(text, std::boyer_moore_horspool_searcher(find.begin(), find.end()), ToWide(job.change), false);
+        return ReplaceLiteral(text, std::boyer_moore_horspool_searcher(find.begin(), find.end()), ToWide(job.change),
+                              false);
     }
     const std::boyer_moore_horspool_searcher searcher(
         find.begin(), find.end(), [](UTF32TextChar c) -> size_t { return Fold(c); },
@@ -57,12 +59,8 @@ WideString Replace(WideStringView text, const Job& job) {
 }  // namespace
 
 Json Job::GetOptions() const {
-    return {{"do", "options"},
-            {"mode", isGrep ? "grep" : "text"},
-            {"find", find},
-            {"change", change},
-            {"caseSensitive", !isAnyCaseWholeWord},
-            {"wholeWord", isAnyCaseWholeWord}};
+    return {{"do", "options"},  {"mode", isGrep ? "grep" : "text"},     {"find", find},
+            {"change", change}, {"caseSensitive", !isAnyCaseWholeWord}, {"wholeWord", isAnyCaseWholeWord}};
 }
 
 double TimeOnFlatBuffer(const Job& job) {

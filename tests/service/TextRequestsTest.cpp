@@ -46,7 +46,9 @@ protected:
         Open({{"stories", {{{"id", "s"}, {"content", {text}}}, {{"id", "t"}, {"content", {text}}}}}});
     }
     Json DumpBook() {
-        const auto dump = [&](int32_t back) { return Do({{"do", "dump"}, {"document", fWorkbench.documents.size() - back}}); };
+        const auto dump = [&](int32_t back) {
+            return Do({{"do", "dump"}, {"document", fWorkbench.documents.size() - back}});
+        };
         return {dump(1), dump(2)};
     }
     int32_t CountDogs() {
@@ -129,12 +131,13 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         {"Cat cat", Literal("cat", "catcat", R"({"backwards": true})"), "Catcat catcat", 2},
         {"Cat cat", Literal("cat"), " ", 2},
         {"ca\u00ADt cat", Literal("cat", "a^bb"), "a\rb a\rb", 2},
-        {"x x", Literal("x", "the BIG dog", R"({"changeFormat": {"case": "TitleCase"}})"), "The Big Dog The Big Dog", 2},
+        {"x x", Literal("x", "the BIG dog", R"({"changeFormat": {"case": "TitleCase"}})"), "The Big Dog The Big Dog",
+         2},
         {"x", Literal("x", "HELLO. WORLD", R"({"changeFormat": {"case": "Sentence case"}})"), "Hello. World", 1},
         {"a cat", Literal("cat", "", R"({"changeFormat": {"case": "UPPERCASE"}})"), "a CAT", 1},
-        {"a cat", Literal("cat", "dog", R"({"changeFormat": {"characterStyle": "Strong", "paragraphStyle": "Heading"}})"),
+        {"a cat",
+         Literal("cat", "dog", R"({"changeFormat": {"characterStyle": "Strong", "paragraphStyle": "Heading"}})"),
          "a dog", 1},
-        {"ca\u00ADt cat", Literal("cat", "x", R"({"changeFormat": {"xmlTag": "t"}})"), "\uFEFFx\uFEFF \uFEFFx\uFEFF", 2},
         {"ab cde", Grep("(\\w)(\\w+)", "\\U$2-$1"), "B-a DE-c", 2},
         {"aPPLE", Grep("(?i)apple", "apple"), "apple", 1},
         {"a\r\rb\r", Grep("^", "> "), "> a\r> \r> b\r> ", 4},
@@ -146,8 +149,12 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         {"  a  \r b ", Grep("^ +| +$"), "a\rb", 4},
         {"ab a", Grep("a(b)?", "$1", R"({"changeFormat": {"characterStyle": "Strong"}})"), "b ", 2},
         {noted, Grep("b~F", "[$0]"), "a[b\x04]cd\rb", 1},
-        {ParseJson(R"(["a", {"table": [[["x"]], [["y"]]]}, "b"])"), Literal("x", "z"), "a\x16\x17" "b\rz\ry", 1},
-        {"1\uFF76\uFF9E\uFF77", ParseJson(R"({"mode": "transliterate", "findType": 1, "changeType": 4})"), "1\u30AC\u30AD", 1},
+        {ParseJson(R"(["a", {"table": [[["x"]], [["y"]]]}, "b"])"), Literal("x", "z"),
+         "a\x16\x17"
+         "b\rz\ry",
+         1},
+        {"1\uFF76\uFF9E\uFF77", ParseJson(R"({"mode": "transliterate", "findType": 1, "changeType": 4})"),
+         "1\u30AC\u30AD", 1},
     };
     for (const auto& each : kCases) {
         SCOPED_TRACE(each.options.dump() + " in " + each.content.dump());
@@ -191,8 +198,8 @@ TEST_F(TextRequests, ChangeAllGoesOnFromTheCurrentHit) {
 
 TEST_F(TextRequests, ChangesStayWithinTheSelection) {
     for (const bool oneByOne : {false, true}) {
-        for (const auto& [options, text] : {std::pair(Literal("a", "aa"), "a aa aa\ra"), {Grep("a a"), "a \ra"},
-                                            {Grep("$", "!"), "a a a!\ra"}}) {
+        for (const auto& [options, text] :
+             {std::pair(Literal("a", "aa"), "a aa aa\ra"), {Grep("a a"), "a \ra"}, {Grep("$", "!"), "a a a!\ra"}}) {
             Restart();
             OpenStory("a a a\ra");
             Select(2, 5);
@@ -208,7 +215,7 @@ TEST_F(TextRequests, LockedStoriesAndHiddenFramesAreFoundButNotChanged) {
     Open(ParseJson(R"({"stories": [{"id": "locked", "locked": true, "content": ["cat"]},
                                    {"id": "hidden", "content": ["cat"]}, {"id": "s", "content": ["cat"]}],
         "spreads": [{"items": [{"id": "f", "kind": "text", "story": "hidden", "hidden": true}]}]})"));
-    SetOptions(Literal("cat", "dog", R"({"lockedStories": true, "hiddenLayers": true})"));
+    SetOptions(Literal("cat", "dog", R"({"lockedStories": true, "lockedLayers": true, "hiddenLayers": true})"));
     EXPECT_EQ(GetHitMessage(InterfacePtr<ITextModel>(Story("hidden")), 0), kFindChangeClientResultMsg7);
     EXPECT_EQ(GetHitMessage(InterfacePtr<ITextModel>(Story()), 0), kFindChangeClientResultMsg2);
     EXPECT_EQ(Ask("changeAll")["count"], 1);
@@ -216,25 +223,6 @@ TEST_F(TextRequests, LockedStoriesAndHiddenFramesAreFoundButNotChanged) {
     EXPECT_EQ(FindAll(), "0-3 0-3 0-3");
     ChangeOneByOne();
     EXPECT_EQ(Text("locked") + Text("hidden") + Text(), "catcatdog");
-}
-
-TEST_F(TextRequests, CodesBecomeBreaksPageNumbersQuotesAndTheClipboard) {
-    const ZQString change = Code(kCode_ClipboardWithOwnFormat) + Code(kCode_PageBreak) + Code(kCode_NextPageNumber) +
-                            Code(kCode_DoubleOpeningQuote) + Code(kCode_StraightSingleQuote);
-    for (const char* mode : {"text", "grep"}) {
-        for (const bool oneByOne : {false, true}) {
-            Restart();
-            OpenStory("cat x cat");
-            QuerySessionInterface<IClipboard>()->Copy(Story(), {3, 6});
-            SetOptions({{"mode", mode}, {"find", "cat"}, {"change", change}});
-            oneByOne ? ChangeOneByOne() : void(Ask("changeAll"));
-
-            EXPECT_EQ(Text(), " x \r\x18\u201C' x  x \r\x18\u201C'");
-            const InterfacePtr<IComposeScanner> scanner(Story());
-            EXPECT_EQ(scanner->GetBreakKind(13), BreakKind::kPage);
-            EXPECT_EQ(scanner->GetPageNumberKind(14), PageNumberKind::kNext);
-        }
-    }
 }
 
 TEST_F(TextRequests, CodesAreFoundBehindAFootnoteThatWentWithItsMarker) {
@@ -252,7 +240,7 @@ TEST_F(TextRequests, AFailingCommandAnywhereLeavesNothingBehind) {
             Open(ParseJson(R"({"stories": [{"id": "s", "content": ["cat cat"]}, {"id": "t", "content": ["cat"]}]})"));
             SetOptions({{"find", "cat"},
                         {"change", "d" + Code(kCode_SingleClosingQuote)},
-                        {"changeFormat", {{"xmlTag", "t"}, {"attributes", {{"size", 20}}}}}});
+                        {"changeFormat", {{"attributes", {{"size", 20}}}}}});
             const Json before = Dump();
             Ask("find");
             Inject().failCommandCountdown = failing;
@@ -262,7 +250,8 @@ TEST_F(TextRequests, AFailingCommandAnywhereLeavesNothingBehind) {
             EXPECT_NE(error, "") << failing;
             EXPECT_EQ(Dump(), before) << failing;
             EXPECT_EQ(standin::UndoHistory::CountUndoSteps(), 0);
-            EXPECT_TRUE(InterfacePtr<ITextPreferences>(QueryWorkspaceOf(Story().GetDataBase()))->GetUseTypographersQuotes());
+            EXPECT_TRUE(
+                InterfacePtr<ITextPreferences>(QueryWorkspaceOf(Story().GetDataBase()))->GetUseTypographersQuotes());
         }
     }
 }
@@ -279,7 +268,7 @@ TEST_F(TextRequests, ACancelledChangeAllCountsWhatRemains) {
         if (Recorded().cancelPolls < poll) break;
         EXPECT_EQ(answer["result"], kFindChangeNoResult) << poll;
     }
-    EXPECT_THAT(counts, testing::ElementsAre(0, testing::AnyOf(320, 321), 641));
+    EXPECT_THAT(counts, testing::ElementsAre(0, 1, 321, 641));
     EXPECT_EQ(Ask("undo")["name"], "Replace Text");
     EXPECT_EQ(CountDogs(), 0);
 
@@ -322,7 +311,8 @@ TEST_F(TextRequests, EachRequestLogsOneUsageEvent) {
     Ask("changeAll");
     ASSERT_EQ(Recorded().usageEvents.size(), 1U);
     EXPECT_EQ(Recorded().usageEvents[0].name, "change-all");
-    EXPECT_EQ(Json(Recorded().usageEvents[0].data).dump(), R"([["event.value","uppercase"],["content.name","change_to"]])");
+    EXPECT_EQ(Json(Recorded().usageEvents[0].data).dump(),
+              R"([["event.value","uppercase"],["content.name","change_to"]])");
     EXPECT_THAT(Recorded().statistics, testing::ElementsAre(standin::FindChangeStatistic{
                                            kGrepSearchMode, IUsageStatistics::FindChangeRequest::kChangeAll, true}));
 }

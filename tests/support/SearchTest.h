@@ -17,7 +17,9 @@ protected:
         options["do"] = "options";
         Do(options);
     }
-    void Select(TextIndex start, TextIndex end) { Do({{"do", "select"}, {"story", "s"}, {"start", start}, {"end", end}}); }
+    void Select(TextIndex start, TextIndex end) {
+        Do({{"do", "select"}, {"story", "s"}, {"start", start}, {"end", end}});
+    }
     Json Ask(const char* request) { return Do({{"do", request}}); }
     Json Dump() { return Ask("dump")["document"]; }
 

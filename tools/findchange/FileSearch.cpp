@@ -88,7 +88,8 @@ void PrintHit(const SearchedFile& file, const JsonView& hit) {
     const JsonView story = hit.Required("story");
     const TextIndex start = hit.Required("start").AsInt();
     const TextIndex end = hit.Required("end").AsInt();
-    const WideString text = InterfacePtr<IComposeScanner>(FindStory(file.Document(), story))->CopyText(start, end - start);
+    const WideString text =
+        InterfacePtr<IComposeScanner>(FindStory(file.Document(), story))->CopyText(start, end - start);
     std::cout << story.AsString() << ':' << start << '-' << end << ": " << OnOneLine(text) << '\n';
 }
 

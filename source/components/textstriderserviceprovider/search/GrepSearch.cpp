@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/core/Assert.h"
 #include "FindChangeErrors.h"
+#include "host/core/Assert.h"
 #include "host/core/ErrorUtils.h"
 #include "host/core/ObjectModel.h"
 #include "host/text/IComposeScanner.h"

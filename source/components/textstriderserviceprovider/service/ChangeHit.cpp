@@ -29,8 +29,8 @@ void ApplyFormats(const ITextModel* story, RangeData text, const ReplacementInfo
     ApplyInsertionFormats(story, text, info);
     if (!info.caseOption.empty()) ApplyChangeCase(story, text, info.caseOption);
     if (HasAttributes(info.glyphAttributes)) {
-        CmdUtils::ProcessCommand(
-            InterfacePtr<ITextModelCmds>(story)->ApplyAttributesCmd(text, StyleStrand::kCharacter, *info.glyphAttributes));
+        CmdUtils::ProcessCommand(InterfacePtr<ITextModelCmds>(story)->ApplyAttributesCmd(text, StyleStrand::kCharacter,
+                                                                                         *info.glyphAttributes));
     }
 }
 
@@ -41,7 +41,8 @@ std::optional<RangeData> ApplyChange(ITextStrider* strider, ITextModel* story, R
     const ReplacementInfo& info = change->info;
     if (info.searchMode == kTransliterateSearchMode) change->text = TransliterateHit(story, hit, *options);
 
-    std::optional<RangeData> text = ChangesFormatsOnly(change->text, info) ? hit : ReplaceText(strider, story, hit, *change);
+    std::optional<RangeData> text =
+        ChangesFormatsOnly(change->text, info) ? hit : ReplaceText(strider, story, hit, *change);
     if (!text) return std::nullopt;
     ApplyFormats(story, *text, info);
     text = InsertSpecialCharacters(story, *text, HasSpecialCodes(change->text, info), info);

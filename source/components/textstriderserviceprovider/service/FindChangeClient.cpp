@@ -189,8 +189,8 @@ private:
     }
 
     TextIndex StepUpToOwnedItem(const ITextModel* story, RangeData text, TextIndex next) const {
-        const bool steps = fFinder->IsGrep() && !text.IsEmpty() && IsOwnedItemAt(story, next + 1) &&
-                           !IsOwnedItemAt(story, text.start);
+        const bool steps =
+            fFinder->IsGrep() && !text.IsEmpty() && IsOwnedItemAt(story, next + 1) && !IsOwnedItemAt(story, text.start);
         return steps ? next + 1 : next;
     }
 

@@ -122,7 +122,8 @@ private:
     const ReplacementInfo* ShareInfo() {
         if (fContent.currentShared) return fContent.currentShared;
         fContent.info.formatsOnly = ChangesFormatsOnly(fContent.changeString, fContent.info);
-        if (fContent.shared.empty() || fContent.shared.back() != fContent.info) fContent.shared.push_back(fContent.info);
+        if (fContent.shared.empty() || fContent.shared.back() != fContent.info)
+            fContent.shared.push_back(fContent.info);
         return fContent.currentShared = &fContent.shared.back();
     }
 
@@ -132,7 +133,8 @@ private:
         if (captures.empty()) return false;
         if (!fContent.expander) fContent.expander.emplace(fContent.story, fContent.changeString);
         for (const ReplacementPiece& piece : fContent.expander->Expand(hit, captures)) {
-            fContent.records.push_back({piece.range.start, piece.range.Length(), fContent.strings.Add(piece.text), info});
+            fContent.records.push_back(
+                {piece.range.start, piece.range.Length(), fContent.strings.Add(piece.text), info});
         }
         return true;
     }

@@ -47,8 +47,9 @@ ErrorCode InsertBreakCharacter(const ITextModel* story, RangeData range, BreakKi
 ErrorCode InsertSpecialCharPageNum(const ITextModel* story, RangeData range, PageNumberKind kind) {
     const InterfacePtr<ITextModelCmds> editing(story);
     CmdUtils::ProcessCommand(editing->ReplaceCmd(range, {kTextChar_ObjectMarker}));
-    return CmdUtils::ProcessCommand(editing->ApplyAttributesCmd(
-        {range.start, range.start + 1}, StyleStrand::kCharacter, {{kTextAttrPageNumberBoss, static_cast<int32_t>(kind)}}));
+    return CmdUtils::ProcessCommand(
+        editing->ApplyAttributesCmd({range.start, range.start + 1}, StyleStrand::kCharacter,
+                                    {{kTextAttrPageNumberBoss, static_cast<int32_t>(kind)}}));
 }
 
 /// The document must not turn the quote into another while it is typed.

@@ -37,7 +37,8 @@ void ChangeCase(WideString& text, CaseMode mode) {
     for (UTF32TextChar& c : text) {
         c = capitalise ? UnicodeClass::ToUpper(c) : UnicodeClass::ToLower(c);
         if (mode == CaseMode::kTitle) capitalise = c == U' ';
-        if (mode == CaseMode::kSentence) capitalise = capitalise ? !UnicodeClass::IsLetter(c) : Contains(kSentenceEnds, c);
+        if (mode == CaseMode::kSentence)
+            capitalise = capitalise ? !UnicodeClass::IsLetter(c) : Contains(kSentenceEnds, c);
     }
 }
 
