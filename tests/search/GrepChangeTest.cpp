@@ -1,0 +1,102 @@
+#include "support/EngineTest.h"
+
+namespace {
+
+/// Every change is made in both ways, which go through different code: all at once, and hit by hit.
+class GrepChangeTest : public EngineTest, public testing::WithParamInterface<bool> {
+protected:
+    /// Answers with the story's content afterwards.
+    Json Change(const Json& content, const char* find, const char* change, const char* mode = "grep") {
+        Restart();
+        const Json story{{"id", "s"}, {"content", content}};
+        Do({{"do", "open"}, {"document", {{"stories", Json::array({story})}}}});
+        Do({{"do", "options"}, {"mode", mode}, {"find", find}, {"change", change}, {"scope", "document"}});
+        if (GetParam()) {
+            Do(R"({"do": "changeAll"})");
+        } else {
+            ChangeHitByHit();
+        }
+        return Do(R"({"do": "dump"})")["document"]["stories"][0].value("content", Json::array({""}));
+    }
+
+    struct Case {
+        const char* find;
+        const char* change;
+        const char* before;
+        const char* after;
+    };
+
+    void ExpectTexts(std::initializer_list<Case> cases, const char* mode = "grep") {
+        for (const auto& [find, change, before, after] : cases) {
+            Change(Json::array({before}), find, change, mode);
+            EXPECT_EQ(Do(R"({"do": "text", "story": "s"})")["text"], std::string(after) + "\r")
+                << find << " to " << change;
+        }
+    }
+
+private:
+    void ChangeHitByHit() {
+        constexpr int kMostHits = 20;
+        Json answer = Do(R"({"do": "find"})");
+        for (int hits = 0; answer["result"] == 1; ++hits) {
+            ASSERT_LT(hits, kMostHits);
+            answer = Do(R"({"do": "changeFind"})");
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, GrepChangeTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AllAtOnce" : "HitByHit"; });
+
+TEST_P(GrepChangeTest, OrdinaryPatternsChangeWhatAStreamEditorWould) {
+    ExpectTexts({
+        {" {2,}", " ", "a  b c    d", "a b c d"},
+        {"^", "> ", "a\r\r\rb", "> a\r> \r> \r> b"},
+        {"$", ";", "a\r\r\rb\r", "a;\r;\r;\rb;\r;"},
+        {"^$", "-", "\ra\r\r\rb", "-\ra\r-\r-\rb"},
+        {"^ +| +$", "", " a \r  b  \rc ", "a\rb\rc"},
+        {"(^| )a", "$1b", "a a\ra", "b b\rb"},
+        {"^(\\w)", "\\u$1", "ab cd\ref", "Ab cd\rEf"},
+        {"\\b(\\w+)ing\\b", "$1ed", "walking-talking ingot", "walked-talked ingot"},
+        {"\\bto ", "", "to to go", "go"},
+        {"(?<=\\d)-(?=\\d)", "–", "1-2-3 a-4", "1–2–3 a-4"},
+        {"(?<=\\d)(?=(\\d{3})+\\b)", ",", "1234567", "1,234,567"},
+        {"\\r{2,}", "\\r", "a\r\r\rb\r\rc", "a\rb\rc"},
+        {"(\\w+), (\\w+)", "$2 $1", "Doe, Jo; Poe, Al", "Jo Doe; Al Poe"},
+    });
+}
+
+TEST_P(GrepChangeTest, ReferencesAndEscapesAreReadOnce) {
+    ExpectTexts({
+        {"a(b)c", "[$1]", "abc.", "[b]."},
+        {"a(x)?b", "$1", "ab rest", " rest"},
+        {"(?<=(a))b(?=(c))", "$2$1", "abc", "acac"},
+        {"(?<=(a))b", "$1", "abc", "aac"},
+        {"(x*)(b)", "$1$2$2", "b", "bb"},
+        {"(\\\\)(b)", "$1$2!", "\\b", "\\b!"},
+        {"(\\$2)(b)", "$2$1", "$2b", "b$2"},
+        {"(a)", "\\$1$1\\$", "a", "$1a$"},
+        {"(a)", "$7$x$1$", "a", "$7$xa$"},
+        {"(éa) (BC) (DE)", "\\U$1 $1 \\l$2 \\L$3", "éa BC DE", "ÉA éa bC de"},
+        {"(x?)(a)", "\\U$1$2", "a", "a"},
+        {"a", "\\U\\\\t\\\\$0", "a", "\\t\\A"},
+        {"(a)", "$1$1", "a\u00ADb", "aa\u00ADb"},
+        {"a", "\\x{E9}\\t\\s\\n~t~b\\~b\\^", "a", "é\t \n\t\r~b^"},
+    });
+}
+
+TEST_P(GrepChangeTest, TextModeHasEscapesOfItsOwn) {
+    ExpectTexts({{"^t\\^t", "^b\\^b^y", "\t^t", "\r^b^y"},
+                 {"'^'", "{{U+00E9}}{{U+0004}}", "’’ ’'", "’’ é"},
+                 {"{{U+0031}}^d", "$0", "12", "$0"}},
+                "text");
+}
+
+TEST_P(GrepChangeTest, CopiedFootnotesStayInPlace) {
+    const Json note = ParseJson(R"({"footnote": ["note"]})");
+    EXPECT_EQ(Change({"ab", note, "c"}, "a(b)(~F)", "$1$1$2!"), Json({"bb", note, "!c"}));
+    EXPECT_EQ(Change({"ab", note, "c"}, "(b)(~F)", "$2$1$2"), Json({"a", note, "bc"}));
+    EXPECT_EQ(Change({"ab", note, "c"}, "(b)~F", "$1$1"), Json::array({"abbc"}));
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+#include <thread>
+
+#include "host/attribute/TextAttributeIDs.h"
+#include "host/command/CmdUtils.h"
+#include "host/core/ErrorUtils.h"
+#include "host/text/ITextModelCmds.h"
+#include "search/GrepSearch.h"
+#include "search/SearchExpressionGenerator.h"
+#include "search/Unescape.h"
+#include "service/GrepContinuation.h"
+#include "support/EngineTest.h"
+#include "text/StoryBuilder.h"
+
+namespace {
+
+using standin::ContentPiece;
+using standin::ItemContent;
+
+class GrepSearchTest : public EngineTest {
+protected:
+    GrepSearchTest() { Do(R"({"do": "open", "document": {}})"); }
+
+    void SetContent(standin::ThreadContent content) {
+        IDataBase* database = fWorkbench.documents.front().GetDataBase();
+        fStory = InterfacePtr<ITextModel>(standin::CreateStory(database, {std::move(content)}));
+        fAll = {0, fStory->GetPrimaryStoryThreadSpan() - 1};
+    }
+
+    void SetText(std::string_view text) { SetContent({{ToWide(text)}}); }
+
+    std::optional<RangeData> Search(std::string_view typed, RangeData range, bool backward = false,
+                                    GrepSensitivity sensitivity = {}) {
+        const WideString pattern = PrepareGrepFindString(ToWide(typed), sensitivity.width);
+        return SearchForGrepText(fStory, pattern, sensitivity, range, backward);
+    }
+
+    /// Hit after hit, as "0-2 5-6".
+    std::string Hits(std::string_view typed, RangeData range, GrepSensitivity sensitivity = {}) {
+        std::string hits;
+        while (const auto hit = Search(typed, range, false, sensitivity)) {
+            hits += (hits.empty() ? "" : " ") + std::to_string(hit->start) + "-" + std::to_string(hit->end);
+            range.start = hit->IsEmpty() ? hit->end + 1 : hit->end;
+        }
+        return hits;
+    }
+
+    struct Case {
+        const char* pattern;
+        const char* text;
+        const char* hits;
+    };
+
+    void ExpectHits(std::initializer_list<Case> cases, GrepSensitivity sensitivity = {}) {
+        for (const auto& [pattern, text, hits] : cases) {
+            SetText(text);
+            EXPECT_EQ(Hits(pattern, fAll, sensitivity), hits) << pattern << " in " << text;
+        }
+    }
+
+    InterfacePtr<ITextModel> fStory;
+    RangeData fAll;
+};
+
+TEST_F(GrepSearchTest, FindsWhatTheSyntaxSays) {
+    ExpectHits({
+        {"abc|b", "ab", "1-2"},
+        {"ab?c", "ac abc", "0-2 3-6"},
+        {"ab{2,}", "ab abb abbb", "3-6 7-11"},
+        {"ab{0,2}c", "ac", "0-2"},
+        {"(?i)é\\w", "Éa éж", "0-2 3-5"},
+        {"a.b", "a\rb a\nb a😀b", "8-11"},
+        {"\\Aa|b\\z", "ab\rab", "0-1 4-5"},
+        {"^", "a\r\rb\r", "0-0 2-2 3-3 5-5"},
+        {"^$", "\ra\r\rb", "0-0 3-3"},
+        {"\\B", "abc d", "1-1 2-2"},
+        {"(?=x)", "xax", "2-2"},
+        {"b?", "ab", "1-2"},
+        {"b*", "abb", "1-3 3-3"},
+        {"(?<=b)x*", "aaba", "3-3"},
+    });
+}
+
+TEST_F(GrepSearchTest, AnchorsAndLookBehindsGoByTheStoryNotTheRange) {
+    SetText("one two\rthree");
+    for (const char* pattern : {"^.", ".$", "\\A.", ".\\z", "\\bn", "w\\b", "(?<!o)n"}) {
+        EXPECT_EQ(Hits(pattern, {1, 6}), "") << pattern;
+    }
+    EXPECT_EQ(Hits("^n|w$|e", {1, 6}), "2-3");
+    EXPECT_EQ(Hits("(?<=one )t", {4, 6}), "4-5");
+    EXPECT_EQ(Hits("o$", {4, 7}), "6-7");
+
+    SetContent({{U"a"}, {.item = ItemContent{.kind = kFootnoteBoss, .threads = {{{U"note"}}}}}});
+    const RangeData note = fStory->GetSpan(fStory->TotalLength() - 1);
+    EXPECT_EQ(Search("\\A.*note\\z", {note.start, note.end - 1}), (RangeData{note.start, note.end - 1}));
+    EXPECT_EQ(Hits("^", {0, note.start}), "0-0");
+}
+
+TEST_F(GrepSearchTest, QuotesTildesAndIdeographsKnowWhetherTheyAreInAClass) {
+    ExpectHits({
+        {"'", "’'\"", "0-1 1-2"},
+        {"a'[bc]", "a’c", "0-3"},
+        {"[x\"]+", "x“»y", "0-3"},
+        {"[]']+", "]’", "0-2"},
+        {"[[:digit:]']+", "1’", "0-2"},
+        {"[!-']+", "a#’", "1-2"},
+        {"\\Q(\"\\E", "(“", "0-2"},
+        {"\\\"|\\'", "“\"’'", "1-2 3-4"},
+        {"~\"", "“\"", "1-2"},
+        {"~Q.~Z", "\"a\"“b”", "3-6"},
+        {"\\~t~t", "~t\t", "0-3"},
+        {"\\\\~t", "\\\t", "0-2"},
+        {"[a]~i[b]", "a漢b", "0-3"},
+        {"[a~i]+", "a漢b", "0-2"},
+    });
+}
+
+TEST_F(GrepSearchTest, FoldingLeavesTheSyntaxAlone) {
+    ExpectHits(
+        {
+            {"(?i)(?:a)(?=b)", "Ａｂ", "0-1"},
+            {"(?<=a)[[:alpha:]]{２}", "ａｂc", "1-3"},
+            {"[.]\\-\\x{41}\\.", "．－Ａ．", "0-4"},
+            {"（\\x{FF41}＋）", "aa (a+)", "3-7"},
+            {"\\Q（\\E\\d 1", "(２　１", "0-4"},
+            {"[Ａ-Ｃ]+", "ABＣD", "0-3"},
+            {"[ -~]+", "漢a＿", "1-3"},
+            {"[ｶ-ｸ]+", "かキｸけ", "0-3"},
+        },
+        {.width = false, .kana = false});
+    ExpectHits({{"a|カ", "ａかｶ", ""}});
+}
+
+TEST_F(GrepSearchTest, InvisibleCharactersAreSteppedOverUnlessNamed) {
+    ExpectHits({
+        {"abc", "\u00ADa\u00ADb\u200Dc\u00AD", "1-6"},
+        {"\\x{00ad}", "a\u00ADb", "1-2"},
+        {"\\o255", "a\u00ADb", "1-2"},
+        {"(?<=a)b\\b", "a\u200Bb\u200Bc a\u200Bb", "8-9"},
+        {"a\\sb", "a\ab", "0-3"},
+        {"ab", "a\ab", "0-3"},
+    });
+}
+
+TEST_F(GrepSearchTest, CapturesBelongToTheHitReported) {
+    SetText("xa\u00ADb\u00AD ab");
+    ASSERT_TRUE(Search("(?<=(x))(a)(z)?(b)", fAll));
+    const GrepCaptures captures{{1, 4}, {0, 1}, {1, 3}, {kInvalidTextIndex, kInvalidTextIndex}, {3, 4}};
+    EXPECT_EQ(GetThreadGrepMatchRanges(), captures);
+
+    EXPECT_TRUE(SearchForwardForGrepText(fStory, U" ", {}, fAll, CaptureRecording::kKeepPrevious));
+    std::thread([] { EXPECT_TRUE(GetThreadGrepMatchRanges().empty()); }).join();
+    EXPECT_EQ(GetThreadGrepMatchRanges(), captures);
+
+    // The match at 2 is refused for its kind of break.
+    SetContent({{U"a"}, {U"\r", {.attributes = {{kTextAttrBreakKindBoss, int32_t(BreakKind::kPage)}}}}, {U"b\rc"}});
+    EXPECT_EQ(Search("(.)~P", fAll, true), (RangeData{0, 2}));
+    EXPECT_EQ(GetThreadGrepMatchRanges(), (GrepCaptures{{0, 2}, {0, 1}}));
+}
+
+TEST_F(GrepSearchTest, MarkersOfOneCharacterAreToldApart) {
+    const auto pageNumber = [](PageNumberKind kind) {
+        return ContentPiece{{kTextChar_ObjectMarker}, {.attributes = {{kTextAttrPageNumberBoss, int32_t(kind)}}}};
+    };
+    SetContent({pageNumber(PageNumberKind::kCurrent),
+                pageNumber(PageNumberKind::kNext),
+                {.item = ItemContent{.kind = kTextVariableBoss, .variableName = "Author"}},
+                {.item = ItemContent{.kind = kEndnoteAnchorBoss}},
+                {.item = ItemContent{.kind = kFootnoteBoss, .threads = {{}}}},
+                {.item = ItemContent{.kind = kNoteBoss, .threads = {{}}}},
+                {.item = ItemContent{.kind = kIndexMarkerBoss}},
+                {U"\r", {.attributes = {{kTextAttrBreakKindBoss, int32_t(BreakKind::kColumn)}}}},
+                {U"ab\rc"}});
+    const std::pair<const char*, const char*> cases[] = {
+        {"~#", "0-1 1-2"}, {"~=", "0-1"}, {"(~=)~>", "0-2"}, {"~<", ""},      {".~U", "2-4"},   {"~F", "4-5"},
+        {"~I", "6-7"},     {"~C", "7-8"}, {"~P", ""},        {"~b", "10-11"}, {"b+~b", "9-11"}, {"~p", "7-8 10-11"},
+    };
+    for (const auto& [pattern, hits] : cases) EXPECT_EQ(Hits(pattern, fAll), hits) << pattern;
+}
+
+TEST_F(GrepSearchTest, ChunkBordersNeitherHideNorCutAMatch) {
+    for (const TextIndex start : {19998, 39998, 59999}) {
+        SetText(std::string(start, '.') + "abbbb" + std::string(25000, '.'));
+        EXPECT_EQ(Hits("a[b]+|\\.\\b\\.|\\.$\\.", fAll), std::to_string(start) + "-" + std::to_string(start + 5));
+    }
+    EXPECT_EQ(Search("^.+$", fAll), fAll);
+    EXPECT_EQ(Search("$", fAll), (RangeData{fAll.end, fAll.end}));
+}
+
+TEST_F(GrepSearchTest, BackwardGivesTheForwardHitsInReverseAndFollowsEdits) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "ab ";
+    SetText(text);
+    RangeData range = fAll;
+    for (TextIndex start = fAll.end - 3; start >= 0; start -= 3) {
+        ASSERT_EQ(Search("\\w+", range, true), (RangeData{start, start + 2}));
+        range.end = start;
+    }
+    EXPECT_EQ(Search("\\w+", {0, 4}, true), (RangeData{3, 4}));
+    EXPECT_EQ(Search("\\w+", {0, 6}, true), (RangeData{3, 5}));
+
+    CmdUtils::ProcessCommand(InterfacePtr<ITextModelCmds>(fStory)->ReplaceCmd({2, 3}, U"x"));
+    EXPECT_EQ(Search("\\w+", {0, 6}, true), (RangeData{0, 5}));
+}
+
+TEST_F(GrepSearchTest, BadPatternsFindNothingAndSayWhy) {
+    ExpectHits({{"(a", "(a", ""}, {"[a", "[a", ""}, {"ab\\2", "aba", "0-3"}, {"a\\", "a\\", "0-2"}});
+    EXPECT_TRUE(GetGrepPatternError(U"(a"));
+    EXPECT_FALSE(GetGrepPatternError(U"ab\\2"));
+    EXPECT_EQ(ErrorUtils::ZQGetGlobalErrorCode(), kSuccess);
+
+    SetText(std::string(40, 'a'));
+    EXPECT_FALSE(Search("(a*)*b", fAll));
+    EXPECT_NE(ErrorUtils::ZQGetGlobalErrorCode(), kSuccess);
+}
+
+TEST_F(GrepSearchTest, APatternIsCompiledAgainOnlyForOtherOptions) {
+    auto& generator = GetThreadSearchExpressionGenerator();
+    const auto first = generator.GetExpression(nullptr, U"a", {});
+    EXPECT_EQ(generator.GetExpression(nullptr, U"a", {}), first);
+    EXPECT_NE(generator.GetExpression(nullptr, U"a", {.kana = false}), first);
+}
+
+TEST_F(GrepSearchTest, TheNextSearchSkipsOnlyWhatTheAnchorRulesOut) {
+    SetText("don't go-go\rnext");
+    const struct {
+        const char32_t* pattern;
+        TextIndex position;
+        TextIndex next;
+    } cases[] = {
+        {U"^d", 1, 12},     {U"(^d)", 1, 12},  {U"^.+\n", 12, 12}, {U"^", 12, 16},    {U"$", 11, 12},
+        {U"t$", 5, 11},     {U"t\\$", 5, 5},   {U"][^a]", 1, 1},   {U"^d\\r", 1, 1},  {U"^d|o$", 1, 1},
+        {U"(^| )d", 1, 1},  {U"(^d)?o", 2, 2}, {U"\\Ad", 1, 16},   {U"\\b\\w", 1, 5}, {U"\\bgo", 8, 8},
+        {U"\\bd\\s", 1, 1}, {U"^d", 17, 17},
+    };
+    for (const auto& [pattern, position, next] : cases) {
+        EXPECT_EQ(NextGrepPosition(fStory, pattern, position, fAll.end), next) << ToUTF8(pattern);
+    }
+}
+
+TEST_F(GrepSearchTest, UnknownEscapesStayAndAreReported) {
+    const EscapeTable& table = StringUtils::kSearchableCtrlCharsTable;
+    EXPECT_FALSE(UnescapeString(U"😀^t", table).hasInvalidEscape);
+    const UnescapedString result = UnescapeString(U"^^t^y^", table);
+    EXPECT_EQ(ToUTF8(result.text), "^\t^y^");
+    EXPECT_TRUE(result.hasInvalidEscape);
+
+    EscapeTable('^', {{U'a', "^a"}, {U'b', "^bb"}});
+    ExpectAssertion("IsValid()");
+}
+
+}  // namespace
