@@ -101,3 +101,7 @@ Json DescribeTextHit(const Workbench& workbench, const TextOutcome& outcome) {
     answer["end"] = outcome.end;
     return answer;
 }
+
+Json DescribeCounts(FindChangeResult result, ResultCounts counts) {
+    return {{"result", result}, {"found", counts.found}, {"changed", counts.changed}, {"skipped", counts.skipped}};
+}

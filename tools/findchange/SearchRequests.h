@@ -25,3 +25,5 @@ InterfacePtr<IFindChangeService> CreateService();
 
 /// `result`, and for a hit `document`, `story`, `start` and `end`.
 Json DescribeTextHit(const Workbench& workbench, const TextOutcome& outcome);
+/// `result`, `found`, `changed` and `skipped`.
+Json DescribeCounts(FindChangeResult result, ResultCounts counts);

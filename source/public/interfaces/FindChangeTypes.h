@@ -68,4 +68,15 @@ enum FindChangeResult : int32_t {
     kFindChangeAllDone,
 };
 
+/// Of a change-all of objects or colours.
+struct ResultCounts {
+    int32_t found = 0;
+    int32_t changed = 0;
+    int32_t skipped = 0;
+
+    /// The hits that were left alone because they are protected.
+    int32_t GetRemaining() const { return found - skipped - changed; }
+    bool operator==(const ResultCounts&) const = default;
+};
+
 inline constexpr int32_t kNoGlyph = -1;

@@ -12,15 +12,6 @@ enum ColorTintMode : int32_t {
     kTintModeRange,
 };
 
-struct ColorResultCounts {
-    int32_t found = 0;
-    int32_t changed = 0;
-    int32_t skipped = 0;
-
-    int32_t GetRemaining() const { return found - skipped - changed; }
-    bool operator==(const ColorResultCounts&) const = default;
-};
-
 /// On the colour commands and the text colour client: the criteria of one step of a colour search, and its outcome.
 class IFindChangeColorData : public IZQUnknown {
 public:
@@ -76,8 +67,8 @@ public:
     // What was changed: the state of the hit changed last, and the counts of a change-all.
     ColorSearchStriderState GetChangeState() const { return GetValues().changeState; }
     void SetChangeState(ColorSearchStriderState value) { EditValues().changeState = value; }
-    ColorResultCounts GetResultCounts() const { return GetValues().counts; }
-    void SetResultCounts(const ColorResultCounts& value) { EditValues().counts = value; }
+    ResultCounts GetResultCounts() const { return GetValues().counts; }
+    void SetResultCounts(const ResultCounts& value) { EditValues().counts = value; }
 
 protected:
     struct Values {
@@ -101,7 +92,7 @@ protected:
         int32_t hitCount = 0;
 
         ColorSearchStriderState changeState = kColorSearchNothingFound;
-        ColorResultCounts counts;
+        ResultCounts counts;
     };
 
     virtual const Values& GetValues() const = 0;

@@ -16,6 +16,15 @@ struct TextOutcome {
     int32_t replaceCount = 0;
 };
 
+/// What an object request came to.
+struct ObjectOutcome {
+    FindChangeResult result = kFindChangeNoResult;
+    /// The page item found or changed.
+    UIDRef item;
+    /// Of a change-all.
+    ResultCounts counts;
+};
+
 /// On kFindChangeServiceBoss: where every request enters. It keeps nothing between calls; the place of a search is
 /// kept by the session's striders, and what is searched for by the session's options.
 ///
@@ -40,4 +49,15 @@ public:
     virtual TextOutcome ReplaceAllText() = 0;
     /// Ends the walk, so that the next request begins another.
     virtual void StopTextStrider() = 0;
+
+    // Object mode. With `restart` a request begins a new walk over the options' scope; else it goes on from the last
+    // hit. A hit is selected.
+
+    /// Finding nothing is kFindChangeNoMoreFound with `restart`, and kFindChangeNotFound without.
+    virtual ObjectOutcome FindObject(bool restart) = 0;
+    /// Changes the last hit, unless its layer or the story that it is anchored in is locked.
+    virtual ObjectOutcome ReplaceObject(bool restart) = 0;
+    virtual ObjectOutcome ReplaceFindObject(bool restart) = 0;
+    /// Changes the hits that are still to come, as one undo step. An item that took only some changes is skipped.
+    virtual ObjectOutcome ReplaceAllObject(bool restart) = 0;
 };

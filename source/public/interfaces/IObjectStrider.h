@@ -7,6 +7,10 @@ inline constexpr ZQIID IID_IOBJECTSTRIDER{0x8420};
 /// The protocol under which the object commands announce their outcome on the subject of the strider's boss.
 inline constexpr ZQIID IID_IOBJECTSTRIDEREVENTS{0x8427};
 
+constexpr bool IsKnownObjectType(ObjectSearchType type) {
+    return type >= kObjectTypeAllFrames && type <= kObjectTypeUnassignedFrames;
+}
+
 enum ObjectStriderScope : int32_t {
     kObjectStriderAllDocuments,  ///< beginning with the front document
     kObjectStriderDocument,      ///< `fTarget`, or without one the front document

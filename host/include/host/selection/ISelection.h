@@ -72,3 +72,11 @@ public:
     /// Selects the range and brings its document to the front.
     virtual void SelectRange(const UIDRef& story, TextIndex start, int32_t length) = 0;
 };
+
+/// A utility that only a host with windows offers.
+class IRevealUtils : public IZQUnknown {
+public:
+    static constexpr ZQIID kIID{0x8C1A};
+
+    virtual void ScrollIntoView(const UIDRef& pageItem) = 0;
+};

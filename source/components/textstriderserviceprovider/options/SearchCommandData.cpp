@@ -2,6 +2,7 @@
 #include "IFindChangeCmdData.h"
 #include "IFindChangeColorData.h"
 #include "IFindChangeOptions.h"
+#include "IObjectFindChangeCmdData.h"
 #include "ITextStrider.h"
 #include "StriderLookup.h"
 #include "TextStriderImplementationIDs.h"
@@ -21,33 +22,66 @@ private:
     FindChangeActionKind fAction = kNoAction;
 };
 
-class FindChangeCmdData final : public CZQUnknown<IFindChangeCmdData> {
+/// What the data of the text and of the object commands have in common.
+template <class Interface, class Strider>
+class StriderCmdData : public CZQUnknown<Interface> {
 public:
-    using CZQUnknown::CZQUnknown;
+    using CZQUnknown<Interface>::CZQUnknown;
 
     FindChangeResult GetStatus() const override { return fStatus; }
     void SetStatus(FindChangeResult status) override { fStatus = status; }
-    const FoundRange& GetFoundRange() const override { return fFound; }
-    void SetFoundRange(const UIDRef& story, TextIndex start, TextIndex end) override { fFound = {story, start, end}; }
     int32_t GetReplaceCount() const override { return fReplaceCount; }
     void SetReplaceCount(int32_t count) override { fReplaceCount = count; }
-    void SetTextStrider(IZQUnknown* strider) override { fStrider = InterfacePtr<IZQUnknown>::Share(strider); }
 
-    InterfacePtr<ITextStrider> QueryTextStrider() const override {
-        if (fStrider) return InterfacePtr<ITextStrider>(fStrider);
+protected:
+    void SetStrider(IZQUnknown* strider) { fStrider = InterfacePtr<IZQUnknown>::Share(strider); }
+
+    InterfacePtr<Strider> QueryOwnOrSessionStrider(ServiceID service, ClassID providerClass) const {
+        if (fStrider) return InterfacePtr<Strider>(fStrider);
         const auto registry = QuerySessionInterface<IJ7ServiceRegistry>();
         if (!Assert(registry, "FindChangeCmdData - missing IID_IJ7SERVICEREGISTRY at session")) return nullptr;
-        const auto provider =
-            registry->QueryServiceProviderByClassID(kTextStriderService, kTextStriderServiceProviderBoss);
+        const auto provider = registry->QueryServiceProviderByClassID(service, providerClass);
         Assert(provider, "FindChangeCmdData - missing kTextStriderServiceProviderBoss at session");
-        return InterfacePtr<ITextStrider>(provider);
+        return InterfacePtr<Strider>(provider);
     }
 
 private:
     FindChangeResult fStatus = kFindChangeNoResult;
-    FoundRange fFound;
     int32_t fReplaceCount = 0;
     InterfacePtr<IZQUnknown> fStrider;
+};
+
+class FindChangeCmdData final : public StriderCmdData<IFindChangeCmdData, ITextStrider> {
+public:
+    using StriderCmdData::StriderCmdData;
+
+    const FoundRange& GetFoundRange() const override { return fFound; }
+    void SetFoundRange(const UIDRef& story, TextIndex start, TextIndex end) override { fFound = {story, start, end}; }
+    void SetTextStrider(IZQUnknown* strider) override { SetStrider(strider); }
+    InterfacePtr<ITextStrider> QueryTextStrider() const override {
+        return QueryOwnOrSessionStrider(kTextStriderService, kTextStriderServiceProviderBoss);
+    }
+
+private:
+    FoundRange fFound;
+};
+
+class ObjectFindChangeCmdData final : public StriderCmdData<IObjectFindChangeCmdData, IObjectStrider> {
+public:
+    using StriderCmdData::StriderCmdData;
+
+    const UIDRef& GetFoundItem() const override { return fFoundItem; }
+    void SetFoundItem(const UIDRef& item) override { fFoundItem = item; }
+    ResultCounts GetResultCounts() const override { return fCounts; }
+    void SetResultCounts(ResultCounts counts) override { fCounts = counts; }
+    void SetObjectStrider(IZQUnknown* strider) override { SetStrider(strider); }
+    InterfacePtr<IObjectStrider> QueryObjectStrider() const override {
+        return QueryOwnOrSessionStrider(kObjectStriderService, kObjectStriderServiceProviderBoss);
+    }
+
+private:
+    UIDRef fFoundItem;
+    ResultCounts fCounts;
 };
 
 class FindChangeColorData final : public CZQUnknown<IFindChangeColorData> {
@@ -97,6 +131,7 @@ private:
 
 const Factory<FindChangeAction> kActionFactory(kFindChangeActionImpl);
 const Factory<FindChangeCmdData> kCmdDataFactory(kFindChangeCmdDataImpl);
+const Factory<ObjectFindChangeCmdData> kObjectDataFactory(kObjectFindChangeCmdDataImpl);
 const Factory<FindChangeColorData> kColorDataFactory(kFindChangeColorDataImpl);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "host/command/CmdUtils.h"
 #include "host/core/Assert.h"
 #include "plugins/FactoryRecord.h"
+#include "service/ObjectRequests.h"
 #include "service/RunTextCommand.h"
 
 namespace {
@@ -37,6 +38,22 @@ public:
     void StopTextStrider() override {
         const InterfacePtr<ITextStrider> strider = LookUpTextStrider();
         if (strider && strider->IsWalking()) strider->Stop();
+    }
+
+    ObjectOutcome FindObject(bool restart) override {
+        return RunObjectRequest(kFindObjectCmdBoss, restart, "Failed to create the find object command");
+    }
+
+    ObjectOutcome ReplaceObject(bool restart) override {
+        return RunObjectRequest(kReplaceObjectCmdBoss, restart, "Failed to create the replace object command");
+    }
+
+    ObjectOutcome ReplaceFindObject(bool restart) override {
+        return RunObjectRequest(kReplaceFindObjectCmdBoss, restart, "Failed to create the replace find object command");
+    }
+
+    ObjectOutcome ReplaceAllObject(bool restart) override {
+        return RunObjectRequest(kReplaceAllObjectCmdBoss, restart, "Failed to create replace all object command");
     }
 };
 
