@@ -80,3 +80,5 @@ struct ResultCounts {
 };
 
 inline constexpr int32_t kNoGlyph = -1;
+/// As the glyph to find: whichever glyph each font shows for a character that it lacks.
+inline constexpr int32_t kAnyMissingGlyph = -2;
