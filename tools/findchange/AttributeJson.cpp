@@ -61,8 +61,7 @@ ClassID ReadClass(const JsonView& value) {
 
 int32_t ReadInt16(const JsonView& value) {
     using Limits = std::numeric_limits<int16_t>;
-    if (value.AsInt() < Limits::min() || value.AsInt() > Limits::max()) value.Fail("number out of range");
-    return value.AsInt();
+    return value.AsIntWithin(Limits::min(), Limits::max());
 }
 
 std::vector<JsonView> ReadTuple(const JsonView& value, size_t count) {

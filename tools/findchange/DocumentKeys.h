@@ -4,6 +4,7 @@
 #include "host/text/OwnedItems.h"
 #include "host/text/TextMarkers.h"
 #include "layout/Layout.h"
+#include "xml/DocumentStructure.h"
 
 /// The words of a document file that its reader and its writer both look up.
 namespace documentkeys {
@@ -49,6 +50,7 @@ inline constexpr Key<ClassID> kMarkers[] = {
     {"index", kIndexMarkerBoss},
     {"endnote", kEndnoteAnchorBoss},
     {"deletedText", kDeletedTextBoss},
+    {"endTag", standin::kXMLEndTagBoss},
 };
 
 enum class ItemKind { kUnassigned, kText, kFrameGrid, kGraphic, kGroup };

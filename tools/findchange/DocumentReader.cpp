@@ -5,12 +5,12 @@
 #include "DocumentJson.h"
 #include "DocumentKeys.h"
 #include "Names.h"
+#include "StructureJson.h"
 #include "host/command/CmdUtils.h"
 #include "host/core/StringUtils.h"
 #include "host/database/IDataBase.h"
 #include "host/layout/ITextPreferences.h"
 #include "layout/ItemAttributes.h"
-#include "layout/ItemProperties.h"
 #include "text/StoryBuilder.h"
 
 using namespace documentkeys;
@@ -183,12 +183,14 @@ private:
 
     /// The one key that says what the piece is.
     static std::string_view FindPieceKind(const JsonView& piece) {
-        constexpr std::string_view kKinds[] = {"text",  "footnote", "note",     "hiddenText",
-                                               "table", "anchored", "variable", "marker"};
+        constexpr std::string_view kKinds[] = {"text",     "footnote", "note",   "hiddenText", "table",
+                                               "anchored", "variable", "marker", "startTag"};
         const auto* found = std::ranges::find_if(kKinds, [&](auto key) { return piece.Raw().contains(key); });
         const std::string_view kind = found == std::end(kKinds) ? "text" : *found;
         if (kind == "table") {
             piece.AllowOnly({kind, "characterStyle", "paragraphStyle", "attributes", "id", "tableAttributes"});
+        } else if (kind == "startTag") {
+            piece.AllowOnly({kind, "characterStyle", "paragraphStyle", "attributes", "id"});
         } else {
             piece.AllowOnly({kind, "characterStyle", "paragraphStyle", "attributes"});
         }
@@ -209,6 +211,7 @@ private:
     ItemContent ReadOwnedItem(const JsonView& piece, std::string_view kind) {
         const JsonView value = piece.Required(kind);
         if (kind == "table") return ReadTable(piece);
+        if (kind == "startTag") return ReadStartTag(piece);
         if (kind == "marker") return {value.AsOneOf(kMarkers)};
         if (kind == "variable") return {.kind = kTextVariableBoss, .variableName = ReadVariableName(value)};
         if (kind == "anchored") {
@@ -219,6 +222,12 @@ private:
         ItemContent item{std::ranges::find(kThreadItems, kind, &Key<ClassID>::first)->second};
         item.threads.push_back(ReadThread(value));
         return item;
+    }
+
+    ItemContent ReadStartTag(const JsonView& piece) const {
+        const UIDRef element = CreateStartTag(ReadTag(piece.Required("startTag"), fDataBase));
+        if (const std::optional<JsonView> id = piece.Optional("id")) GiveName(NameKind::kElement, element, *id);
+        return {kXMLStartTagBoss, element.GetUID()};
     }
 
     ZQString ReadVariableName(const JsonView& name) const {
@@ -369,7 +378,8 @@ private:
 }  // namespace
 
 void ReadDocument(const JsonView& description, const UIDRef& document) {
-    std::vector<std::string_view> keys{"swatches", "variables", "typographersQuotes", "layers", "stories", "spreads"};
+    std::vector<std::string_view> keys{"swatches", "variables", "typographersQuotes", "layers", "stories",
+                                       "spreads",  "xml"};
     for (const auto& table : kStyleTables) keys.push_back(table.first);
     for (const auto& list : kNameLists) keys.push_back(list.first);
     description.AllowOnly(keys);
@@ -377,6 +387,9 @@ void ReadDocument(const JsonView& description, const UIDRef& document) {
     ReadResources(description, document.GetDataBase());
     ReadSettings(description, document.GetDataBase());
     ContentReader(document).Read(description);
+    if (const std::optional<JsonView> root = description.Optional("xml")) {
+        InterfacePtr<IXMLRootData>(document)->Set(ReadStructure(*root, document));
+    }
 }
 
 void PlaceInNewFrame(const UIDRef& story) {

@@ -6,6 +6,7 @@
 #include "command/UndoHistory.h"
 #include "host/core/Session.h"
 #include "host/core/StringUtils.h"
+#include "host/selection/IClipboard.h"
 #include "host/selection/ISelection.h"
 #include "host/text/IComposeScanner.h"
 #include "host/text/ITextModel.h"
@@ -62,20 +63,13 @@ Json Text(Workbench& workbench, const JsonView& request) {
     return answer;
 }
 
-int32_t ReadNumber(const JsonView& number, int32_t least, int32_t most) {
-    if (number.AsInt() < least || number.AsInt() > most) {
-        number.Fail("expected a number from " + std::to_string(least) + " to " + std::to_string(most));
-    }
-    return number.AsInt();
-}
-
 /// Without `end` it is a caret; without `start` it begins with the story.
 RangeData ReadRange(const JsonView& request, const UIDRef& story) {
     const int32_t length = InterfacePtr<ITextModel>(story)->TotalLength();
     const std::optional<JsonView> startField = request.Optional("start");
     const std::optional<JsonView> endField = request.Optional("end");
-    const TextIndex start = startField ? ReadNumber(*startField, 0, length) : 0;
-    return {start, endField ? ReadNumber(*endField, start, length) : start};
+    const TextIndex start = startField ? startField->AsIntWithin(0, length) : 0;
+    return {start, endField ? endField->AsIntWithin(start, length) : start};
 }
 
 GridArea ReadCells(const JsonView& request, const UIDRef& table) {
@@ -84,10 +78,10 @@ GridArea ReadCells(const JsonView& request, const UIDRef& table) {
     if (!cells) return whole;
     const std::vector<JsonView> edges = cells->AsArray();
     if (edges.size() != 4) cells->Fail("expected top, left, bottom and right");
-    const int32_t top = ReadNumber(edges[0], 0, whole.bottomRow - 1);
-    const int32_t left = ReadNumber(edges[1], 0, whole.rightColumn - 1);
-    return {top, left, ReadNumber(edges[2], top + 1, whole.bottomRow),
-            ReadNumber(edges[3], left + 1, whole.rightColumn)};
+    const int32_t top = edges[0].AsIntWithin(0, whole.bottomRow - 1);
+    const int32_t left = edges[1].AsIntWithin(0, whole.rightColumn - 1);
+    return {top, left, edges[2].AsIntWithin(top + 1, whole.bottomRow),
+            edges[3].AsIntWithin(left + 1, whole.rightColumn)};
 }
 
 Json Select(Workbench& workbench, const JsonView& request) {
@@ -115,6 +109,13 @@ Json Select(Workbench& workbench, const JsonView& request) {
     return Json::object();
 }
 
+Json Copy(Workbench& workbench, const JsonView& request) {
+    request.AllowOnly({"do", "document", "story", "start", "end"});
+    const UIDRef story = FindStory(GetRequestedDocument(workbench, request), request.Required("story"));
+    QuerySessionInterface<IClipboard>()->Copy(story, ReadRange(request, story));
+    return Json::object();
+}
+
 template <std::optional<ZQString> (*kReplay)()>
 Json Replay(Workbench&, const JsonView& request) {
     request.AllowOnly({"do"});
@@ -130,6 +131,7 @@ const RequestTable kRequests{
     {"dump", Dump},
     {"text", Text},
     {"select", Select},
+    {"copy", Copy},
     {"undo", Replay<standin::UndoHistory::Undo>},
     {"redo", Replay<standin::UndoHistory::Redo>},
 };

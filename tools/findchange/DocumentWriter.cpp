@@ -4,6 +4,7 @@
 #include "DocumentJson.h"
 #include "DocumentKeys.h"
 #include "Names.h"
+#include "StructureJson.h"
 #include "host/core/Session.h"
 #include "host/core/StringUtils.h"
 #include "host/database/IDataBase.h"
@@ -66,6 +67,7 @@ public:
                            InterfacePtr<ISpreadList>(fDocument, IID_IMASTERSPREADLIST)->GetSpreads(),
                            std::back_inserter(spreads));
         for (const UID spread : spreads) document["spreads"].push_back(WriteSpread(Ref(spread)));
+        if (const UID root = InterfacePtr<IXMLRootData>(fDocument)->Get()) document["xml"] = WriteStructure(Ref(root));
         return document;
     }
 
@@ -135,8 +137,11 @@ private:
     }
 
     void PutOwnedItem(Json& piece, const ItemContent& item) const {
+        if (const ZQString id = GetName(Ref(item.uid)); !id.empty()) piece["id"] = id;
         if (item.kind == kTableBoss) {
             PutTable(piece, item);
+        } else if (item.kind == kXMLStartTagBoss) {
+            piece["startTag"] = GetResourceName(Ref(InterfacePtr<IXMLElement>(Ref(item.uid))->GetTagUID()));
         } else if (item.kind == kInlineAnchorBoss) {
             piece["anchored"] = WriteItem(Ref(InterfacePtr<IHierarchy>(Ref(item.uid))->GetChildren().front()));
         } else if (item.kind == kTextVariableBoss) {
@@ -149,7 +154,6 @@ private:
     }
 
     void PutTable(Json& piece, const ItemContent& table) const {
-        if (const ZQString id = GetName(Ref(table.uid)); !id.empty()) piece["id"] = id;
         Put(piece, "tableAttributes", WriteAttributes(table.tableAttributes, fDataBase));
         for (size_t i = 0; i < table.threads.size(); ++i) {
             Json cell = Json::object();

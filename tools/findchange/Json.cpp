@@ -60,6 +60,13 @@ int32_t JsonView::AsInt() const {
     return static_cast<int32_t>(number);
 }
 
+int32_t JsonView::AsIntWithin(int32_t least, int32_t most) const {
+    const int32_t number = AsInt();
+    if (number < least || number > most)
+        Fail("expected a number from " + std::to_string(least) + " to " + std::to_string(most));
+    return number;
+}
+
 ZQReal JsonView::AsReal() const {
     return Expect(fValue->is_number(), "a number").get<ZQReal>();
 }

@@ -27,6 +27,7 @@ public:
 
     bool AsBool() const;
     int32_t AsInt() const;
+    int32_t AsIntWithin(int32_t least, int32_t most) const;
     ZQReal AsReal() const;
     const ZQString& AsString() const;
     std::vector<JsonView> AsArray() const;

@@ -76,6 +76,11 @@ bool ItemIndex::HasFootnotes() const {
     return *fHasFootnotes;
 }
 
+bool ItemIndex::IsInsideAnchor(TextIndex position) const {
+    const Items ahead = ItemsFrom(position);
+    return !ahead.empty() && AnchorOf(*ahead.front()) < position;
+}
+
 RangeData ItemIndex::ThreadRangeAt(TextIndex position) const {
     const size_t index = FindThread(position);
     return {index == 0 ? 0 : EndOf(*fThreads[index - 1]), EndOf(*fThreads[index])};
@@ -95,6 +100,14 @@ void ItemIndex::Reinstate(Items items) {
     fHasFootnotes.reset();
     MergePart(fItems, items, [this](const Item* item) { return AnchorOf(*item); });
     MergePart<const Thread*>(fThreads, ThreadsOf(items), [this](const Thread* thread) { return EndOf(*thread); });
+}
+
+void ItemIndex::InsertMarker(const Item& marker) {
+    fItems.insert(fItems.end() - std::ssize(ItemsFrom(AnchorOf(marker))), &marker);
+}
+
+void ItemIndex::RemoveMarker(const Item& marker) {
+    fItems.erase(fItems.end() - std::ssize(ItemsFrom(AnchorOf(marker))));
 }
 
 size_t ItemIndex::FindThread(TextIndex position) const {

@@ -48,6 +48,8 @@ public:
     const Item* ItemAt(TextIndex position) const;
     /// From the first whose anchor ends behind `position` on.
     Items ItemsFrom(TextIndex position) const;
+    /// Whether `position` lies between two characters of a table's anchor.
+    bool IsInsideAnchor(TextIndex position) const;
     /// In the main thread.
     bool HasFootnotes() const;
 
@@ -64,6 +66,10 @@ public:
     /// story.
     void Withdraw(Items items);
     void Reinstate(Items items);
+    /// For one item without threads, without going through all the others. Store keeps it outside the index.
+    const Item& Store(Item item) { return fStorage.emplace_back(std::move(item)); }
+    void InsertMarker(const Item& marker);
+    void RemoveMarker(const Item& marker);
 
 private:
     size_t FindThread(TextIndex position) const;

@@ -8,6 +8,7 @@
 #include "host/core/StringUtils.h"
 #include "host/text/ITableModel.h"
 #include "host/text/TextMarkers.h"
+#include "xml/DocumentStructure.h"
 
 namespace standin {
 namespace {
@@ -141,6 +142,8 @@ const BossTable kBosses{
     {kInlineAnchorBoss, {Host<ItemObject>()}},
     {kDeletedTextBoss, {Host<ItemObject>()}},
     {kIndexMarkerBoss, {Host<ItemObject>()}},
+    {kXMLStartTagBoss, {Host<ItemObject>()}},
+    {kXMLEndTagBoss, {Host<ItemObject>()}},
 };
 
 }  // namespace

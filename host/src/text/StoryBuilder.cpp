@@ -189,6 +189,11 @@ std::vector<FormatRun> ReadFormatRuns(const UIDRef& ref) {
     return ReadRuns(*story, story->items.ThreadRangeAt(0));
 }
 
+std::vector<FormatRun> ReadFormatRuns(const UIDRef& ref, RangeData range) {
+    const InterfacePtr<Story> story(ref);
+    return story ? ReadRuns(*story, range) : std::vector<FormatRun>();
+}
+
 void SetStoryFrames(const UIDRef& ref, const std::vector<TextFrame>& frames) {
     const InterfacePtr<Story> story(ref);
     if (!story) return;

@@ -80,6 +80,8 @@ StoryContent ReadStory(const UIDRef& story);
 
 /// The longest runs of one format in the main thread, its closing U+000D included.
 std::vector<FormatRun> ReadFormatRuns(const UIDRef& story);
+/// The same for any range of the story.
+std::vector<FormatRun> ReadFormatRuns(const UIDRef& story, RangeData range);
 
 /// Tells a story its frames; not undoable. Only the ranges' ends count: the first frame starts at 0 and every other
 /// where the one before it ends. They are clipped to the main thread, so kEndOfStory leaves nothing overset.

@@ -7,6 +7,7 @@
 #include "host/attribute/TextAttributeIDs.h"
 #include "text/BatchPlan.h"
 #include "text/CaseChange.h"
+#include "text/ItemObjects.h"
 #include "text/StoryBuilder.h"
 
 namespace standin {
@@ -37,6 +38,17 @@ struct WithdrawalRecord final : UndoRecord {
 
     InterfacePtr<Story> story;
     std::vector<const Item*> items;
+};
+
+/// Comes after the record of the marker's character, for the same reason.
+struct MarkerRecord final : UndoRecord {
+    MarkerRecord(Story& edited, const Item& added) : story(InterfacePtr<Story>::Share(&edited)), marker(added) {}
+
+    void Undo() override { story->items.RemoveMarker(marker); }
+    void Redo() override { story->items.InsertMarker(marker); }
+
+    InterfacePtr<Story> story;
+    const Item& marker;
 };
 
 bool IsParagraphLayer(Layer layer) {
@@ -140,8 +152,7 @@ void StoryEditor::JoinParagraphAt(TextIndex position, Journal& journal) {
 
 bool StoryEditor::InsertBreak(RangeData range, BreakKind kind) {
     // Not into the anchor of a table, which an edit would be moved out of.
-    const ItemIndex::Items ahead = fStory.items.ItemsFrom(range.start);
-    if (!ahead.empty() && fStory.items.AnchorOf(*ahead.front()) < range.start) return false;
+    if (fStory.items.IsInsideAnchor(range.start)) return false;
 
     const SingleReplacementInfo replacement{range.start, range.Length(), {&kTextChar_CR, 1}};
     if (!Replace({&replacement, 1})) return false;
@@ -150,6 +161,19 @@ bool StoryEditor::InsertBreak(RangeData range, BreakKind kind) {
                      {{kTextAttrBreakKindBoss, static_cast<int32_t>(kind)}});
     }
     return true;
+}
+
+UID StoryEditor::InsertMarker(TextIndex position, ClassID kind) {
+    const SingleReplacementInfo insertion{position, 0, {&kTextChar_ZeroWidthNoBreakSpace, 1}};
+    if (fStory.items.IsInsideAnchor(position) || !Replace({&insertion, 1})) return kInvalidUID;
+
+    IDataBase* database = fStory.ref.GetDataBase();
+    const Item& marker =
+        fStory.items.Store({kind, database->NewUID(kind), fStore.Points().Add(position, Gravity::kFollowing)});
+    SetUpItemObject(fStory, marker, {kind});
+    fStory.items.InsertMarker(marker);
+    UndoLog::Record(database, std::make_unique<MarkerRecord>(fStory, marker));
+    return marker.uid;
 }
 
 bool StoryEditor::ChangeCase(RangeData range, CaseMode mode) {

@@ -13,6 +13,8 @@ public:
 
     bool Replace(std::span<const SingleReplacementInfo> replacements);
     bool InsertBreak(RangeData range, BreakKind kind);
+    /// A U+FEFF that owns a new item of that kind, without threads. Answers with the item, or with no UID.
+    UID InsertMarker(TextIndex position, ClassID kind);
     bool ChangeCase(RangeData range, CaseMode mode);
     bool ApplyStyle(RangeData range, StyleStrand strand, UID style, Overrides overrides);
     bool ApplyAttributes(RangeData range, StyleStrand strand, const AttributeBossList& attributes);
