@@ -2,8 +2,10 @@
 #include "host/core/FeatureState.h"
 #include "host/text/IStoryOrderUtils.h"
 #include "host/text/ITextRangeSource.h"
+#include "host/text/OwnedItems.h"
 #include "layout/Layout.h"
 #include "strider/StriderTest.h"
+#include "xml/DocumentStructure.h"
 
 namespace {
 
@@ -153,6 +155,28 @@ TEST_F(ScopeTest, ListsAndSourcesKeepTheirOrder) {
     EXPECT_EQ(Show(Scopes()->CreateRangeSourceScope(nullptr, kForward, true)), "nil");
     EXPECT_EQ(Show(Scopes()->CreateRangeScope(Model("a"), {1, 1}, kForward)), "nil");
     ExpectAssertion("Zero length ranges not supported.");
+}
+
+TEST_F(ScopeTest, AnXMLElementStandsForItsTextAndTheStoriesUnderIt) {
+    IDataBase* database = Open(R"({"stories": [{"id": "a", "content": ["abc", {"id": "t", "table": [[["1"], ["2"]]]}]},
+                                               {"id": "b", "content": ["b"]}]})")
+                              .GetDataBase();
+    const auto xml = UtilsBoss::QueryUtils<IXMLUtils>();
+    const UIDRef tag(database, xml->FindOrCreateTag(database, "tag"));
+    const auto show = [](const UIDRef& element) {
+        return Show(Scopes()->CreateXMLElementScope(XMLReference(element), kForward));
+    };
+    const auto holding = [&tag](const UIDRef& object, std::optional<GridAddress> cell = {}) {
+        return standin::CreateStructureElement(tag, XMLContentReference(object, cell), {});
+    };
+    const std::vector<UID> children{holding(Story("b")).GetUID(), holding(Story("a")).GetUID()};
+    EXPECT_EQ(show(standin::CreateStructureElement(tag, {}, children)), "b. abc* 1. 2. .");
+    EXPECT_EQ(show(holding(Named(NameKind::kTable, "t"))), "1. 2.");
+    EXPECT_EQ(show(holding(Named(NameKind::kTable, "t"), GridAddress{0, 1})), "2.");
+    EXPECT_EQ(show({}), "nil");
+
+    ASSERT_EQ(CmdUtils::ProcessCommand(xml->TagTextCmd(Story("a"), {1, 2}, tag.GetUID())), kSuccess);
+    EXPECT_EQ(show({database, InterfacePtr<IOwnedItemStrand>(Story("a"))->GetOwnedItem(1).uid}), "*b");
 }
 
 TEST_F(ScopeTest, AWordAnchorKeepsTheWalkFromBeginningInsideAWord) {

@@ -190,6 +190,14 @@ TEST_F(TextStriderTest, StepsOverThreadEndsWithinOneRange) {
     }
 }
 
+TEST_F(TextStriderTest, AnEmptyStoryGetsOnePieceWhereverItStands) {
+    const UIDRef document = Open(R"({"stories": [{"id": "a"}, {"id": "b"}]})");
+    for (const bool backward : {false, true}) {
+        Prepare(Scopes()->CreateDocumentScope(document, backward ? kBackward : kForward), backward);
+        EXPECT_EQ(Walk(), "[] []");
+    }
+}
+
 TEST_F(TextStriderTest, GoesForwardWithoutOptionsAndReportsProgress) {
     const UIDRef document = OpenStories({"a23456789", "b23456789"});
     OptionCommands::SendBool(kSearchBackwardsCmdBoss, true, kTextSearchMode);

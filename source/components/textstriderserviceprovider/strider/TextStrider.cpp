@@ -82,7 +82,7 @@ private:
 
     bool Begin();
     bool Resume();
-    bool WalkLoop();
+    bool WalkLoop(bool hold);
     Outcome FindText(bool hold);
     Outcome WalkScope();
     bool FindAcceptedStory();
@@ -202,8 +202,9 @@ void TextStrider::EndWalk() {
 bool TextStrider::Walk() {
     if (!Assert(!IsDone() && fStriderState != kWalking, "Unexpected call to TextStrider::Walk.")) return false;
     fBackward = IsBackward();
-    const bool canWalk = IsSuspended() ? Resume() : Begin();
-    return canWalk && WalkLoop();
+    if (IsSuspended()) return Resume() && WalkLoop(fHoldAtRangeStart);
+    // Backward, an empty thread looks used up from the start; it gets its piece as it would later in the walk.
+    return Begin() && WalkLoop(!QueryCurrentRangeInDirection()->range.IsEmpty());
 }
 
 /// Answers whether the walk stands on its first range, with the scope locked.
@@ -251,9 +252,10 @@ bool TextStrider::Resume() {
     return true;
 }
 
-bool TextStrider::WalkLoop() {
+/// With `hold` the first piece is handed over even if no text is left in it.
+bool TextStrider::WalkLoop(bool hold) {
     Outcome outcome = Outcome::kGoOn;
-    for (bool hold = fHoldAtRangeStart; outcome == Outcome::kGoOn; hold = false) {
+    for (; outcome == Outcome::kGoOn; hold = false) {
         outcome = FindText(hold);
         if (outcome == Outcome::kGoOn) outcome = WalkPiece();
     }
