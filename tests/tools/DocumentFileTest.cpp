@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "AttributeJson.h"
+#include "Names.h"
+#include "host/command/CmdUtils.h"
+#include "host/core/Session.h"
+#include "host/layout/IDocument.h"
+#include "host/text/ITextModelCmds.h"
+#include "support/EngineTest.h"
+#include "support/Paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DocumentFileTest : public EngineTest {
+protected:
+    void Open(const ZQString& path) { Do({{"do", "open"}, {"file", path}}); }
+    Json Dump() { return Do(R"({"do": "dump"})")["document"]; }
+    static Json Saving(const ZQString& path) { return {{"do", "save"}, {"file", path}}; }
+
+    ZQString SavedText() {
+        Do(Saving(fFolder.Path("out.txt")));
+        return ReadFile(fFolder.Path("out.txt"));
+    }
+
+    TemporaryFolder fFolder;
+};
+
+TEST_F(DocumentFileTest, KeepsEveryKeyThroughOpeningSavingAndOpeningAgain) {
+    const ZQString path = SourcePath("tests/tools/data/everything.json");
+    const Json original = ParseJson(ReadFile(path));
+    Open(path);
+    EXPECT_EQ(Json::diff(original, Dump()), Json::array());
+
+    Do(Saving(fFolder.Path("copy.json")));
+    Open(fFolder.Path("copy.json"));
+    EXPECT_EQ(Dump(), original);
+}
+
+TEST_F(DocumentFileTest, GivesStoriesFramesAndFramesStories) {
+    Do(R"({"do": "open", "document": {"stories": [{"id": "s"}], "spreads": [
+        {"master": true}, {"items": [{"id": "s-frame"}, {"id": "s", "kind": "text"}]}]}})");
+    EXPECT_EQ(Dump()["spreads"][1]["items"], ParseJson(R"([{"id": "s-frame", "kind": "unassigned"},
+        {"id": "s", "kind": "text", "story": "s2"}, {"id": "s-frame2", "kind": "text", "story": "s"}])"));
+}
+
+TEST_F(DocumentFileTest, ReadsWhatItWritesForEveryKindOfValue) {
+    Open(SourcePath("tests/tools/data/everything.json"));
+    IDataBase* database = fWorkbench.documents[0].GetDataBase();
+    const std::pair<ValueKind, const char*> kCases[] = {
+        {ValueKind::kPoint, "[1.5, -2]"},
+        {ValueKind::kClass, R"("0x5A29")"},
+        {ValueKind::kReference, "null"},
+        {ValueKind::kFontStyle, R"({"name": "Wide", "axes": [400, 0.5]})"},
+        {ValueKind::kStrokeType, R"({"class": "0x5A42", "style": "Dots"})"},
+        {ValueKind::kBulletChar, "[1, 8226]"},
+        {ValueKind::kRestartPolicy, "[1, 2, 3]"},
+        {ValueKind::kOpacityStops, "[[100, 0, 50, 0.5], [0, 100, 50, 0]]"},
+        {ValueKind::kFeatureList, R"([["smcp", 1], ["salt", 2]])"},
+        {ValueKind::kGlyph, R"({"id": 7, "name": "a.alt"})"},
+    };
+    for (const auto& [kind, text] : kCases) {
+        const Json json = ParseJson(text);
+        const AttributeValue value = ReadAttributeValue(JsonView(json), {kind}, database);
+        EXPECT_EQ(value.index(), AttributeCatalogue::GetZeroValue(kind).index()) << text;
+        EXPECT_EQ(WriteAttributeValue(value, database), json);
+    }
+}
+
+TEST_F(DocumentFileTest, SaysWhereAFileIsWrongAndOpensNothing) {
+    const auto story = [](const ZQString& pieces) {
+        return R"({"stories": [{"id": "s", "content": [)" + pieces + "]}]}";
+    };
+    const auto item = [](const ZQString& keys) { return R"({"spreads": [{"items": [{"id": "i", )" + keys + "}]}]}"; };
+    const std::pair<ZQString, const char*> kCases[] = {
+        {"{\n\"stories\": [", "line 2"},
+        {ZQString(5000, '['), "nested too deeply"},
+        {R"({"storys": []})", "/storys: unknown key"},
+        {R"({"swatches": {"Red": [0, 101, 0, 0]}})", "/swatches/Red/1: expected a percentage"},
+        {R"({"characterStyles": {"S": {"leftIndent": 1}}})", "/S/leftIndent: this attribute does not apply"},
+        {R"({"stories": [{"id": "s"}, {"id": "s"}]})", "/stories/1/id: there is another story"},
+        {story("7"), "/content/0: expected a string"},
+        {story(R"({"text": "a", "footnote": []})"), "/content/0/footnote: unknown key"},
+        {story(R"({"attributes": {"fillColor": "Teal"}})"), "/fillColor: there is no swatch \"Teal\""},
+        {story(R"({"table": [[[], []], [[]]]})"), "/table/1: expected as many cells"},
+        {story(R"({"table": [[]]})"), "/table: a table needs a cell"},
+        {story(R"({"startTag": "a b"})"), "/startTag: XML allows no such name"},
+        {story(R"({"anchored": {"id": "i", "story": "s"}})"), "/anchored: the frame is anchored in its own story"},
+        {item(R"("story": "gone")"), "/items/0/story: there is no story"},
+        {item(R"("layer": "gone")"), "/items/0/layer: there is no layer"},
+        {item(R"("attributes": {"columnCount": 2})"), "/columnCount: the item cannot have this"},
+    };
+    for (const auto& [bytes, message] : kCases) {
+        const ZQString path = fFolder.Write("bad.json", bytes);
+        EXPECT_THAT(ErrorOf({{"do", "open"}, {"file", path}}),
+                    AllOf(testing::StartsWith(path), testing::HasSubstr(message)));
+    }
+    EXPECT_THAT(ErrorOf({{"do", "open"}, {"file", fFolder.Write("bad.txt", "ok\n\xC3(")}}),
+                testing::EndsWith("invalid UTF-8 at byte 4, in line 2"));
+    EXPECT_THAT(ErrorOf({{"do", "open"}, {"file", fFolder.Path("none")}}), testing::HasSubstr("No such file"));
+    EXPECT_TRUE(QuerySessionInterface<IDocumentList>()->GetDocuments().empty());
+}
+
+TEST_F(DocumentFileTest, WritesATextFileBackByteForByte) {
+    using namespace std::string_literals;
+    const std::pair<ZQString, ZQString> kCases[] = {
+        {"", "\r"},
+        {"\n", "\r"},
+        {"a\n\nb\n", "a\r\rb\r"},
+        {"a\r\nb", "a\rb\r"},
+        {"a\rb\r", "a\rb\r"},
+        {"\xEF\xBB\xBFé\r\n", "é\r"},
+        {"\r\na\n\rb\n\nc\r\n", "\ra\r\rb\r\rc\r"},
+        {"\0\x04\x16\uFEFF\uFFFC\n"s, "\0\x04\x16\uFEFF\uFFFC\r"s},
+    };
+    for (const auto& [bytes, text] : kCases) {
+        Open(fFolder.Write("in.txt", bytes));
+        EXPECT_EQ(Do(R"({"do": "text", "story": "main"})")["text"], text);
+        EXPECT_EQ(SavedText(), bytes);
+    }
+}
+
+TEST_F(DocumentFileTest, MixedLineEndsFollowEditsAndTheirUndoing) {
+    const ZQString original = "a\r\nb\nc\r\nd\ne\r\n";
+    Open(fFolder.Write("in.txt", original));
+    const InterfacePtr<ITextModelCmds> story(FindStory(fWorkbench.documents[0], JsonView(Json("main"))));
+    CmdUtils::ProcessCommand(story->ReplaceCmd({2, 4}, U"new\rlines\r"));
+    EXPECT_EQ(SavedText(), "a\r\nnew\r\nlines\r\nc\r\nd\ne\r\n");
+    Do(R"({"do": "undo"})");
+    EXPECT_EQ(SavedText(), original);
+}
+
+TEST_F(DocumentFileTest, SavingKeepsPermissionsAndLinksAndAFailureLosesNothing) {
+    const ZQString target = fFolder.Write("target.txt", "old");
+    const fs::perms permissions = fs::perms::owner_all | fs::perms::group_read;
+    fs::permissions(target, permissions);
+    fs::create_symlink(target, fFolder.Path("link.txt"));
+
+    Do(R"({"do": "open", "document": {"stories": [{"id": "s", "content": [{"footnote": ["lost"]}]}]}})");
+    EXPECT_THAT(ErrorOf(Saving(target)), testing::HasSubstr("save as .json"));
+    Do(R"({"do": "open", "document": {"stories": [{"id": "s", "content": ["new"]}]}})");
+    Inject().failWrites = true;
+    EXPECT_THAT(ErrorOf(Saving(target)), testing::StartsWith(target));
+    EXPECT_EQ(ReadFile(target), "old");
+
+    Inject().failWrites = false;
+    Do(Saving(fFolder.Path("link.txt")));
+    EXPECT_EQ(ReadFile(target), "new\n");
+    EXPECT_EQ(fs::status(target).permissions(), permissions);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fFolder.Path()), {}), 2) << "a temporary file was left";
+}
+
+}  // namespace
