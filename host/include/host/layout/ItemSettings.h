@@ -55,7 +55,7 @@ inline constexpr int32_t kKeepColumnCount = -1;
 inline constexpr ZQReal kKeepColumnMeasure = -1.0;
 inline constexpr ZQReal kKeepWrapOffset = 65535.0;
 
-inline constexpr ClassID kSolidStrokeBoss{0x6EA0};
+inline constexpr ClassID kSolidStrokeBoss{0x5A29};
 
 /// The wrap mode in which text follows the outline of a frame's graphic.
 inline constexpr int32_t kWrapAroundContour = 6;
