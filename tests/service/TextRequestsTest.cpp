@@ -138,6 +138,8 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         {"a cat",
          Literal("cat", "dog", R"({"changeFormat": {"characterStyle": "Strong", "paragraphStyle": "Heading"}})"),
          "a dog", 1},
+        {"ca\u00ADt cat", Literal("cat", "x", R"({"changeFormat": {"xmlTag": "t"}})"), "\uFEFFx\uFEFF \uFEFFx\uFEFF",
+         2},
         {"ab cde", Grep("(\\w)(\\w+)", "\\U$2-$1"), "B-a DE-c", 2},
         {"aPPLE", Grep("(?i)apple", "apple"), "apple", 1},
         {"a\r\rb\r", Grep("^", "> "), "> a\r> \r> b\r> ", 4},
@@ -148,7 +150,9 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         {"aa\raa", Grep("^a"), "a\ra", 2},
         {"  a  \r b ", Grep("^ +| +$"), "a\rb", 4},
         {"ab a", Grep("a(b)?", "$1", R"({"changeFormat": {"characterStyle": "Strong"}})"), "b ", 2},
-        {noted, Grep("b~F", "[$0]"), "a[b\x04]cd\rb", 1},
+        {noted, Grep(".+", "[$0]"), "[ab\x04][cd]\r[b]", 3},
+        {noted, Grep(".+", "[$0]", R"({"backwards": true})"), "[ab\x04][cd]\r[b]", 3},
+        {noted, Grep("\\w", "x"), "xx\x04xx\rx", 5},
         {ParseJson(R"(["a", {"table": [[["x"]], [["y"]]]}, "b"])"), Literal("x", "z"),
          "a\x16\x17"
          "b\rz\ry",
@@ -211,6 +215,18 @@ TEST_F(TextRequests, ChangesStayWithinTheSelection) {
     }
 }
 
+TEST_F(TextRequests, TextInsertedAtTheWrapPointIsNotSearchedAgain) {
+    for (const bool backwards : {false, true}) {
+        Restart();
+        OpenStory("abc");
+        Select(1, 1);
+        SetOptions(Grep("\\B", "xy"));
+        SetOptions({{"backwards", backwards}});
+        ChangeOneByOne();
+        EXPECT_EQ(Text(), "axybxyc") << backwards;
+    }
+}
+
 TEST_F(TextRequests, LockedStoriesAndHiddenFramesAreFoundButNotChanged) {
     Open(ParseJson(R"({"stories": [{"id": "locked", "locked": true, "content": ["cat"]},
                                    {"id": "hidden", "content": ["cat"]}, {"id": "s", "content": ["cat"]}],
@@ -223,6 +239,25 @@ TEST_F(TextRequests, LockedStoriesAndHiddenFramesAreFoundButNotChanged) {
     EXPECT_EQ(FindAll(), "0-3 0-3 0-3");
     ChangeOneByOne();
     EXPECT_EQ(Text("locked") + Text("hidden") + Text(), "catcatdog");
+}
+
+TEST_F(TextRequests, CodesBecomeBreaksPageNumbersQuotesAndTheClipboard) {
+    const ZQString change = Code(kCode_ClipboardWithOwnFormat) + Code(kCode_PageBreak) + Code(kCode_NextPageNumber) +
+                            Code(kCode_DoubleOpeningQuote) + Code(kCode_StraightSingleQuote);
+    for (const char* mode : {"text", "grep"}) {
+        for (const bool oneByOne : {false, true}) {
+            Restart();
+            OpenStory("cat x cat");
+            QuerySessionInterface<IClipboard>()->Copy(Story(), {3, 6});
+            SetOptions({{"mode", mode}, {"find", "cat"}, {"change", change}});
+            oneByOne ? ChangeOneByOne() : void(Ask("changeAll"));
+
+            EXPECT_EQ(Text(), " x \r\x18\u201C' x  x \r\x18\u201C'");
+            const InterfacePtr<IComposeScanner> scanner(Story());
+            EXPECT_EQ(scanner->GetBreakKind(13), BreakKind::kPage);
+            EXPECT_EQ(scanner->GetPageNumberKind(14), PageNumberKind::kNext);
+        }
+    }
 }
 
 TEST_F(TextRequests, CodesAreFoundBehindAFootnoteThatWentWithItsMarker) {
@@ -240,7 +275,7 @@ TEST_F(TextRequests, AFailingCommandAnywhereLeavesNothingBehind) {
             Open(ParseJson(R"({"stories": [{"id": "s", "content": ["cat cat"]}, {"id": "t", "content": ["cat"]}]})"));
             SetOptions({{"find", "cat"},
                         {"change", "d" + Code(kCode_SingleClosingQuote)},
-                        {"changeFormat", {{"attributes", {{"size", 20}}}}}});
+                        {"changeFormat", {{"xmlTag", "t"}, {"attributes", {{"size", 20}}}}}});
             const Json before = Dump();
             Ask("find");
             Inject().failCommandCountdown = failing;

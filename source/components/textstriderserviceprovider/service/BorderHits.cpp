@@ -4,37 +4,50 @@
 
 namespace {
 
-bool IsEmptyAtBorder(const StriderPiece& piece, RangeData hit) {
-    if (!hit.IsEmpty() || (hit.start != piece.safeStart && hit.start != piece.safeEnd)) return false;
-    return piece.safeEnd - piece.safeStart < piece.story->GetSpan(hit.start).Length() - 1;
+/// The ends of a thread are no borders: no other range reaches them.
+bool TouchesBorder(const ITextModel* story, RangeData hit, RangeData range) {
+    if (hit.start != range.start && hit.end != range.end) return false;
+    return hit.end == range.end || range.start > story->GetSpan(hit.start).start;
 }
 
 }  // namespace
 
-bool BorderHits::WasReported(const StriderPiece& piece, RangeData hit) const {
-    if (fHits.empty() || !IsEmptyAtBorder(piece, hit)) return false;
-    return std::any_of(fHits.rbegin(), fHits.rend(), [&](const InterfacePtr<ITextFocus>& focus) {
-        const RangeData reported = focus->GetCurrentRange();
-        return hit.start == reported.start || hit.start == reported.end;
-    });
+RangeData BorderHits::LeaveOutNewText(RangeData range) const {
+    for (const Hit& hit : fHits) {
+        const RangeData text = hit.text->GetCurrentRange();
+        if (text.Contains(range.start)) range.start = std::min(text.end, range.end);
+        if (text.Contains(range.end - 1)) range.end = std::max(text.start, range.start);
+    }
+    return range;
 }
 
-void BorderHits::SetCurrent(const StriderPiece& piece, RangeData hit) {
-    InterfacePtr<ITextFocus> focus;
-    if (IsEmptyAtBorder(piece, hit)) focus = InterfacePtr<IFocusMgr>(piece.story)->NewFocus(hit, kTextFocusBoss);
-    fHoldsCurrent = focus != nullptr;
-    if (focus) fHits.push_back(std::move(focus));
+bool BorderHits::WasReported(RangeData hit) const {
+    return hit.IsEmpty() && std::ranges::any_of(fHits, [at = hit.start](const Hit& reported) {
+               const RangeData text = reported.text->GetCurrentRange();
+               return reported.wasEmpty ? text.start <= at && at <= text.end : text.start < at && at < text.end;
+           });
+}
+
+void BorderHits::SetCurrent(const ITextModel* story, RangeData hit, RangeData walkedRange) {
+    fCurrent = nullptr;
+    if (!TouchesBorder(story, hit, walkedRange)) return;
+    fCurrent = InterfacePtr<IFocusMgr>(story)->NewFocus(hit, kTextFocusBoss);
+    if (fCurrent && hit.IsEmpty()) fHits.push_back({fCurrent, true});
 }
 
 void BorderHits::CurrentWasChangedTo(RangeData text) {
-    if (std::exchange(fHoldsCurrent, false)) fHits.back()->SetRange(text);
+    if (!fCurrent) return;
+    fCurrent->SetRange(text);
+    if (fHits.empty() || fHits.back().text != fCurrent) fHits.push_back({fCurrent, false});
+    fCurrent = nullptr;
 }
 
 void BorderHits::ForgetCurrent() {
-    if (std::exchange(fHoldsCurrent, false)) fHits.pop_back();
+    if (!fHits.empty() && fHits.back().text == fCurrent) fHits.pop_back();
+    fCurrent = nullptr;
 }
 
 void BorderHits::Clear() {
     fHits.clear();
-    fHoldsCurrent = false;
+    fCurrent = nullptr;
 }

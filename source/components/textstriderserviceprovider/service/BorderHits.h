@@ -1,24 +1,29 @@
 #pragma once
 
-#include "ITextStriderClient.h"
 #include "host/text/ITextFocus.h"
 
-/// Two ranges of a walk meet at the wrap point and behind every anchor, and an empty hit there belongs to both. This
-/// remembers such hits of one story, through its edits, so that the second range does not report them again.
+/// Two ranges of a walk meet at the wrap point and behind every anchor. An empty hit there belongs to both, and what a
+/// change inserts there may come to lie in the one that is still to be searched. This remembers the hits at such
+/// borders in one story, through its edits, so that neither is found a second time.
 class BorderHits {
 public:
-    bool WasReported(const StriderPiece& piece, RangeData hit) const;
+    /// `range` without the new text at its ends.
+    RangeData LeaveOutNewText(RangeData range) const;
+    bool WasReported(RangeData hit) const;
 
-    /// For every hit that a find stops at.
-    void SetCurrent(const StriderPiece& piece, RangeData hit);
-    /// The text that the current hit was changed to may lie in either range, or between them.
+    /// For every hit that a find stops at, with the range of the walk that it lies in.
+    void SetCurrent(const ITextModel* story, RangeData hit, RangeData walkedRange);
     void CurrentWasChangedTo(RangeData text);
     /// Lets the current hit be found once more.
     void ForgetCurrent();
     void Clear();
 
 private:
-    /// In the order of the walk. The current hit, if it is among them, is the last.
-    std::vector<InterfacePtr<ITextFocus>> fHits;
-    bool fHoldsCurrent = false;
+    struct Hit {
+        InterfacePtr<ITextFocus> text;
+        bool wasEmpty;
+    };
+
+    std::vector<Hit> fHits;  // those that were empty or changed
+    InterfacePtr<ITextFocus> fCurrent;
 };

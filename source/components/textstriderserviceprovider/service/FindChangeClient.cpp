@@ -13,7 +13,6 @@
 #include "service/HitRecorder.h"
 #include "service/HitVisibility.h"
 #include "service/Replacement.h"
-#include "service/SpecialCharacters.h"
 
 namespace {
 
@@ -38,10 +37,13 @@ bool MoveWrapPoint(ITextStrider* strider, const StriderPiece& piece, const std::
     return distance > 0 && strider->SkipForward(distance);
 }
 
-/// Where the current range ends now. Text that was inserted at its very end lies outside it.
-TextIndex GetRangeEnd(const ITextStrider* strider, const StriderPiece& piece) {
+RangeData GetWalkedRange(const ITextStrider* strider, const StriderPiece& piece) {
     const auto current = strider->QueryScope()->QueryCurrentRange(strider->GetCursor(), piece.backward);
-    return current ? std::max(current->range.end, piece.safeStart) : piece.safeEnd;
+    return current ? current->range : RangeData{piece.safeStart, piece.safeEnd};
+}
+
+RangeData GetRest(const StriderPiece& piece, TextIndex position) {
+    return piece.backward ? RangeData{piece.safeStart, position} : RangeData{position, piece.safeEnd};
 }
 
 /// The client of every text, GREP, glyph and transliterate request.
@@ -127,9 +129,9 @@ private:
 
     std::optional<RangeData> FindNewHit(const StriderPiece& piece, TextIndex position, bool skipHidden) const {
         for (;;) {
-            const std::optional<RangeData> hit = fFinder->Find(piece, position);
+            const std::optional<RangeData> hit = fFinder->Find(fBorderHits.LeaveOutNewText(GetRest(piece, position)));
             if (!hit) return hit;
-            if (!fBorderHits.WasReported(piece, *hit) && !(skipHidden && IsTextInHiddenFrame(piece.story, *hit))) {
+            if (!fBorderHits.WasReported(*hit) && !(skipHidden && IsTextInHiddenFrame(piece.story, *hit))) {
                 return hit;
             }
             position = fFinder->GetPositionBehind(piece, *hit);
@@ -156,7 +158,7 @@ private:
         if (MoveWrapPoint(strider, piece, hit)) return true;
         if (!hit) return SkipRest(strider, piece);
 
-        fBorderHits.SetCurrent(piece, *hit);
+        fBorderHits.SetCurrent(piece.story, *hit, GetWalkedRange(strider, piece));
         SuspendBehind(strider, piece, *hit, fFinder->GetPositionBehind(piece, *hit));
         strider->SetClientSelection(hit->start, hit->Length());
         return false;
@@ -179,19 +181,15 @@ private:
         const std::optional<RangeData> text = isRefused ? std::nullopt : ChangeHit(strider, story, hit);
         if (text) {
             const int32_t growth = story->GetSpan(hit.start).Length() - oldThreadLength;
-            piece.safeEnd = std::min(piece.safeEnd + growth, GetRangeEnd(strider, piece));
-            if (!piece.backward) next = StepUpToOwnedItem(story, *text, next + growth);
+            // What was appended to the range lies outside it.
+            const TextIndex rangeEnd = std::max(GetWalkedRange(strider, piece).end, piece.safeStart);
+            piece.safeEnd = std::min(piece.safeEnd + growth, rangeEnd);
+            if (!piece.backward) next += growth;
             fBorderHits.CurrentWasChangedTo(*text);
         }
         SuspendBehind(strider, piece, hit, next);
         strider->SetClientSelection(text ? text->start : selection.start, text ? text->Length() : selection.length);
         return false;
-    }
-
-    TextIndex StepUpToOwnedItem(const ITextModel* story, RangeData text, TextIndex next) const {
-        const bool steps =
-            fFinder->IsGrep() && !text.IsEmpty() && IsOwnedItemAt(story, next + 1) && !IsOwnedItemAt(story, text.start);
-        return steps ? next + 1 : next;
     }
 
     bool ChangeAllInRange(ITextStrider* strider, const StriderPiece& piece) {

@@ -13,10 +13,8 @@ public:
     bool IsFor(const ITextModel* story) const { return story == fStory; }
     bool IsGrep() const { return fGrepContinuation.has_value(); }
 
-    /// The next hit from `position` on, in the direction of the walk.
-    std::optional<RangeData> Find(const StriderPiece& piece, TextIndex position) const {
-        return fSearch.Find(piece.backward ? RangeData{piece.safeStart, position} : RangeData{position, piece.safeEnd});
-    }
+    /// The first hit of the range in the direction of the walk.
+    std::optional<RangeData> Find(RangeData range) const { return fSearch.Find(range); }
 
     /// It steps over an empty hit, and so may lie one outside the piece.
     TextIndex GetPositionBehind(const StriderPiece& piece, RangeData hit) const;

@@ -141,9 +141,11 @@ private:
 
     void Finalise() {
         std::vector<ReplacementRecord>& records = fContent.records;
-        if (!std::ranges::is_sorted(records, {}, &ReplacementRecord::textIndex)) {
-            std::ranges::stable_sort(records, {}, &ReplacementRecord::textIndex);
-        }
+        // An insertion comes before the text that is replaced at its place.
+        const auto place = [](const ReplacementRecord& record) {
+            return std::pair(record.textIndex, record.length > 0);
+        };
+        if (!std::ranges::is_sorted(records, {}, place)) std::ranges::stable_sort(records, {}, place);
         size_t kept = 0;
         for (const ReplacementRecord& record : records) {
             if (kept == 0 || !Absorb(records[kept - 1], record)) records[kept++] = record;

@@ -100,6 +100,13 @@ int32_t ReplaceCode(const ITextModel* story, TextIndex at, UTF32TextChar code, c
     return 1;
 }
 
+/// Whether a footnote or an inline object is anchored there.
+bool IsOwnedItemAt(const ITextModel* story, TextIndex at) {
+    if (at < 0 || at >= story->TotalLength()) return false;
+    const ClassID kind = InterfacePtr<IOwnedItemStrand>(story)->GetOwnedItem(at).kind;
+    return kind == kFootnoteBoss || kind == kInlineAnchorBoss;
+}
+
 RangeData TagText(const ITextModel* story, RangeData text, const ReplacementInfo& info) {
     const auto xmlUtils = UtilsBoss::QueryUtils<IXMLUtils>();
     const UID tag = xmlUtils->FindOrCreateTag(GetDataBase(story), info.xmlTag);
@@ -129,10 +136,4 @@ RangeData InsertSpecialCharacters(ITextModel* story, RangeData text, bool hasCod
         if (IsSpecialCode(c)) text.end += ReplaceCode(story, text.start + index, c, info) - 1;
     }
     return text;
-}
-
-bool IsOwnedItemAt(const ITextModel* story, TextIndex at) {
-    if (at < 0 || at >= story->TotalLength()) return false;
-    const ClassID kind = InterfacePtr<IOwnedItemStrand>(story)->GetOwnedItem(at).kind;
-    return kind == kFootnoteBoss || kind == kInlineAnchorBoss;
 }

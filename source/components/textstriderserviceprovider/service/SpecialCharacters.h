@@ -9,6 +9,3 @@ bool HasSpecialCodes(WideStringView changeString, const ReplacementInfo& info);
 /// `hasCodes`, turns its codes into breaks, page numbers, the quotes of its language and the clipboard's contents.
 /// Answers with where the text is then. A failure shows in the global error code.
 RangeData InsertSpecialCharacters(ITextModel* story, RangeData text, bool hasCodes, const ReplacementInfo& info);
-
-/// Whether a footnote or an inline object is anchored there.
-bool IsOwnedItemAt(const ITextModel* story, TextIndex at);
