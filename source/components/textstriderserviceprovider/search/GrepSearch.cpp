@@ -104,6 +104,8 @@ private:
             // An empty match can lie behind ignored characters at the range's end, or behind the thread's last
             // paragraph.
             if (match.end > range.end || match.start >= fThread.end) break;
+            // The engine cannot see a word that begins where the range ends.
+            if (fExpression->endsWithNonBoundary && match.end == range.end && BeginsWord(range.end)) break;
             if (fExpression->markers.Accepts(fStory, fText, match)) {
                 if (fRecordedCaptures) *fRecordedCaptures = fMemory.captures;
                 return match;
@@ -111,6 +113,11 @@ private:
             from = match.start + 1;
         }
         return std::nullopt;
+    }
+
+    bool BeginsWord(TextIndex position) const {
+        return RegularExpression::IsWordCharacter(fText.At(position)) &&
+               !RegularExpression::IsWordCharacter(fText.At(position - 1));
     }
 
     /// Goes on with the chain of hits from its last link within the range, or from ever earlier ones.

@@ -14,6 +14,7 @@ struct GrepExpression {
     /// What every match begins with; often empty.
     WideString prefix;
     bool looksBehind = false;
+    bool endsWithNonBoundary = false;
     EmptyAtStart emptyAtStart = EmptyAtStart::kNever;
 };
 
