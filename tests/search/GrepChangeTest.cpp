@@ -99,4 +99,18 @@ TEST_P(GrepChangeTest, CopiedFootnotesStayInPlace) {
     EXPECT_EQ(Change({"ab", note, "c"}, "(b)~F", "$1$1"), Json::array({"abbc"}));
 }
 
+using SingleGrepChangeTest = EngineTest;
+
+TEST_F(SingleGrepChangeTest, TextAroundOneReferenceLeavesTheGroupItsFormats) {
+    Do(R"({"do": "open", "document": {"stories": [{"id": "s", "content": [
+        "x <a", {"text": "b", "attributes": {"size": 20}}, "c>"]}]}})");
+    Do(R"({"do": "options", "mode": "grep", "find": "<(.+)>", "change": "[[$1]", "scope": "document"})");
+    Do(R"({"do": "find"})");
+    const Json changed = Do(R"({"do": "change"})");
+    EXPECT_EQ(changed["start"], 2);
+    EXPECT_EQ(changed["end"], 8);
+    EXPECT_EQ(Do(R"({"do": "dump"})")["document"]["stories"][0]["content"],
+              ParseJson(R"(["x [[a", {"text": "b", "attributes": {"size": 20}}, "c]"])"));
+}
+
 }  // namespace

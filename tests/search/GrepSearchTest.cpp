@@ -88,6 +88,9 @@ TEST_F(GrepSearchTest, AnchorsAndLookBehindsGoByTheStoryNotTheRange) {
     EXPECT_EQ(Hits("^n|w$|e", {1, 6}), "2-3");
     EXPECT_EQ(Hits("(?<=one )t", {4, 6}), "4-5");
     EXPECT_EQ(Hits("o$", {4, 7}), "6-7");
+    EXPECT_EQ(Hits("\\B", {0, 4}), "1-1 2-2");
+    EXPECT_EQ(Hits(" \\b", {0, 4}), "3-4");
+    EXPECT_EQ(Hits("\\b.+", {0, 4}), "0-4");
 
     SetContent({{U"a"}, {.item = ItemContent{.kind = kFootnoteBoss, .threads = {{{U"note"}}}}}});
     const RangeData note = fStory->GetSpan(fStory->TotalLength() - 1);

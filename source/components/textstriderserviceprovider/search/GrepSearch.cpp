@@ -104,8 +104,6 @@ private:
             // An empty match can lie behind ignored characters at the range's end, or behind the thread's last
             // paragraph.
             if (match.end > range.end || match.start >= fThread.end) break;
-            // The engine cannot see a word that begins where the range ends.
-            if (fExpression->endsWithNonBoundary && match.end == range.end && BeginsWord(range.end)) break;
             if (fExpression->markers.Accepts(fStory, fText, match)) {
                 if (fRecordedCaptures) *fRecordedCaptures = fMemory.captures;
                 return match;
@@ -113,11 +111,6 @@ private:
             from = match.start + 1;
         }
         return std::nullopt;
-    }
-
-    bool BeginsWord(TextIndex position) const {
-        return RegularExpression::IsWordCharacter(fText.At(position)) &&
-               !RegularExpression::IsWordCharacter(fText.At(position - 1));
     }
 
     /// Goes on with the chain of hits from its last link within the range, or from ever earlier ones.
@@ -151,7 +144,7 @@ private:
         for (int64_t reach = 2 * kChunkLength;;) {
             const auto limit = static_cast<TextIndex>(std::min<int64_t>(from + reach, range.end));
             const RegularExpression::Subject subject = MakeSubject(range, {from, limit});
-            const bool matched = fExpression->regex.Search(subject, fMemory.groups);
+            const bool matched = RunEngine(subject);
             if (matched) RecordGrepMatchRanges();
             if (limit == range.end) return matched;
 
@@ -165,6 +158,19 @@ private:
         }
     }
 
+    /// The engine cannot be told that a word begins where its subject ends, so it is shown that word's first letter.
+    bool RunEngine(const RegularExpression::Subject& subject) {
+        const RegularExpression& regex = fExpression->regex;
+        if (fExpression->testsWordBoundary && !subject.endsWord &&
+            (subject.end == subject.context || !RegularExpression::IsWordCharacter(subject.end[-1]))) {
+            RegularExpression::Subject longer = subject;
+            ++longer.end;
+            if (!regex.Search(longer, fMemory.groups) || fMemory.groups.front().begin > subject.end) return false;
+            if (fMemory.groups.front().end <= subject.end) return true;
+        }
+        return regex.Search(subject, fMemory.groups);
+    }
+
     RegularExpression::Subject MakeSubject(RangeData range, RangeData run) {
         const GrepCharacterRules& rules = fExpression->rules;
         const TextIndex lookBehind = fExpression->looksBehind ? std::min(kChunkLength, run.start - fThread.start) : 0;
@@ -172,15 +178,14 @@ private:
         const TextIndex context = (--before).Position();
 
         GrepTextWindow& window = fMemory.window;
-        window.Cover(fText, rules, {context, run.end});
+        const FCTextIterator next(fText, rules, fThread, run.end);
+        window.Cover(fText, rules, {context, std::min(next.Position() + 1, fThread.end)});
         RegularExpression::Subject subject{.context = window.At(context), .end = window.At(run.end)};
         subject.begin = SkipToPrefix(window.At(run.start), subject.end, fExpression->prefix);
         subject.contextStartsText = context == fThread.start;
         subject.allowsEmptyMatchAtBegin = run.start > range.start || AllowsEmptyMatchAtStart(range);
         // At the end of any other run every anchor holds, so that a long match reaches it and the run is extended.
-        if (run.end == range.end) {
-            FindChangeStriderUtils::CheckGrepAnchors(subject, FCTextIterator(fText, rules, fThread, run.end), fThread);
-        }
+        if (run.end == range.end) FindChangeStriderUtils::CheckGrepAnchors(subject, next, fThread);
         return subject;
     }
 

@@ -196,7 +196,7 @@ GrepExpression FC::SearchExpressionGenerator::BuildExpression(WideStringView pat
         .markers = {pattern, writer.GetMarkerCodes()},
         .prefix = FindPrefix(writer.GetText()),
         .looksBehind = ContainsAny(pattern, {U"(?<=", U"(?<!"}),
-        .endsWithNonBoundary = pattern.ends_with(U"\\B"),
+        .testsWordBoundary = ContainsAny(pattern, {U"\\b", U"\\B", U"\\<"}),
         .emptyAtStart = EmptyAtStartOf(pattern),
     };
 }

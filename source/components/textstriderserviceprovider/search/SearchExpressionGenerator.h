@@ -14,7 +14,7 @@ struct GrepExpression {
     /// What every match begins with; often empty.
     WideString prefix;
     bool looksBehind = false;
-    bool endsWithNonBoundary = false;
+    bool testsWordBoundary = false;
     EmptyAtStart emptyAtStart = EmptyAtStart::kNever;
 };
 
