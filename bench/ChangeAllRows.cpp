@@ -7,14 +7,13 @@ namespace {
 
 /// Four times the work may cost this many times the time.
 constexpr double kScalingLimit = 5;
-constexpr size_t kShortStoryLength = 500;
 
 /// A way of running a job. The columns that a row leaves out are those of a plain change-all in one story.
 struct Variant {
     const char* name;
     Job job;
     const char* moreOptions = "{}";
-    bool hasShortStories = false;
+    Layout layout = Layout::kOneStory;
     double (*measure)(Session&) = [](Session& session) { return Time([&] { session.ChangeAll(); }); };
 };
 
@@ -37,21 +36,22 @@ constexpr const char* kStrong = R"({"changeFormat": {"characterStyle": "Strong",
 const Variant kScalingVariants[] = {
     {"text", kCommonWord},
     {"text-grep", kSpaces},
-    {"stories", kCommonWord, "{}", true},
+    {"stories", kCommonWord, "{}", Layout::kShortStories},
+    {"footnotes-grep", kSpaces, "{}", Layout::kFootnotes},
     {"format", kCommonWord, kStrong},
     {"backward", kCommonWord, kBackwards},
     {"backward-grep", kGroups, kBackwards},
-    {"undo", kSpaces, "{}", false, TimeUndo},
-    {"undo-format", kCommonWord, kStrong, false, TimeUndo},
-    {"find-each", kCommonWord, "{}", false, TimeFindingEach},
-    {"find-each-backward-grep", kGroups, kBackwards, false, TimeFindingEach},
+    {"undo", kSpaces, "{}", Layout::kOneStory, TimeUndo},
+    {"undo-format", kCommonWord, kStrong, Layout::kOneStory, TimeUndo},
+    {"find-each", kCommonWord, "{}", Layout::kOneStory, TimeFindingEach},
+    {"find-each-backward-grep", kGroups, kBackwards, Layout::kOneStory, TimeFindingEach},
 };
 
 /// The larger runs repeat the text of the smaller, so that they hold exactly `copies` times as many hits.
 double Run(const Variant& variant, size_t length, size_t copies) {
     WideString text;
     for (size_t i = 0; i < copies; ++i) text += GetCorpus().substr(0, length);
-    Session session(text, variant.hasShortStories ? text.size() / kShortStoryLength : 1);
+    Session session(text, variant.layout);
     Json options = variant.job.GetOptions();
     options.update(ParseJson(variant.moreOptions));
     session.Do(options);

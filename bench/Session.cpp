@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr size_t kPassageLength = 500;
+
 IPlugIn& GetModule() {
     static const LoadedModule module(MODULE_FILE);
     return *module.plugIn;
@@ -13,15 +15,16 @@ IPlugIn& GetModule() {
 
 }  // namespace
 
-Session::Session(WideStringView text, size_t storyCount) : fApplication(GetModule(), kTextStriderPluginID) {
+Session::Session(WideStringView text, Layout layout) : fApplication(GetModule(), kTextStriderPluginID) {
     Json request{{"do", "open"}};
-    Json& document = request["document"];
-    document["characterStyles"]["Strong"]["fontStyle"] = "Bold";
-    const size_t length = text.size() / storyCount;
-    for (size_t i = 0; i < storyCount; ++i) {
-        Json& story = document["stories"].emplace_back();
-        story["id"] = std::to_string(i);
-        story["content"].push_back(ToUTF8(text.substr(i * length, length)));
+    request["document"]["characterStyles"]["Strong"]["fontStyle"] = "Bold";
+    Json& stories = request["document"]["stories"];
+    const size_t length = layout == Layout::kOneStory ? text.size() : kPassageLength;
+    for (size_t i = 0; i * length < text.size(); ++i) {
+        if (i == 0 || layout == Layout::kShortStories) stories.emplace_back()["id"] = std::to_string(i);
+        Json& content = stories.back()["content"];
+        const bool isFootnote = layout == Layout::kFootnotes && i % 2 == 1;
+        (isFootnote ? content.emplace_back()["footnote"] : content).push_back(ToUTF8(text.substr(i * length, length)));
     }
     Do(request);
 }

@@ -3,11 +3,14 @@
 #include "Requests.h"
 #include "core/Application.h"
 
+/// How a text is divided. The last two cut it into passages of a few hundred characters.
+enum class Layout { kOneStory, kShortStories, kFootnotes };
+
 /// A fresh application with the built module in it, and one document open.
 class Session {
 public:
-    /// The text is divided evenly among the stories. The document has the character style "Strong".
-    explicit Session(WideStringView text, size_t storyCount = 1);
+    /// The document has the character style "Strong".
+    explicit Session(WideStringView text, Layout layout = Layout::kOneStory);
 
     Json Do(const Json& request) { return RunRequest(fWorkbench, request); }
     /// Throws if nothing was changed, since the time would mean nothing.

@@ -57,7 +57,9 @@ void GrepTextWindow::Forget() {
 void GrepTextWindow::Cover(const StoryText& text, const GrepCharacterRules& rules, RangeData range) {
     if (fRange && fRange->start <= range.start && range.end <= fRange->end) return;
 
-    fReadAhead = std::clamp(2 * fReadAhead, kLeastReadAhead, kMostReadAhead);
+    // A walk that alternates between the main text and its footnotes would use nothing of what is read ahead.
+    const bool jumps = fRange && (range.start > fRange->end || range.end < fRange->start);
+    fReadAhead = jumps ? 0 : std::clamp(2 * fReadAhead, kLeastReadAhead, kMostReadAhead);
     if (fRange && range.start < fRange->start) {
         range.start -= std::min(fReadAhead, range.start);
     } else {
