@@ -1,14 +1,9 @@
-#include "Names.h"
 #include "SearchRequests.h"
 
 namespace {
 
 Json DescribeItem(const Workbench& workbench, const ObjectOutcome& outcome) {
-    Json answer{{"result", outcome.result}};
-    if (outcome.result != kFindChangeFound) return answer;
-    answer["document"] = GetDocumentNumber(workbench, outcome.item);
-    answer["item"] = GetName(outcome.item);
-    return answer;
+    return DescribeItemHit(workbench, outcome.result, outcome.item);
 }
 
 Json Find(Workbench& workbench, const JsonView& /*request*/) {

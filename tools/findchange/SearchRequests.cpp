@@ -105,3 +105,8 @@ Json DescribeTextHit(const Workbench& workbench, const TextOutcome& outcome) {
 Json DescribeCounts(FindChangeResult result, ResultCounts counts) {
     return {{"result", result}, {"found", counts.found}, {"changed", counts.changed}, {"skipped", counts.skipped}};
 }
+
+Json DescribeItemHit(const Workbench& workbench, FindChangeResult result, const UIDRef& item) {
+    if (result != kFindChangeFound) return {{"result", result}};
+    return {{"result", result}, {"document", GetDocumentNumber(workbench, item)}, {"item", GetName(item)}};
+}

@@ -27,3 +27,5 @@ InterfacePtr<IFindChangeService> CreateService();
 Json DescribeTextHit(const Workbench& workbench, const TextOutcome& outcome);
 /// `result`, `found`, `changed` and `skipped`.
 Json DescribeCounts(FindChangeResult result, ResultCounts counts);
+/// `result`, and for a hit `document` and `item`.
+Json DescribeItemHit(const Workbench& workbench, FindChangeResult result, const UIDRef& item);

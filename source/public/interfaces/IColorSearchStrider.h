@@ -1,10 +1,10 @@
 #pragma once
 
 #include "host/core/InterfacePtr.h"
+#include "host/text/RangeData.h"
 
 class IFindChangeColorData;
 class IObjectStrider;
-class ITextFocus;
 class ITextStrider;
 
 /// The protocol under which the colour commands announce their outcome on the subject of the strider's boss.
@@ -26,16 +26,18 @@ public:
 
     /// Prepares both sides for a new search, from the session's options.
     virtual void Start() = 0;
+    /// Confines the searches that start from now on to one document, whatever the scope; kInvalidUIDRef lifts that.
+    virtual void SetTargetDocument(const UIDRef& document) = 0;
     /// Goes to the next hit and writes it into `data`. It starts a search when none is under way.
     virtual ColorSearchStriderState FindNext(IFindChangeColorData* data) = 0;
-    /// Changes the current hit.
-    virtual void Replace(IFindChangeColorData* data) = 0;
+    /// Changes the current hit, and answers whether anything was applied.
+    virtual bool Replace(IFindChangeColorData* data) = 0;
     /// Ends the search, and stops the text strider. The state keeps its value.
     virtual void Reset() = 0;
 
     virtual ColorSearchStriderState GetState() const = 0;
-    /// Nil, with nothing written, unless the hit is in text or a table.
-    virtual ITextFocus* GetTextHitRange(TextIndex* start, int32_t* length) const = 0;
+    /// Without a story unless the hit is in text or a table.
+    virtual Quillara::TextRange GetTextHitRange() const = 0;
     /// The page item or the story of the hit.
     virtual UIDRef GetFoundItem() const = 0;
     /// Unless `silent`, it asks the user before the colour of a footnote rule is changed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FindChangeTypes.h"
 #include "IColorSearchStrider.h"
 #include "host/attribute/AttributeBossList.h"
 #include "host/text/ITableModel.h"

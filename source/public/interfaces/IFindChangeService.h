@@ -2,6 +2,7 @@
 
 #include "FindChangeTypes.h"
 #include "host/core/InterfacePtr.h"
+#include "host/text/ITableModel.h"
 
 inline constexpr ZQIID IID_IFINDCHANGESERVICE{0x8403};
 
@@ -23,6 +24,22 @@ struct ObjectOutcome {
     UIDRef item;
     /// Of a change-all.
     ResultCounts counts;
+};
+
+/// What a colour request came to.
+struct ColorOutcome {
+    FindChangeResult result = kFindChangeNoResult;
+    /// A hit is a page item, or text, or cells of the table whose text begins at `text`.
+    UIDRef item;
+    Quillara::TextRange text;
+    GridArea cells;
+    /// Where the hit uses the colour, for the user.
+    ZQString description;
+    /// The hits of this search so far.
+    int32_t hitCount = 0;
+    /// Of a change-all, with the links of the placed files that use the colour and cannot be changed.
+    ResultCounts counts;
+    std::vector<UIDRef> links;
 };
 
 /// On kFindChangeServiceBoss: where every request enters. It keeps nothing between calls; the place of a search is
@@ -60,4 +77,13 @@ public:
     virtual ObjectOutcome ReplaceFindObject(bool restart) = 0;
     /// Changes the hits that are still to come, as one undo step. An item that took only some changes is skipped.
     virtual ObjectOutcome ReplaceAllObject(bool restart) = 0;
+
+    // Colour mode: text, tables and page items in one search. A hit is selected.
+
+    virtual ColorOutcome FindColor(bool restart) = 0;
+    /// Changes the last hit; kFindChangeNotFound if there is none or it is protected.
+    virtual ColorOutcome ReplaceColor() = 0;
+    virtual ColorOutcome ReplaceAndFindColor() = 0;
+    /// Always searches the whole scope, and is one undo step.
+    virtual ColorOutcome ReplaceAllColor() = 0;
 };

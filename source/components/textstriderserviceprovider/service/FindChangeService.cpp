@@ -6,6 +6,7 @@
 #include "plugins/FactoryRecord.h"
 #include "service/ObjectRequests.h"
 #include "service/RunTextCommand.h"
+#include "service/color/ColorRequests.h"
 
 namespace {
 
@@ -55,6 +56,11 @@ public:
     ObjectOutcome ReplaceAllObject(bool restart) override {
         return RunObjectRequest(kReplaceAllObjectCmdBoss, restart, "Failed to create replace all object command");
     }
+
+    ColorOutcome FindColor(bool restart) override { return ColorRequests::Find(restart); }
+    ColorOutcome ReplaceColor() override { return ColorRequests::Replace(); }
+    ColorOutcome ReplaceAndFindColor() override { return ColorRequests::ReplaceAndFind(); }
+    ColorOutcome ReplaceAllColor() override { return ColorRequests::ReplaceAll(); }
 };
 
 const Factory<FindChangeService> kFactory(kFindChangeServiceImpl);

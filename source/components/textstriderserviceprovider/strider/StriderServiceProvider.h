@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ITextStrider.h"
-#include "TextStriderIDs.h"
+#include "StriderLookup.h"
 #include "host/core/Services.h"
 #include "host/core/Session.h"
 
@@ -17,14 +17,6 @@ public:
     Instantiation GetInstantiationPolicy() const final { return Instantiation::kPerSession; }
     Threading GetThreadingPolicy() const final { return Threading::kMainThreadOnly; }
 };
-
-/// The session's strider that `provider` carries, or nil.
-template <class Strider>
-InterfacePtr<Strider> QueryStrider(ServiceID service, ClassID provider) {
-    const auto registry = QuerySessionInterface<IJ7ServiceRegistry>();
-    if (!registry) return nullptr;
-    return InterfacePtr<Strider>(registry->QueryServiceProviderByClassID(service, provider).get());
-}
 
 inline InterfacePtr<ITextStrider> QueryTextStrider() {
     return QueryStrider<ITextStrider>(kTextStriderService, kTextStriderServiceProviderBoss);

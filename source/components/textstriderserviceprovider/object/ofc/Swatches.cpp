@@ -40,6 +40,5 @@ UID ImportOnce(const UIDRef& source, IDataBase* target) {
 }
 
 ZQReal TintAsPercent(ZQReal stored) {
-    constexpr ZQReal kFullPercent = 100;
-    return IsSameReal(stored, kFullTint) ? kFullPercent : stored;
+    return IsSameReal(stored, kFullTint) ? kFullTintPercent : stored;
 }

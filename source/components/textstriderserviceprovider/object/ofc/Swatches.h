@@ -14,5 +14,7 @@ UIDRef ConvertToSessionWorkspace(const UIDRef& swatch);
 /// The copy of a swatch or stroke style in `target`, made at the first call. kInvalidUID when it cannot be made.
 UID ImportOnce(const UIDRef& source, IDataBase* target);
 
+inline constexpr ZQReal kFullTintPercent = 100;
+
 /// A full tint may be stored as -1; this makes it 100.
 ZQReal TintAsPercent(ZQReal stored);
