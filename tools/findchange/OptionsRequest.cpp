@@ -89,7 +89,8 @@ Field TypeField(std::string_view name, ClassID command, Enum (Options::*get)() c
 Field GlyphField(std::string_view name, FindChangeSide side) {
     return {name,
             [=](const JsonView& value, Mode) {
-                if (value.AsInt() < kNoGlyph) value.Fail("expected a glyph ID, or -1 for none");
+                if (value.AsInt() < (side == kFindSide ? kAnyMissingGlyph : kNoGlyph))
+                    value.Fail("expected a glyph ID, or -1 for none");
                 return std::bind_front(SendGlyphID, side, value.AsInt());
             },
             [=](const Options& options, Mode) { return options.GetGlyphID(side); }};

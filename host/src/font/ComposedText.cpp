@@ -71,9 +71,7 @@ RangeData GetParagraph(const StoryText& text, TextIndex position) {
 class ComposedText final : public CZQUnknown<IComposedText> {
 public:
     explicit ComposedText(IZQUnknown* boss)
-        : CZQUnknown(boss),
-          fStrand(*InterfacePtr<ITextStrand>(boss)),
-          fScanner(*InterfacePtr<IComposeScanner>(boss)) {}
+        : CZQUnknown(boss), fStrand(*InterfacePtr<ITextStrand>(boss)), fScanner(*InterfacePtr<IComposeScanner>(boss)) {}
 
     bool IsVertical() const override {
         const InterfacePtr<IItemSettings> settings(this, kStorySettings.settings);

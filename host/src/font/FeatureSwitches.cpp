@@ -103,9 +103,9 @@ public:
     void SwitchOnFeature(FontFeature feature, AttributeBossList& attributes) const override {
         // A switch cannot say which alternate is meant.
         const bool isSimplyOn = feature.value == kFeatureOn;
-        if (isSimplyOn && (SetSwitch(kPlainSwitches, feature.tag, attributes) ||
-                           SetSwitch(kDependentSwitches, feature.tag, attributes) ||
-                           SetStylisticSet(feature.tag, attributes))) {
+        if (isSimplyOn &&
+            (SetSwitch(kPlainSwitches, feature.tag, attributes) ||
+             SetSwitch(kDependentSwitches, feature.tag, attributes) || SetStylisticSet(feature.tag, attributes))) {
             return;
         }
         FontFeatureList others = attributes.GetOr(kTextAttrFeatureListBoss, FontFeatureList());

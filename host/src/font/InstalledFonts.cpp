@@ -39,7 +39,8 @@ std::vector<InstalledFace> ListFaces() {
     for (int n = 0; fonts && n < fonts->nfont; ++n) {
         if (std::optional<InstalledFace> face = ReadFace(fonts->fonts[n])) faces.push_back(std::move(*face));
     }
-    std::ranges::sort(faces, {}, [](const InstalledFace& face) { return std::tie(face.postScriptName, face.path, face.index); });
+    std::ranges::sort(faces, {},
+                      [](const InstalledFace& face) { return std::tie(face.postScriptName, face.path, face.index); });
     return faces;
 }
 

@@ -28,7 +28,8 @@ struct Way {
     }
 
     void AddFeature(FontFeature feature) {
-        if (std::ranges::count(kImplicitFeatures, feature.tag) == 0 && std::ranges::count(source.features, feature) == 0) {
+        if (std::ranges::count(kImplicitFeatures, feature.tag) == 0 &&
+            std::ranges::count(source.features, feature) == 0) {
             source.features.push_back(feature);
         }
     }
@@ -65,7 +66,8 @@ std::vector<FeatureRule> ListRules(hb_face_t* face, std::span<const uint32_t> fe
         const HBSet lookups(hb_set_create());
         hb_ot_layout_collect_lookups(face, HB_OT_TAG_GSUB, nullptr, nullptr, only, lookups.get());
         for (const uint32_t lookup : ListMembers(lookups.get())) {
-            for (Substitution& rule : ReadSubstitutions({bytes, length}, lookup)) rules.push_back({tag, std::move(rule)});
+            for (Substitution& rule : ReadSubstitutions({bytes, length}, lookup))
+                rules.push_back({tag, std::move(rule)});
         }
     }
     return rules;

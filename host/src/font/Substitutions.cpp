@@ -13,7 +13,9 @@ public:
     uint32_t operator[](size_t word) const {
         return 2 * word + 1 < fBytes.size() ? uint32_t{fBytes[2 * word]} << 8U | fBytes[2 * word + 1] : 0;
     }
-    Table AtOffset(size_t offset) const { return offset && offset < fBytes.size() ? Table(fBytes.subspan(offset)) : Table(); }
+    Table AtOffset(size_t offset) const {
+        return offset && offset < fBytes.size() ? Table(fBytes.subspan(offset)) : Table();
+    }
     /// The table whose offset stands in that word.
     Table Follow(size_t word) const { return AtOffset((*this)[word]); }
     /// The word behind a list whose length stands in `word`.
@@ -30,7 +32,16 @@ private:
     std::span<const uint8_t> fBytes;
 };
 
-enum LookupType : uint32_t { kSingle = 1, kMultiple, kAlternate, kLigature, kContext, kChain, kExtension, kReverseChain };
+enum LookupType : uint32_t {
+    kSingle = 1,
+    kMultiple,
+    kAlternate,
+    kLigature,
+    kContext,
+    kChain,
+    kExtension,
+    kReverseChain
+};
 
 constexpr uint32_t kGlyphLimit = 1U << 16U;
 /// Far more than any sound font needs for one lookup.
@@ -82,7 +93,8 @@ private:
         if (!Step()) return;
         if (type == kContext || type == kChain) return ScheduleNested(type, subtable);
         const std::vector<uint32_t> covered = ReadCoverage(subtable.Follow(1));
-        for (size_t index = 0; index < covered.size() && Step(); ++index) ReadRules(type, subtable, covered[index], index);
+        for (size_t index = 0; index < covered.size() && Step(); ++index)
+            ReadRules(type, subtable, covered[index], index);
     }
 
     /// The rules for `glyph`, which stands at `index` in the subtable's coverage.

@@ -2,6 +2,7 @@
 
 #include "FindChangeTypes.h"
 #include "host/core/InterfacePtr.h"
+#include "host/font/IPageItemFontUtils.h"
 #include "host/text/ITableModel.h"
 
 inline constexpr ZQIID IID_IFINDCHANGESERVICE{0x8403};
@@ -15,6 +16,11 @@ struct TextOutcome {
     TextIndex end = kInvalidTextIndex;
     /// Of a change-all.
     int32_t replaceCount = 0;
+};
+
+/// What a font request came to. Its hit is in a story, or else it is `item`.
+struct FontOutcome : TextOutcome {
+    UIDRef item;
 };
 
 /// What an object request came to.
@@ -77,6 +83,20 @@ public:
     virtual ObjectOutcome ReplaceFindObject(bool restart) = 0;
     /// Changes the hits that are still to come, as one undo step. An item that took only some changes is skipped.
     virtual ObjectOutcome ReplaceAllObject(bool restart) = 0;
+
+    // Fonts, in text and page items, whatever the mode and always forward. A hit is selected.
+
+    /// Goes on through `document` while it is asked for the same font. Finding nothing is kFindChangeNoMoreFound, and
+    /// the next call then begins at the top.
+    virtual FontOutcome FindNextFont(const UIDRef& document, const FontChoice& font) = 0;
+    /// Changes the hit of the find just before it, unless its story is locked.
+    virtual FontOutcome ReplaceFont(const FontChoice& change) = 0;
+    /// The text in the current mode's scope and the page items of the front document, as one undo step. The count is
+    /// that of the hits in text. Cancelled, it changes nothing.
+    virtual TextOutcome ReplaceAllFont(const FontChoice& find, const FontChoice& change) = 0;
+    /// All the text of `document`, and no page items.
+    virtual TextOutcome ReplaceAllFontInRange(const UIDRef& document, const FontChoice& find,
+                                              const FontChoice& change) = 0;
 
     // Colour mode: text, tables and page items in one search. A hit is selected.
 

@@ -7,6 +7,7 @@
 #include "host/text/ITextModel.h"
 
 class IFindChangeOptions;
+struct ROSNames;
 
 inline constexpr ZQIID IID_IFINDCHANGEUTILS{0x8429};
 
@@ -69,4 +70,13 @@ public:
                                                              ScanDirection direction) const = 0;
     virtual std::optional<RangeData> SearchForAttributes(const ITextModel* model, const AttributeBossList& attributes,
                                                          RangeData range, ScanDirection direction) const = 0;
+    /// Text in any family of a CID font group, and in the font style of `attributes` if they have one.
+    virtual std::optional<RangeData> SearchForAttributesEqual(const ITextModel* model,
+                                                              const AttributeBossList& attributes,
+                                                              const ROSNames& group, RangeData range,
+                                                              ScanDirection direction) const = 0;
+
+    /// Text that is shown as that glyph of the font at the start of `range`. Without options it searches forward.
+    virtual std::optional<RangeData> SearchForGlyph(const ITextModel* model, const IFindChangeOptions* options,
+                                                    int32_t glyph, RangeData range) const = 0;
 };

@@ -27,13 +27,20 @@ enum CapitalMode : int32_t { kNormalCapitals, kSmallCapitals, kAllCapitals, kAll
 
 /// Every attribute that has a say in which features apply.
 inline constexpr ClassID kFeatureAttributes[] = {
-    kTextAttrCapitalModeBoss,          kTextAttrPositionModeBoss,
-    kTextAttrFigureStyleBoss,          kTextAttrStylisticSetsBoss,
-    kTextAttrContextualAlternatesBoss, kTextAttrSlashedZeroBoss,
-    kTextAttrOrdinalsBoss,             kTextAttrFractionsBoss,
-    kTextAttrDiscretionaryLigaturesBoss, kTextAttrLigaturesBoss,
-    kTextAttrAlternateKanaBoss,        kTextAttrRomanItalicsBoss,
-    kTextAttrGlyphFormBoss,            kTextAttrSwashBoss,
+    kTextAttrCapitalModeBoss,
+    kTextAttrPositionModeBoss,
+    kTextAttrFigureStyleBoss,
+    kTextAttrStylisticSetsBoss,
+    kTextAttrContextualAlternatesBoss,
+    kTextAttrSlashedZeroBoss,
+    kTextAttrOrdinalsBoss,
+    kTextAttrFractionsBoss,
+    kTextAttrDiscretionaryLigaturesBoss,
+    kTextAttrLigaturesBoss,
+    kTextAttrAlternateKanaBoss,
+    kTextAttrRomanItalicsBoss,
+    kTextAttrGlyphFormBoss,
+    kTextAttrSwashBoss,
     kTextAttrFeatureListBoss,
 };
 

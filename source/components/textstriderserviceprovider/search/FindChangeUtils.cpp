@@ -1,8 +1,10 @@
+#include "IFindChangeOptions.h"
 #include "IFindChangeUtils.h"
 #include "TextStriderImplementationIDs.h"
 #include "host/core/StringUtils.h"
 #include "plugins/FactoryRecord.h"
 #include "search/FormatSearch.h"
+#include "search/GlyphSearch.h"
 #include "search/GrepSearch.h"
 #include "search/LiteralSearcher.h"
 #include "search/RunSearch.h"
@@ -90,6 +92,19 @@ public:
     std::optional<RangeData> SearchForAttributes(const ITextModel* model, const AttributeBossList& attributes,
                                                  RangeData range, ScanDirection direction) const override {
         return FindChangeStriderUtils::SearchForAttributes(model, attributes, range, direction);
+    }
+
+    std::optional<RangeData> SearchForAttributesEqual(const ITextModel* model, const AttributeBossList& attributes,
+                                                      const ROSNames& group, RangeData range,
+                                                      ScanDirection direction) const override {
+        return FindChangeStriderUtils::SearchForAttributesEqual(model, attributes, group, range, direction);
+    }
+
+    std::optional<RangeData> SearchForGlyph(const ITextModel* model, const IFindChangeOptions* options, int32_t glyph,
+                                            RangeData range) const override {
+        const bool isBackward = options && options->GetSearchBackwards(options->GetSearchMode());
+        return FindChangeStriderUtils::SearchForGlyph(model, glyph, range,
+                                                      isBackward ? ScanDirection::kBackward : ScanDirection::kForward);
     }
 };
 

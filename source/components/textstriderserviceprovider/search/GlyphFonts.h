@@ -20,8 +20,7 @@ namespace FindChangeStriderUtils {
 /// glyph-mode format names. Nil when there is none; a format that names no font also asserts.
 InterfacePtr<IZQFont> QueryFont(IDataBase* database, IFindChangeOptions* options, FindChangeSide side);
 
-/// The character that stands in a story for a glyph that no text produces.
-UTF32TextChar GetGlyphPlaceholder(const IZQFont& font);
+/// Whether it is one of the characters that stand in a story for a glyph that no text produces.
 bool IsGlyphPlaceholder(WideStringView text);
 
 /// Text that `font` shows as `glyph`, with every feature that could interfere switched off; or else the placeholder,

@@ -1,11 +1,13 @@
 #include "search/StorySearch.h"
 
 #include "IFindChangeOptions.h"
+#include "host/attribute/TextAttributeIDs.h"
 #include "host/core/Assert.h"
 #include "host/core/ObjectModel.h"
 #include "host/text/IArabicSearchOptions.h"
 #include "search/CharacterTypes.h"
 #include "search/FormatSearch.h"
+#include "search/GlyphSearch.h"
 #include "search/GrepSearch.h"
 #include "search/LiteralSearcher.h"
 #include "search/OptionPredicates.h"
@@ -28,6 +30,7 @@ public:
           fDirection(direction) {}
 
     std::vector<Stage> Build(const WideString& find, int32_t wildcardRun) && {
+        if (IsGlyphSearch() && LacksGlyphFont()) return {};
         AddFormatFilters();
         AddTextCriterion(find, wildcardRun);
         return std::move(fStages);
@@ -48,6 +51,9 @@ private:
         if (HasFindAttributes(fOptions, fDataBase)) {
             Add(SearchForAttributes, *fOptions->GetFindAttributes(fDataBase, fMode));
         }
+        if (UsesFindFontGroup(fOptions)) {
+            Add(SearchForAttributesEqual, *fOptions->GetFindAttributes(fDataBase, fMode), fOptions->GetFindROSNames());
+        }
     }
 
     void AddTextCriterion(const WideString& find, int32_t wildcardRun) {
@@ -55,12 +61,25 @@ private:
         const bool isFormatWildcard = !fStages.empty() && wildcardRun == 1 && !HasChangeString();
         if (fMode == kTransliterateSearchMode) {
             Add(SearchForCharacterType, fOptions->GetFindCharType());
+        } else if (IsGlyphSearch()) {
+            Add(SearchForGlyph, fOptions->GetFindGlyphID());
         } else if (!HasFindString(fOptions) || isFormatWildcard) {
             // Replacing the text of such a hit must not take a table with it.
             if (!ChangesOnlyFormats()) Add(FindPlainTextRun);
         } else if (!find.empty()) {
             fStages.push_back(fMode == kGrepSearchMode ? MakeGrepStage(find) : MakeLiteralStage(find));
         }
+    }
+
+    bool IsGlyphSearch() const { return fMode == kGlyphSearchMode && HasFindGlyph(fOptions); }
+
+    /// A font that the document lacks drops out of the format, and in any other font the ID is another glyph's.
+    bool LacksGlyphFont() const {
+        const auto namesFont = [this](IDataBase* database) {
+            const AttributeBossList* format = fOptions->GetFindAttributes(database, fMode);
+            return format && format->Has(kTextAttrFontUIDBoss);
+        };
+        return !UsesFindFontGroup(fOptions) && namesFont(fOptions->GetUIDAttrDB()) && !namesFont(fDataBase);
     }
 
     bool HasChangeString() const { return !fOptions->GetChangeString(fMode).empty(); }

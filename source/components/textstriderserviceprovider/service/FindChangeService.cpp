@@ -4,6 +4,7 @@
 #include "host/command/CmdUtils.h"
 #include "host/core/Assert.h"
 #include "plugins/FactoryRecord.h"
+#include "service/FontRequests.h"
 #include "service/ObjectRequests.h"
 #include "service/RunTextCommand.h"
 #include "service/color/ColorRequests.h"
@@ -55,6 +56,21 @@ public:
 
     ObjectOutcome ReplaceAllObject(bool restart) override {
         return RunObjectRequest(kReplaceAllObjectCmdBoss, restart, "Failed to create replace all object command");
+    }
+
+    FontOutcome FindNextFont(const UIDRef& document, const FontChoice& font) override {
+        return FontRequests::FindNextFont(document, font);
+    }
+
+    FontOutcome ReplaceFont(const FontChoice& change) override { return FontRequests::ReplaceFont(change); }
+
+    TextOutcome ReplaceAllFont(const FontChoice& find, const FontChoice& change) override {
+        return FontRequests::ReplaceAllFont(find, change);
+    }
+
+    TextOutcome ReplaceAllFontInRange(const UIDRef& document, const FontChoice& find,
+                                      const FontChoice& change) override {
+        return FontRequests::ReplaceAllFontInRange(document, find, change);
     }
 
     ColorOutcome FindColor(bool restart) override { return ColorRequests::Find(restart); }

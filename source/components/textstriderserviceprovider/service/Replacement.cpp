@@ -6,6 +6,7 @@
 #include "host/text/OwnedItems.h"
 #include "search/ChangeFormatting.h"
 #include "search/CharacterTypes.h"
+#include "search/GlyphFonts.h"
 #include "search/OptionPredicates.h"
 #include "service/PreparedStrings.h"
 
@@ -30,11 +31,6 @@ ReplacementInfo ReadInfo(IFindChangeOptions* options, IDataBase* database) {
             .changeCondMode = options->GetChangeCondMode(mode)};
 }
 
-/// Fills in the change glyph's text and `info.glyphAttributes`. False if no font supplies the glyph.
-bool BuildChangeGlyphString(IFindChangeOptions* options, IDataBase* /*database*/, Replacement& /*replacement*/) {
-    return options->GetChangeGlyphID() == kNoGlyph;
-}
-
 }  // namespace
 
 std::optional<Replacement> ReadReplacement(IFindChangeOptions* options, IDataBase* database) {
@@ -43,9 +39,13 @@ std::optional<Replacement> ReadReplacement(IFindChangeOptions* options, IDataBas
         case kGrepSearchMode:
             replacement.text = GetGrepChangeString(options);
             break;
-        case kGlyphSearchMode:
-            if (!BuildChangeGlyphString(options, database, replacement)) return std::nullopt;
+        case kGlyphSearchMode: {
+            std::optional<GlyphText> glyph = BuildChangeGlyphString(options, database);
+            if (!glyph) return std::nullopt;
+            replacement.text = std::move(glyph->text);
+            replacement.info.glyphAttributes = std::make_shared<const AttributeBossList>(std::move(glyph->attributes));
             break;
+        }
         case kTransliterateSearchMode:
             break;
         default:

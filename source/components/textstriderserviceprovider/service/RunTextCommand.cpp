@@ -12,9 +12,11 @@ namespace {
 
 using ScopePtr = InterfacePtr<ITextStriderScope>;
 
+enum class Direction { kOfOptions, kForward };
+
 /// Sees to it that the strider has a walk to begin or to go on with.
 template <class BuildScope>
-bool PrepareWalk(ITextStrider& strider, ITextStriderClient* client, BuildScope buildScope) {
+bool PrepareWalk(ITextStrider& strider, ITextStriderClient* client, Direction direction, BuildScope buildScope) {
     // Text, font and colour searches share the strider, and none can do another's work.
     if (strider.IsWalking() && GetClass(strider.QueryClient()) != GetClass(client)) strider.Stop();
     if (strider.IsWalking()) return true;
@@ -23,7 +25,7 @@ bool PrepareWalk(ITextStrider& strider, ITextStriderClient* client, BuildScope b
     if (!Assert(options, "Failed to obtain a find change option interface")) return false;
     const ScopePtr scope = buildScope(*UtilsBoss::QueryUtils<IStriderScopeFactoryUtils>(), *options);
     if (!scope) return false;
-    strider.Initialize(client, scope, options);
+    strider.Initialize(client, scope, direction == Direction::kOfOptions ? options.get() : nullptr);
     return true;
 }
 
@@ -45,13 +47,23 @@ TextOutcome Process(ICommand* command, IFindChangeCmdData& data, ITextStrider& s
 }
 
 template <class BuildScope>
-TextOutcome Run(ICommand* command, ITextStriderClient* client, BuildScope buildScope) {
+TextOutcome Run(ICommand* command, ITextStriderClient* client, Direction direction, BuildScope buildScope) {
     const InterfacePtr<IFindChangeCmdData> data(command);
     if (!Assert(data, "command != nil") || !Assert(client, "pClient")) return {};
     const InterfacePtr<ITextStrider> strider = LookUpTextStrider();
-    if (!strider || !PrepareWalk(*strider, client, buildScope)) return {};
+    if (!strider || !PrepareWalk(*strider, client, direction, buildScope)) return {};
     data->SetTextStrider(strider);
     return Process(command, *data, *strider);
+}
+
+TextOutcome RunInScopeOfOptions(ICommand* command, ITextStriderClient* client, Direction direction) {
+    return Run(command, client, direction,
+               [=](const IStriderScopeFactoryUtils& factory, const IFindChangeOptions& options) {
+                   const FindChangeSearchMode mode = options.GetSearchMode();
+                   StriderScopeOptions included = GetStriderScopeOptions(options, mode);
+                   if (direction == Direction::kForward) included.fSearchBackwards = false;
+                   return factory.CreateScopeFromOptions(options.GetScope(mode), included);
+               });
 }
 
 }  // namespace
@@ -61,14 +73,16 @@ InterfacePtr<ITextStrider> LookUpTextStrider() {
 }
 
 TextOutcome RunTextCommand(ICommand* command, ITextStriderClient* client) {
-    return Run(command, client, [](const IStriderScopeFactoryUtils& factory, const IFindChangeOptions& options) {
-        const FindChangeSearchMode mode = options.GetSearchMode();
-        return factory.CreateScopeFromOptions(options.GetScope(mode), GetStriderScopeOptions(options, mode));
-    });
+    return RunInScopeOfOptions(command, client, Direction::kOfOptions);
+}
+
+TextOutcome RunTextCommandForward(ICommand* command, ITextStriderClient* client) {
+    return RunInScopeOfOptions(command, client, Direction::kForward);
 }
 
 TextOutcome RunTextCommandInDocument(const UIDRef& document, ICommand* command, ITextStriderClient* client) {
-    return Run(command, client, [&](const IStriderScopeFactoryUtils& factory, const IFindChangeOptions&) {
-        return factory.CreateDocumentScope(document, StriderScopeOptions());
-    });
+    return Run(command, client, Direction::kForward,
+               [&](const IStriderScopeFactoryUtils& factory, const IFindChangeOptions&) {
+                   return factory.CreateDocumentScope(document, StriderScopeOptions());
+               });
 }

@@ -15,5 +15,8 @@ InterfacePtr<ITextStrider> LookUpTextStrider();
 /// Otherwise a walk of the session options' scope begins with `client`; there is no result if no scope can be built.
 TextOutcome RunTextCommand(ICommand* command, ITextStriderClient* client);
 
-/// The same, but a new walk goes forward through all the text of `document`.
+/// The same for a client that only moves forward. It is given no options.
+TextOutcome RunTextCommandForward(ICommand* command, ITextStriderClient* client);
+
+/// Like that, but a new walk goes through all the text of `document`.
 TextOutcome RunTextCommandInDocument(const UIDRef& document, ICommand* command, ITextStriderClient* client);
