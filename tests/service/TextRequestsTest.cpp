@@ -159,6 +159,12 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
          1},
         {"1\uFF76\uFF9E\uFF77", ParseJson(R"({"mode": "transliterate", "findType": 1, "changeType": 4})"),
          "1\u30AC\u30AD", 1},
+        {"1\uFF76\uFF9E\uFF77",
+         ParseJson(R"({"mode": "transliterate", "findType": 1, "changeType": 4, "change": "^b\uE026x"})"),
+         "1\u30AC\u30AD", 1},
+        {"aPPLE Apple", Literal("apple", "apple"), "apple Apple", 2},
+        {ParseJson(R"(["x <a", {"text": "b", "attributes": {"size": 20}}, "c> <b", {"footnote": ["n"]}, ">"])"),
+         Grep("<(.+?~F?)>", "[$1]"), "x [abc] [b\x04]\rn", 2},
     };
     for (const auto& each : kCases) {
         SCOPED_TRACE(each.options.dump() + " in " + each.content.dump());
@@ -330,6 +336,22 @@ TEST_F(TextRequests, AScriptGetsTheNewTextsOrNothing) {
         EXPECT_TRUE(ranges.empty());
         EXPECT_EQ(InterfacePtr<ITextIndexMarkers>(Story())->CountMarkers(), 0);
     }
+}
+
+TEST_F(TextRequests, AScriptGetsOneRangeForEachChangedHit) {
+    OpenStory("<ab> <cd>");
+    SetOptions(Grep("<(\\w+)>", "[$1]"));
+    const auto client = ChangeAllAsScript();
+    EXPECT_EQ(Text(), "[ab] [cd]");
+    const auto& ranges = InterfacePtr<IReplacedRangesData>(client)->Get();
+    ASSERT_EQ(ranges.size(), 2U);
+    EXPECT_EQ(ranges[1].start, 5);
+    EXPECT_EQ(ranges[1].length, 4);
+    const InterfacePtr<ITextIndexMarkers> markers(ranges[1].story);
+    const auto& endIDs = InterfacePtr<ITextIndexIDListData>(client)->Get();
+    ASSERT_EQ(endIDs.size(), 2U);
+    EXPECT_EQ(markers->GetMarkerPosition(endIDs[0]), 4);
+    EXPECT_EQ(markers->GetMarkerPosition(endIDs[1]), 9);
 }
 
 TEST_F(TextRequests, APatternThatIsTooComplexIsAnErrorAndChangesNothing) {

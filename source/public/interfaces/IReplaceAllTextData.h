@@ -36,6 +36,8 @@ struct ReplacementRecord {
     int32_t length = 0;
     WideStringView changeString;
     const ReplacementInfo* info = nullptr;
+    /// It changes another part of the hit of the record before it, such as the text behind a note marker that stays.
+    bool continuesHit = false;
 
     RangeData GetRange() const { return {textIndex, textIndex + length}; }
 };

@@ -114,11 +114,20 @@ ErrorCode ChangeAllClient::FlushChangeAll(ITextStrider* strider) {
 void ChangeAllClient::NoteReplacedRanges(const ITextStrider* strider, const ITextModel* story) {
     if (!InterfacePtr<IReplacedRangesData>(this)) return;
     const UIDRef storyRef = GetUIDRef(story);
-    const InterfacePtr<ITextIndexMarkers> markers(IsScripted(strider) ? story : nullptr);
+    const size_t first = fReplacedRanges.size();
     for (const ReplacementRecord& record : fReplaceAllData->GetRecords()) {
-        fReplacedRanges.push_back({storyRef, record.textIndex, record.length});
-        if (!markers) continue;
-        Assert(fEndIDs.emplace_back(markers->AddMarker(record.GetRange().end)),
+        // A hit that became several records is still one change.
+        if (record.continuesHit && fReplacedRanges.size() > first) {
+            Quillara::TextRange& range = fReplacedRanges.back();
+            range.length = record.GetRange().end - range.start;
+        } else {
+            fReplacedRanges.push_back({storyRef, record.textIndex, record.length});
+        }
+    }
+    const InterfacePtr<ITextIndexMarkers> markers(IsScripted(strider) ? story : nullptr);
+    if (!markers) return;
+    for (size_t i = first; i < fReplacedRanges.size(); ++i) {
+        Assert(fEndIDs.emplace_back(markers->AddMarker(fReplacedRanges[i].End())),
                "FindChangeClient :replace all: unable to create TextIndexID for end of replacement range");
     }
 }

@@ -132,18 +132,54 @@ private:
         const auto& captures = GetThreadGrepMatchRanges();
         if (captures.empty()) return false;
         if (!fContent.expander) fContent.expander.emplace(fContent.story, fContent.changeString);
-        for (const ReplacementPiece& piece : fContent.expander->Expand(hit, captures)) {
-            fContent.records.push_back(
-                {piece.range.start, piece.range.Length(), fContent.strings.Add(piece.text), info});
+        if (const auto kept = FindKeptGroup(hit, captures, *info)) {
+            AddAroundGroup(hit, *kept, info);
+            return true;
         }
+        AddPieces(fContent.expander->Expand(hit, captures), info);
         return true;
+    }
+
+    /// Plain text around one group leaves the group where it is, with its formats, as a single change does. Formats
+    /// to apply would then miss the group, so they have the whole hit replaced.
+    std::optional<GrepExpander::KeptGroup> FindKeptGroup(RangeData hit, const GrepCaptures& captures,
+                                                         const ReplacementInfo& info) const {
+        const bool hasFormats = info.charStyle || info.paraStyle || !info.xmlTag.empty() || !info.caseOption.empty() ||
+                                HasAttributes(info.charAttributes) || HasAttributes(info.paraAttributes);
+        if (hasFormats || FindChangeStriderUtils::HasGrepEscapes(fContent.changeString)) return std::nullopt;
+        return fContent.expander->FindKeptGroup(hit, captures);
+    }
+
+    /// The deletions come behind the insertions at their place, so that they are applied first.
+    void AddAroundGroup(RangeData hit, const GrepExpander::KeptGroup& kept, const ReplacementInfo* info) {
+        const ReplacementPiece pieces[] = {
+            {{hit.start, hit.start}, kept.before},
+            {{hit.start, kept.group.start}, {}},
+            {{kept.group.end, kept.group.end}, kept.after},
+            {{kept.group.end, hit.end}, {}},
+        };
+        std::vector<ReplacementPiece> edits;
+        std::ranges::copy_if(pieces, std::back_inserter(edits),
+                             [](const ReplacementPiece& piece) { return !piece.range.IsEmpty() || !piece.text.empty(); });
+        // A group that is the whole hit changes nothing, but is still reported.
+        if (edits.empty()) edits.push_back({{hit.start, hit.start}, {}});
+        AddPieces(edits, info);
+    }
+
+    void AddPieces(std::span<const ReplacementPiece> pieces, const ReplacementInfo* info) {
+        bool continuesHit = false;
+        for (const auto& [range, text] : pieces) {
+            fContent.records.push_back(
+                {range.start, range.Length(), fContent.strings.Add(text), info, std::exchange(continuesHit, true)});
+        }
     }
 
     void Finalise() {
         std::vector<ReplacementRecord>& records = fContent.records;
-        // An insertion comes before the text that is replaced at its place.
+        // An insertion comes before the text that is replaced at its place, and the end of one hit before the start of
+        // the next, which a backward walk recorded first.
         const auto place = [](const ReplacementRecord& record) {
-            return std::pair(record.textIndex, record.length > 0);
+            return std::tuple(record.textIndex, record.length > 0, !record.continuesHit);
         };
         if (!std::ranges::is_sorted(records, {}, place)) std::ranges::stable_sort(records, {}, place);
         size_t kept = 0;
