@@ -275,24 +275,35 @@ TEST_F(TextRequests, CodesAreFoundBehindAFootnoteThatWentWithItsMarker) {
 }
 
 TEST_F(TextRequests, AFailingCommandAnywhereLeavesNothingBehind) {
-    for (const char* request : {"changeAll", "change"}) {
-        for (int32_t failing = 1;; ++failing) {
-            Restart();
-            Open(ParseJson(R"({"stories": [{"id": "s", "content": ["cat cat"]}, {"id": "t", "content": ["cat"]}]})"));
-            SetOptions({{"find", "cat"},
-                        {"change", "d" + Code(kCode_SingleClosingQuote)},
-                        {"changeFormat", {{"xmlTag", "t"}, {"attributes", {{"size", 20}}}}}});
-            const Json before = Dump();
-            Ask("find");
-            Inject().failCommandCountdown = failing;
-            const ZQString error = ErrorOf({{"do", request}});
-            if (Inject().failCommandCountdown > 0) break;
+    const Json formats = ParseJson(R"({"changeFormat": {"xmlTag": "t", "attributes": {"size": 20}}})");
+    const Json kOptions[] = {
+        Literal("cat", ("d" + Code(kCode_SingleClosingQuote)).c_str(), formats.dump().c_str()),
+        Grep("c(a)t", ("<$1" + Code(kCode_PageBreak) + ">").c_str()),
+        // A GREP hit that cannot be tagged is left untagged, so the tag is left out here.
+        Grep("c(a)t", ("$0$1" + Code(kCode_ClipboardWithChangeFormat)).c_str(),
+             R"({"changeFormat": {"characterStyle": "Strong", "attributes": {"size": 20}}})"),
+    };
+    for (const Json& options : kOptions) {
+        for (const char* request : {"changeAll", "change"}) {
+            for (int32_t failing = 1;; ++failing) {
+                Restart();
+                Open(ParseJson(R"({"characterStyles": {"Strong": {"fontStyle": "Bold"}},
+                    "stories": [{"id": "s", "content": ["cat cat"]}, {"id": "t", "content": ["cat"]}]})"));
+                QuerySessionInterface<IClipboard>()->Copy(Story(), {0, 2});
+                SetOptions(options);
+                const Json before = Dump();
+                Ask("find");
+                Inject().failCommandCountdown = failing;
+                const ZQString error = ErrorOf({{"do", request}});
+                if (Inject().failCommandCountdown > 0) break;
 
-            EXPECT_NE(error, "") << failing;
-            EXPECT_EQ(Dump(), before) << failing;
-            EXPECT_EQ(standin::UndoHistory::CountUndoSteps(), 0);
-            EXPECT_TRUE(
-                InterfacePtr<ITextPreferences>(QueryWorkspaceOf(Story().GetDataBase()))->GetUseTypographersQuotes());
+                SCOPED_TRACE(options.dump() + " " + request);
+                EXPECT_NE(error, "") << failing;
+                EXPECT_EQ(Dump(), before) << failing;
+                EXPECT_EQ(standin::UndoHistory::CountUndoSteps(), 0);
+                EXPECT_TRUE(InterfacePtr<ITextPreferences>(QueryWorkspaceOf(Story().GetDataBase()))
+                                ->GetUseTypographersQuotes());
+            }
         }
     }
 }
