@@ -185,6 +185,16 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
     }
 }
 
+TEST_F(TextRequests, ChangesThatShortenTheTextGoOnToTheNextStory) {
+    for (const bool backwards : {false, true}) {
+        Restart();
+        Open(ParseJson(R"({"stories": [{"id": "s", "content": ["a  b\ra  "]}, {"id": "t", "content": ["a  d"]}]})"));
+        SetOptions(Grep("^a +", "a", backwards ? R"({"backwards": true})" : "{}"));
+        ChangeOneByOne();
+        EXPECT_EQ(Text() + "|" + Text("t"), "ab\ra|ad") << backwards;
+    }
+}
+
 TEST_F(TextRequests, ChangeAllGoesOnFromTheCurrentHit) {
     const struct {
         Json options;
