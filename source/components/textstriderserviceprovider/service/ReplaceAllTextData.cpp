@@ -159,8 +159,9 @@ private:
             {{kept.group.end, hit.end}, {}},
         };
         std::vector<ReplacementPiece> edits;
-        std::ranges::copy_if(pieces, std::back_inserter(edits),
-                             [](const ReplacementPiece& piece) { return !piece.range.IsEmpty() || !piece.text.empty(); });
+        std::ranges::copy_if(pieces, std::back_inserter(edits), [](const ReplacementPiece& piece) {
+            return !piece.range.IsEmpty() || !piece.text.empty();
+        });
         // A group that is the whole hit changes nothing, but is still reported.
         if (edits.empty()) edits.push_back({{hit.start, hit.start}, {}});
         AddPieces(edits, info);
