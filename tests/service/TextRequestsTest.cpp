@@ -163,6 +163,7 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
          ParseJson(R"({"mode": "transliterate", "findType": 1, "changeType": 4, "change": "^b\uE026x"})"),
          "1\u30AC\u30AD", 1},
         {"aPPLE Apple", Literal("apple", "apple"), "apple Apple", 2},
+        {ParseJson(R"(["a", {"text": "pp", "characterStyle": "Strong"}, "le"])"), Grep("apple", "apple"), "apple", 1},
         {ParseJson(R"(["x <a", {"text": "b", "attributes": {"size": 20}}, "c> <b", {"footnote": ["n"]}, ">"])"),
          Grep("<(.+?~F?)>", "[$1]"), "x [abc] [b\x04]\rn", 2},
     };

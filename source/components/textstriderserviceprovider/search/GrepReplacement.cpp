@@ -54,7 +54,18 @@ ErrorCode ReplaceAroundGroup(RangeData hit, const GrepExpander::KeptGroup& kept,
     return ApplyPieces(pieces, strider, story, hit.start, change);
 }
 
-ErrorCode ReplaceGrepHit(RangeData hit, WideString& change, ITextStrider* strider, ITextModel* story) {
+/// Text that stays as it is keeps its formats, as in a change-all.
+bool IsUnchanged(WideStringView found, WideStringView change) {
+    return !found.empty() && found == change && found.find_first_of(kAlwaysReplaced) == WideStringView::npos;
+}
+
+ErrorCode KeepText(RangeData hit, WideStringView change, ITextStrider* strider) {
+    strider->SetPosition(hit.start + Length(change));
+    return kSuccess;
+}
+
+ErrorCode ReplaceGrepHit(WideStringView found, RangeData hit, WideString& change, ITextStrider* strider,
+                         ITextModel* story) {
     const GrepCaptures& captures = GetThreadGrepMatchRanges();
     GrepExpander expander(story, change);
     if (const auto kept = HasGrepEscapes(change) ? std::nullopt : expander.FindKeptGroup(hit, captures)) {
@@ -63,7 +74,9 @@ ErrorCode ReplaceGrepHit(RangeData hit, WideString& change, ITextStrider* stride
 
     const std::span<const ReplacementPiece> pieces = expander.Expand(hit, captures);
     change = pieces.front().text;
-    if (pieces.size() == 1) return ReplaceRange(hit, change, strider, story);
+    if (pieces.size() == 1) {
+        return IsUnchanged(found, change) ? KeepText(hit, change, strider) : ReplaceRange(hit, change, strider, story);
+    }
     for (const ReplacementPiece& piece : pieces.subspan(1)) (change += kTextChar_FootnoteMarker) += piece.text;
     return ApplyPieces(pieces, strider, story, hit.start, change);
 }
@@ -77,10 +90,9 @@ ErrorCode BuildGrepReplacement(WideStringView found, WideString& change, ITextSt
     const RangeData hit{selection.start, selection.start + lengthOverride.value_or(selection.length)};
 
     if (mode == kGrepSearchMode) {
-        if (!GetThreadGrepMatchRanges().empty()) return ReplaceGrepHit(hit, change, strider, story);
-    } else if (!found.empty() && found == change && found.find_first_of(kAlwaysReplaced) == WideStringView::npos) {
-        strider->SetPosition(hit.start + Length(change));
-        return kSuccess;
+        if (!GetThreadGrepMatchRanges().empty()) return ReplaceGrepHit(found, hit, change, strider, story);
+    } else if (IsUnchanged(found, change)) {
+        return KeepText(hit, change, strider);
     } else if (!caseSensitive && mode != kGlyphSearchMode) {
         MatchFoundCase(story, hit, change);
     }
