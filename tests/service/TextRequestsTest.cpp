@@ -164,6 +164,8 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
          "1\u30AC\u30AD", 1},
         {"aPPLE Apple", Literal("apple", "apple"), "apple Apple", 2},
         {ParseJson(R"(["a", {"text": "pp", "characterStyle": "Strong"}, "le"])"), Grep("apple", "apple"), "apple", 1},
+        {"xab ab", Grep("a(b)", ("<$1" + Code(kCode_PageBreak) + Code(kCode_DoubleOpeningQuote) + ">").c_str()),
+         "x<b\r\u201C> <b\r\u201C>", 2},
         {ParseJson(R"(["x <a", {"text": "b", "attributes": {"size": 20}}, "c> <b", {"footnote": ["n"]}, ">"])"),
          Grep("<(.+?~F?)>", "[$1]"), "x [abc] [b\x04]\rn", 2},
     };
