@@ -163,6 +163,7 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
          ParseJson(R"({"mode": "transliterate", "findType": 1, "changeType": 4, "change": "^b\uE026x"})"),
          "1\u30AC\u30AD", 1},
         {"aPPLE Apple", Literal("apple", "apple"), "apple Apple", 2},
+        {"\u05BECat", Literal("\u05BEcat", "dog"), "Dog", 1},
         {ParseJson(R"(["a", {"text": "pp", "characterStyle": "Strong"}, "le"])"), Grep("apple", "apple"), "apple", 1},
         {"xab ab", Grep("a(b)", ("<$1" + Code(kCode_PageBreak) + Code(kCode_DoubleOpeningQuote) + ">").c_str()),
          "x<b\r\u201C> <b\r\u201C>", 2},

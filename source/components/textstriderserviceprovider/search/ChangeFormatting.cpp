@@ -45,11 +45,6 @@ AttributeBossList WithConditionsOfText(AttributeBossList change, const Attribute
     return change;
 }
 
-bool TellsNothingOfCase(UTF32TextChar c) {
-    constexpr UTF32TextChar kHebrewHyphen = U'\u05BE';
-    return UnicodeClass::IsIgnoredCharacter(c) || c == U'-' || c == kHebrewHyphen;
-}
-
 }  // namespace
 
 UID GetChangeStyleUID(IDataBase* database, StyleStrand strand, IFindChangeOptions* options) {
@@ -124,6 +119,11 @@ std::optional<CaseMode> CaseModeOfName(std::string_view caseName) {
 void ApplyChangeCase(const ITextModel* model, RangeData range, std::string_view caseName) {
     const CaseMode mode = CaseModeOfName(caseName).value_or(CaseMode::kLower);
     Edit(model, [&](ITextModelCmds& commands) { return commands.ChangeCaseCmd(range, mode); });
+}
+
+bool TellsNothingOfCase(UTF32TextChar c) {
+    constexpr UTF32TextChar kHebrewHyphen = U'\u05BE';
+    return UnicodeClass::IsIgnoredCharacter(c) || c == U'-' || c == kHebrewHyphen;
 }
 
 void MatchFoundCase(const ITextModel* model, RangeData found, WideString& replacement) {

@@ -36,6 +36,8 @@ void ApplyChangeAttributes(const ITextModel* model, RangeData range, const Split
 std::optional<CaseMode> CaseModeOfName(std::string_view caseName);
 /// An unknown name means lowercase.
 void ApplyChangeCase(const ITextModel* model, RangeData range, std::string_view caseName);
+/// Hyphens and ignored characters, which the found case is judged without.
+bool TellsNothingOfCase(UTF32TextChar c);
 /// Capitalises `replacement` when the found text begins with a capital, hyphens and ignored characters aside.
 void MatchFoundCase(const ITextModel* model, RangeData found, WideString& replacement);
 

@@ -21,8 +21,7 @@ bool AlreadyHolds(const StoryText& text, RangeData range, WideStringView wanted)
 bool BeginsWithCapital(const StoryText& text, RangeData range) {
     for (TextIndex position = range.start; position < range.end; ++position) {
         const UTF32TextChar c = text[position];
-        const bool isPassedOver = c == kTextChar_SoftHyphen || c == U'-' || c == kTextChar_ZeroWidthNoBreakSpace;
-        if (!isPassedOver) return UnicodeClass::IsUppercase(c);
+        if (!FindChangeStriderUtils::TellsNothingOfCase(c)) return UnicodeClass::IsUppercase(c);
     }
     return false;
 }
