@@ -134,6 +134,7 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         {"x x", Literal("x", "the BIG dog", R"({"changeFormat": {"case": "TitleCase"}})"), "The Big Dog The Big Dog",
          2},
         {"x", Literal("x", "HELLO. WORLD", R"({"changeFormat": {"case": "Sentence case"}})"), "Hello. World", 1},
+        {"x", Literal("x", "\u01C6a b\tc", R"({"changeFormat": {"case": "TitleCase"}})"), "\u01C5a B\tC", 1},
         {"a cat", Literal("cat", "", R"({"changeFormat": {"case": "UPPERCASE"}})"), "a CAT", 1},
         {"a cat",
          Literal("cat", "dog", R"({"changeFormat": {"characterStyle": "Strong", "paragraphStyle": "Heading"}})"),

@@ -170,6 +170,10 @@ UTF32TextChar ToLower(UTF32TextChar c) {
     return static_cast<UTF32TextChar>(u_tolower(ForICU(c)));
 }
 
+UTF32TextChar ToTitle(UTF32TextChar c) {
+    return static_cast<UTF32TextChar>(u_totitle(ForICU(c)));
+}
+
 WideString ToUpper(WideStringView text) {
     return MapEach(text, ToUpper);
 }

@@ -39,6 +39,8 @@ bool IsUppercase(UTF32TextChar c);
 bool IsLowercase(UTF32TextChar c);
 UTF32TextChar ToUpper(UTF32TextChar c);
 UTF32TextChar ToLower(UTF32TextChar c);
+/// The form that begins a capitalised word, which differs from the upper case for a few digraphs.
+UTF32TextChar ToTitle(UTF32TextChar c);
 /// Character by character, so the length stays the same.
 WideString ToUpper(WideStringView text);
 WideString ToLower(WideStringView text);

@@ -30,14 +30,21 @@ bool FollowsFoundCase(const ReplacementInfo& info) {
     return !info.caseSensitive && info.searchMode != kGrepSearchMode && info.searchMode != kGlyphSearchMode;
 }
 
+/// As the host's change of case does it to text that is already in the story, so that a change-all gives what a
+/// single change gives.
 void ChangeCase(WideString& text, CaseMode mode) {
     constexpr WideStringView kSentenceEnds = U".?!\u3002\uFF01\uFF0E\uFF1F\r";
-    bool capitalise = mode != CaseMode::kLower;
+    bool capitalise = mode == CaseMode::kTitle || mode == CaseMode::kSentence;
     for (UTF32TextChar& c : text) {
-        c = capitalise ? UnicodeClass::ToUpper(c) : UnicodeClass::ToLower(c);
-        if (mode == CaseMode::kTitle) capitalise = c == U' ';
+        const UTF32TextChar original = c;
+        if (mode == CaseMode::kUpper) {
+            c = UnicodeClass::ToUpper(c);
+        } else {
+            c = capitalise ? UnicodeClass::ToTitle(c) : UnicodeClass::ToLower(c);
+        }
+        if (mode == CaseMode::kTitle) capitalise = UnicodeClass::IsWhiteSpace(original);
         if (mode == CaseMode::kSentence)
-            capitalise = capitalise ? !UnicodeClass::IsLetter(c) : Contains(kSentenceEnds, c);
+            capitalise = capitalise ? !UnicodeClass::IsLetter(original) : Contains(kSentenceEnds, original);
     }
 }
 
