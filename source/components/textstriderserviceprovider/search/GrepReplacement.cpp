@@ -65,10 +65,11 @@ ErrorCode KeepText(RangeData hit, WideStringView change, ITextStrider* strider) 
 }
 
 ErrorCode ReplaceGrepHit(WideStringView found, RangeData hit, WideString& change, ITextStrider* strider,
-                         ITextModel* story) {
+                         ITextModel* story, bool mayKeepGroup) {
     const GrepCaptures& captures = GetThreadGrepMatchRanges();
     GrepExpander expander(story, change);
-    if (const auto kept = HasGrepEscapes(change) ? std::nullopt : expander.FindKeptGroup(hit, captures)) {
+    const bool keepsGroup = mayKeepGroup && !HasGrepEscapes(change);
+    if (const auto kept = keepsGroup ? expander.FindKeptGroup(hit, captures) : std::nullopt) {
         return ReplaceAroundGroup(hit, *kept, change, strider, story);
     }
 
@@ -84,13 +85,15 @@ ErrorCode ReplaceGrepHit(WideStringView found, RangeData hit, WideString& change
 }  // namespace
 
 ErrorCode BuildGrepReplacement(WideStringView found, WideString& change, ITextStrider* strider, ITextModel* story,
-                               bool caseSensitive, FindChangeSearchMode mode, std::optional<int32_t> lengthOverride) {
+                               bool caseSensitive, FindChangeSearchMode mode, std::optional<int32_t> lengthOverride,
+                               bool mayKeepGroup) {
     const Quillara::TextRange selection = strider->GetClientSelection();
     if (selection.start == kInvalidTextIndex) return kSuccess;
     const RangeData hit{selection.start, selection.start + lengthOverride.value_or(selection.length)};
 
     if (mode == kGrepSearchMode) {
-        if (!GetThreadGrepMatchRanges().empty()) return ReplaceGrepHit(found, hit, change, strider, story);
+        if (!GetThreadGrepMatchRanges().empty())
+            return ReplaceGrepHit(found, hit, change, strider, story, mayKeepGroup);
     } else if (IsUnchanged(found, change)) {
         return KeepText(hit, change, strider);
     } else if (!caseSensitive && mode != kGlyphSearchMode) {

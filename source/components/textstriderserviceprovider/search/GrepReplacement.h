@@ -13,8 +13,11 @@ namespace FindChangeStriderUtils {
 /// position behind it. In GREP mode `change` is expanded from this thread's captures; in a case-insensitive text or
 /// transliterate search it takes the case of `found`. Afterwards `change` is the new text, character for character as
 /// it stands in the story. Without a selection nothing happens. After a failure the caller aborts its sequence.
+///
+/// Text around one group is put around it, so that the group keeps its formats, unless `mayKeepGroup` is false: a
+/// change of case that follows must see the new text as a whole.
 ErrorCode BuildGrepReplacement(WideStringView found, WideString& change, ITextStrider* strider, ITextModel* story,
                                bool caseSensitive, FindChangeSearchMode mode,
-                               std::optional<int32_t> lengthOverride = std::nullopt);
+                               std::optional<int32_t> lengthOverride = std::nullopt, bool mayKeepGroup = true);
 
 }  // namespace FindChangeStriderUtils

@@ -30,7 +30,8 @@ ChangeAllFinisher::ChangeAllFinisher(ITextModel* story, std::span<const Replacem
     RangeData threadRange;
     int32_t growth = 0;  // of the thread, before the record
     for (const ReplacementRecord& record : records) {
-        if (!threadRange.Contains(record.textIndex)) {
+        const bool startsThread = !threadRange.Contains(record.textIndex);
+        if (startsThread) {
             const std::optional<StoryThread> thread = story->GetStoryThread(record.textIndex);
             if (!thread) return;
             threadRange = thread->range;
@@ -40,9 +41,27 @@ ChangeAllFinisher::ChangeAllFinisher(ITextModel* story, std::span<const Replacem
         const RangeData old = record.info->formatsOnly ? record.GetRange() : batch.GetReplacedRange(record);
         const int32_t newLength = record.info->formatsOnly ? old.Length() : Length(record.changeString);
         const int32_t offset = old.start - threadRange.start + growth;
-        if (NeedsFinishing(record)) fThreads.back().texts.push_back({{offset, offset + newLength}, &record});
         growth += newLength - old.Length();
+
+        // The tag and the codes of a hit that became several records are for all of its new text, as in a single
+        // change; the formats are for each record's own.
+        std::vector<NewText>& texts = fThreads.back().texts;
+        if (record.continuesHit && !startsThread && !texts.empty()) {
+            NewText& hit = texts.back();
+            hit.inThread.end = offset + newLength;
+            hit.hasCodes = hit.hasCodes || HasSpecialCodes(record.changeString, *record.info);
+            hit.needsFinishing = hit.needsFinishing || NeedsFinishing(record);
+            if (NeedsFormats(record)) hit.insertions.push_back({offset, offset + newLength});
+            continue;
+        }
+        NewText& text = texts.emplace_back(NewText{.inThread = {offset, offset + newLength},
+                                                   .info = record.info,
+                                                   .hasCodes = HasSpecialCodes(record.changeString, *record.info),
+                                                   .needsFinishing = NeedsFinishing(record)});
+        if (NeedsFormats(record)) text.insertions.push_back(text.inThread);
     }
+    for (Thread& thread : fThreads)
+        std::erase_if(thread.texts, [](const NewText& text) { return !text.needsFinishing; });
 }
 
 ChangeAllFinisher::~ChangeAllFinisher() {
@@ -59,11 +78,11 @@ ErrorCode ChangeAllFinisher::FinishChangeAll() const {
 void ChangeAllFinisher::Finish(const Thread& thread) const {
     const TextIndex base = fStory->GetSpan(fMarkers->GetMarkerPosition(thread.closingMark)).start;
     // From the end, so that a tag or a paste moves none of the texts that are still to come.
+    const auto inStory = [&](RangeData inThread) { return RangeData{base + inThread.start, base + inThread.end}; };
     for (auto text = thread.texts.rbegin(); text != thread.texts.rend(); ++text) {
         if (ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) return;
-        const ReplacementRecord& record = *text->record;
-        const RangeData range{base + text->inThread.start, base + text->inThread.end};
-        if (NeedsFormats(record)) ApplyInsertionFormats(fStory, range, *record.info);
-        InsertSpecialCharacters(fStory, range, HasSpecialCodes(record.changeString, *record.info), *record.info);
+        for (const RangeData insertion : text->insertions)
+            ApplyInsertionFormats(fStory, inStory(insertion), *text->info);
+        InsertSpecialCharacters(fStory, inStory(text->inThread), text->hasCodes, *text->info);
     }
 }

@@ -19,9 +19,13 @@ public:
     ErrorCode FinishChangeAll() const;
 
 private:
+    /// Of one hit.
     struct NewText {
         RangeData inThread;
-        const ReplacementRecord* record;
+        const ReplacementInfo* info;
+        bool hasCodes = false;
+        bool needsFinishing = false;
+        std::vector<RangeData> insertions;  ///< the parts that inherited no formats of the found text
     };
 
     struct Thread {

@@ -17,7 +17,7 @@ namespace {
 std::optional<RangeData> ReplaceText(ITextStrider* strider, ITextModel* story, RangeData hit, Replacement& change) {
     const WideString found = InterfacePtr<IComposeScanner>(story)->CopyText(hit.start, hit.Length());
     if (BuildGrepReplacement(found, change.text, strider, story, change.info.caseSensitive, change.info.searchMode,
-                             hit.Length()) != kSuccess) {
+                             hit.Length(), change.info.caseOption.empty()) != kSuccess) {
         return std::nullopt;
     }
     const Quillara::TextRange text = strider->GetClientSelection();

@@ -116,6 +116,7 @@ private:
     ReplacementInfo& EditInfo() {
         CheckCollecting();
         fContent.currentShared = nullptr;
+        fContent.formatsOnlyShared = nullptr;
         return fContent.info;
     }
 
@@ -140,39 +141,59 @@ private:
         return true;
     }
 
-    /// Plain text around one group leaves the group where it is, with its formats, as a single change does. Formats
-    /// to apply would then miss the group, so they have the whole hit replaced.
+    /// Text around one group leaves the group where it is, with its formats, as a single change does. A case option
+    /// would see the new text piece by piece, so then the whole hit is replaced.
     std::optional<GrepExpander::KeptGroup> FindKeptGroup(RangeData hit, const GrepCaptures& captures,
                                                          const ReplacementInfo& info) const {
-        const bool hasFormats = info.charStyle || info.paraStyle || !info.xmlTag.empty() || !info.caseOption.empty() ||
-                                HasAttributes(info.charAttributes) || HasAttributes(info.paraAttributes);
-        if (hasFormats || FindChangeStriderUtils::HasGrepEscapes(fContent.changeString)) return std::nullopt;
+        if (!info.caseOption.empty() || FindChangeStriderUtils::HasGrepEscapes(fContent.changeString)) {
+            return std::nullopt;
+        }
         return fContent.expander->FindKeptGroup(hit, captures);
     }
 
-    /// The deletions come behind the insertions at their place, so that they are applied first.
+    /// The deletions come behind the insertions at their place, so that they are applied first. The group itself
+    /// needs a record only for the formats and the tag that the hit gets.
     void AddAroundGroup(RangeData hit, const GrepExpander::KeptGroup& kept, const ReplacementInfo* info) {
-        const ReplacementPiece pieces[] = {
-            {{hit.start, hit.start}, kept.before},
-            {{hit.start, kept.group.start}, {}},
-            {{kept.group.end, kept.group.end}, kept.after},
-            {{kept.group.end, hit.end}, {}},
+        const bool isFormatted = HasStylesOrAttributes(*info) || !info->xmlTag.empty();
+        const ReplacementInfo* groupInfo = isFormatted ? ShareFormatsOnlyInfo() : nullptr;
+        const std::pair<ReplacementPiece, const ReplacementInfo*> pieces[] = {
+            {{{hit.start, hit.start}, kept.before}, info},
+            {{{hit.start, kept.group.start}, {}}, info},
+            {{kept.group, {}}, groupInfo},
+            {{{kept.group.end, kept.group.end}, kept.after}, info},
+            {{{kept.group.end, hit.end}, {}}, info},
         };
-        std::vector<ReplacementPiece> edits;
-        std::ranges::copy_if(pieces, std::back_inserter(edits), [](const ReplacementPiece& piece) {
-            return !piece.range.IsEmpty() || !piece.text.empty();
-        });
+        bool continuesHit = false;
+        for (const auto& [piece, pieceInfo] : pieces) {
+            if (!pieceInfo || (piece.range.IsEmpty() && piece.text.empty())) continue;
+            AddRecord(piece, pieceInfo, std::exchange(continuesHit, true));
+        }
         // A group that is the whole hit changes nothing, but is still reported.
-        if (edits.empty()) edits.push_back({{hit.start, hit.start}, {}});
-        AddPieces(edits, info);
+        if (!continuesHit) AddRecord({{hit.start, hit.start}, {}}, info, false);
+    }
+
+    static bool HasStylesOrAttributes(const ReplacementInfo& info) {
+        return info.charStyle || info.paraStyle || HasAttributes(info.charAttributes) ||
+               HasAttributes(info.paraAttributes);
+    }
+
+    const ReplacementInfo* ShareFormatsOnlyInfo() {
+        if (!fContent.formatsOnlyShared) {
+            ReplacementInfo& copy = fContent.shared.emplace_back(*ShareInfo());
+            copy.formatsOnly = true;
+            fContent.formatsOnlyShared = &copy;
+        }
+        return fContent.formatsOnlyShared;
+    }
+
+    void AddRecord(const ReplacementPiece& piece, const ReplacementInfo* info, bool continuesHit) {
+        fContent.records.push_back(
+            {piece.range.start, piece.range.Length(), fContent.strings.Add(piece.text), info, continuesHit});
     }
 
     void AddPieces(std::span<const ReplacementPiece> pieces, const ReplacementInfo* info) {
         bool continuesHit = false;
-        for (const auto& [range, text] : pieces) {
-            fContent.records.push_back(
-                {range.start, range.Length(), fContent.strings.Add(text), info, std::exchange(continuesHit, true)});
-        }
+        for (const ReplacementPiece& piece : pieces) AddRecord(piece, info, std::exchange(continuesHit, true));
     }
 
     void Finalise() {
@@ -211,7 +232,8 @@ private:
         RecordStarts starts;
         StringPool strings;
         std::deque<ReplacementInfo> shared;
-        const ReplacementInfo* currentShared = nullptr;  // nil while `info` may differ from the last of `shared`
+        const ReplacementInfo* currentShared = nullptr;      // nil while `info` may differ from the last of `shared`
+        const ReplacementInfo* formatsOnlyShared = nullptr;  // the same, for the text that a hit keeps
         bool isFinalised = false;
 
         BaseProgressBar* progressBar = nullptr;
