@@ -170,6 +170,9 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
          "x<b\r\u201C> <b\r\u201C>", 2},
         {ParseJson(R"(["x <a", {"text": "b", "attributes": {"size": 20}}, "c> <b", {"footnote": ["n"]}, ">"])"),
          Grep("<(.+?~F?)>", "[$1]"), "x [abc] [b\x04]\rn", 2},
+        {ParseJson(R"(["<a", {"text": "b", "attributes": {"size": 20}}, "c>d"])"),
+         Grep("<(\\w+)>(d)?", "[$1]", R"({"changeFormat": {"xmlTag": "t", "characterStyle": "Strong"}})"),
+         "\uFEFF[abc]\uFEFF", 1},
     };
     for (const auto& each : kCases) {
         SCOPED_TRACE(each.options.dump() + " in " + each.content.dump());
