@@ -166,6 +166,8 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         {"aPPLE Apple", Literal("apple", "apple"), "apple Apple", 2},
         {"\u05BECat", Literal("\u05BEcat", "dog"), "Dog", 1},
         {ParseJson(R"(["a", {"text": "pp", "characterStyle": "Strong"}, "le"])"), Grep("apple", "apple"), "apple", 1},
+        {"ada b", Grep("da", "x~b", R"({"changeFormat": {"paragraphStyle": "Heading"}})"), "ax\r b", 1},
+        {"ada b", Grep("d(a)", "$1~b", R"({"changeFormat": {"paragraphStyle": "Heading"}})"), "aa\r b", 1},
         {"xab ab", Grep("a(b)", ("<$1" + Code(kCode_PageBreak) + Code(kCode_DoubleOpeningQuote) + ">").c_str()),
          "x<b\r\u201C> <b\r\u201C>", 2},
         {ParseJson(R"(["x <a", {"text": "b", "attributes": {"size": 20}}, "c> <b", {"footnote": ["n"]}, ">"])"),

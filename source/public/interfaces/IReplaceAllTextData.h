@@ -25,6 +25,8 @@ struct ReplacementInfo {
     int32_t changeCondMode = 0;
     /// The hit keeps its text: there is no change string, and there are formats to apply instead.
     bool formatsOnly = false;
+    /// The paragraph formats go on the new text of the hit, which holds paragraph ends, and not on the found text.
+    bool formatsNewParagraphs = false;
 
     /// Lists are equal when they are the same object.
     bool operator==(const ReplacementInfo&) const = default;

@@ -28,8 +28,8 @@ public:
 
     /// Paragraph styles go first, since one clears what an earlier hit of its paragraph was given.
     void Do() override {
-        ForEachFromLast([this](RangeData range, const ReplacementInfo& info) { ApplyParagraphStyle(range, info); });
-        ForEachFromLast([this](RangeData range, const ReplacementInfo& info) { ApplyOtherFormats(range, info); });
+        ForEachFromLast([this](const ReplacementRecord& record) { ApplyParagraphStyle(record); });
+        ForEachFromLast([this](const ReplacementRecord& record) { ApplyOtherFormats(record); });
     }
 
 protected:
@@ -42,23 +42,29 @@ protected:
 private:
     template <class Apply>
     void ForEachFromLast(Apply apply) const {
-        for (auto record = fBatch.rbegin(); record != fBatch.rend() && !HasFailed(); ++record) {
-            apply(record->GetRange(), *record->info);
-        }
+        for (auto record = fBatch.rbegin(); record != fBatch.rend() && !HasFailed(); ++record) apply(*record);
     }
 
     void ApplyStyle(RangeData range, StyleStrand strand, UID style) const {
         if (style) fEditing->ApplyStyle(range, strand, style, OverridesForChangeStyle(fStory, strand, style));
     }
 
-    void ApplyParagraphStyle(RangeData range, const ReplacementInfo& info) const {
-        ApplyStyle(range, StyleStrand::kParagraph, info.paraStyle);
+    /// Those of a record whose new text holds paragraph ends are applied to that text afterwards.
+    static bool FormatsFoundParagraphs(const ReplacementRecord& record) {
+        return !FormatsParagraphsOfNewText(record.changeString, *record.info);
     }
 
-    void ApplyOtherFormats(RangeData range, const ReplacementInfo& info) const {
+    void ApplyParagraphStyle(const ReplacementRecord& record) const {
+        if (FormatsFoundParagraphs(record))
+            ApplyStyle(record.GetRange(), StyleStrand::kParagraph, record.info->paraStyle);
+    }
+
+    void ApplyOtherFormats(const ReplacementRecord& record) const {
+        const RangeData range = record.GetRange();
+        const ReplacementInfo& info = *record.info;
         if (!info.caseOption.empty()) ApplyChangeCase(fStory, range, info.caseOption);
         ApplyStyle(range, StyleStrand::kCharacter, info.charStyle);
-        if (HasAttributes(info.paraAttributes)) {
+        if (HasAttributes(info.paraAttributes) && FormatsFoundParagraphs(record)) {
             fEditing->ApplyAttributes(range, StyleStrand::kParagraph, *info.paraAttributes);
         }
         if (HasAttributes(info.charAttributes)) ApplyCharacterAttributes(range, info);

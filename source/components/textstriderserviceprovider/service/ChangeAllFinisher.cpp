@@ -17,7 +17,8 @@ bool NeedsFormats(const ReplacementRecord& record) {
 }
 
 bool NeedsFinishing(const ReplacementRecord& record) {
-    return !record.info->xmlTag.empty() || NeedsFormats(record) || HasSpecialCodes(record.changeString, *record.info);
+    return !record.info->xmlTag.empty() || NeedsFormats(record) || HasSpecialCodes(record.changeString, *record.info) ||
+           FormatsParagraphsOfNewText(record.changeString, *record.info);
 }
 
 }  // namespace
@@ -51,13 +52,17 @@ ChangeAllFinisher::ChangeAllFinisher(ITextModel* story, std::span<const Replacem
             hit.inThread.end = offset + newLength;
             hit.hasCodes = hit.hasCodes || HasSpecialCodes(record.changeString, *record.info);
             hit.needsFinishing = hit.needsFinishing || NeedsFinishing(record);
+            hit.formatsParagraphs =
+                hit.formatsParagraphs || FormatsParagraphsOfNewText(record.changeString, *record.info);
             if (NeedsFormats(record)) hit.insertions.push_back({offset, offset + newLength});
             continue;
         }
-        NewText& text = texts.emplace_back(NewText{.inThread = {offset, offset + newLength},
-                                                   .info = record.info,
-                                                   .hasCodes = HasSpecialCodes(record.changeString, *record.info),
-                                                   .needsFinishing = NeedsFinishing(record)});
+        NewText& text = texts.emplace_back(
+            NewText{.inThread = {offset, offset + newLength},
+                    .info = record.info,
+                    .hasCodes = HasSpecialCodes(record.changeString, *record.info),
+                    .needsFinishing = NeedsFinishing(record),
+                    .formatsParagraphs = FormatsParagraphsOfNewText(record.changeString, *record.info)});
         if (NeedsFormats(record)) text.insertions.push_back(text.inThread);
     }
     for (Thread& thread : fThreads)
@@ -81,6 +86,7 @@ void ChangeAllFinisher::Finish(const Thread& thread) const {
     const auto inStory = [&](RangeData inThread) { return RangeData{base + inThread.start, base + inThread.end}; };
     for (auto text = thread.texts.rbegin(); text != thread.texts.rend(); ++text) {
         if (ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) return;
+        if (text->formatsParagraphs) ApplyParagraphFormats(fStory, inStory(text->inThread), *text->info);
         for (const RangeData insertion : text->insertions)
             ApplyInsertionFormats(fStory, inStory(insertion), *text->info);
         InsertSpecialCharacters(fStory, inStory(text->inThread), text->hasCodes, *text->info);

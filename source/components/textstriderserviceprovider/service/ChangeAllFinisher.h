@@ -25,6 +25,7 @@ private:
         const ReplacementInfo* info;
         bool hasCodes = false;
         bool needsFinishing = false;
+        bool formatsParagraphs = false;     ///< the new text holds paragraph ends
         std::vector<RangeData> insertions;  ///< the parts that inherited no formats of the found text
     };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <deque>
 
 #include "IReplaceAllTextData.h"
@@ -116,7 +117,7 @@ private:
     ReplacementInfo& EditInfo() {
         CheckCollecting();
         fContent.currentShared = nullptr;
-        fContent.formatsOnlyShared = nullptr;
+        fContent.variants = {};
         return fContent.info;
     }
 
@@ -137,9 +138,15 @@ private:
             AddAroundGroup(hit, *kept, info);
             return true;
         }
-        AddPieces(fContent.expander->Expand(hit, captures), info);
+        const std::span<const ReplacementPiece> pieces = fContent.expander->Expand(hit, captures);
+        const bool breaksParagraphs =
+            pieces.size() > 1 &&
+            std::ranges::any_of(pieces, [](const ReplacementPiece& piece) { return HoldsParagraphEnd(piece.text); });
+        AddPieces(pieces, breaksParagraphs ? ShareVariant(*info, false, true) : info);
         return true;
     }
+
+    static bool HoldsParagraphEnd(WideStringView text) { return text.find(kTextChar_CR) != WideStringView::npos; }
 
     /// Text around one group leaves the group where it is, with its formats, as a single change does. A case option
     /// would see the new text piece by piece, so then the whole hit is replaced.
@@ -154,8 +161,11 @@ private:
     /// The deletions come behind the insertions at their place, so that they are applied first. The group itself
     /// needs a record only for the formats and the tag that the hit gets.
     void AddAroundGroup(RangeData hit, const GrepExpander::KeptGroup& kept, const ReplacementInfo* info) {
+        // The group's paragraph must not pass on formats to paragraphs that the new text begins.
+        if (HoldsParagraphEnd(kept.before) || HoldsParagraphEnd(kept.after)) info = ShareVariant(*info, false, true);
         const bool isFormatted = HasStylesOrAttributes(*info) || !info->xmlTag.empty();
-        const ReplacementInfo* groupInfo = isFormatted ? ShareFormatsOnlyInfo() : nullptr;
+        const ReplacementInfo* groupInfo =
+            isFormatted ? ShareVariant(*info, true, info->formatsNewParagraphs) : nullptr;
         const std::pair<ReplacementPiece, const ReplacementInfo*> pieces[] = {
             {{{hit.start, hit.start}, kept.before}, info},
             {{{hit.start, kept.group.start}, {}}, info},
@@ -177,13 +187,17 @@ private:
                HasAttributes(info.paraAttributes);
     }
 
-    const ReplacementInfo* ShareFormatsOnlyInfo() {
-        if (!fContent.formatsOnlyShared) {
-            ReplacementInfo& copy = fContent.shared.emplace_back(*ShareInfo());
-            copy.formatsOnly = true;
-            fContent.formatsOnlyShared = &copy;
+    /// `info` for a part of a hit.
+    const ReplacementInfo* ShareVariant(const ReplacementInfo& info, bool formatsOnly, bool formatsNewParagraphs) {
+        if (info.formatsOnly == formatsOnly && info.formatsNewParagraphs == formatsNewParagraphs) return &info;
+        const ReplacementInfo*& variant = fContent.variants[formatsOnly][formatsNewParagraphs];
+        if (!variant) {
+            ReplacementInfo& copy = fContent.shared.emplace_back(info);
+            copy.formatsOnly = formatsOnly;
+            copy.formatsNewParagraphs = formatsNewParagraphs;
+            variant = &copy;
         }
-        return fContent.formatsOnlyShared;
+        return variant;
     }
 
     void AddRecord(const ReplacementPiece& piece, const ReplacementInfo* info, bool continuesHit) {
@@ -232,8 +246,8 @@ private:
         RecordStarts starts;
         StringPool strings;
         std::deque<ReplacementInfo> shared;
-        const ReplacementInfo* currentShared = nullptr;      // nil while `info` may differ from the last of `shared`
-        const ReplacementInfo* formatsOnlyShared = nullptr;  // the same, for the text that a hit keeps
+        const ReplacementInfo* currentShared = nullptr;  // nil while `info` may differ from the last of `shared`
+        std::array<std::array<const ReplacementInfo*, 2>, 2> variants{};  // of the last of `shared`, by their flags
         bool isFinalised = false;
 
         BaseProgressBar* progressBar = nullptr;

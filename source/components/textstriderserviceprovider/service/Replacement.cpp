@@ -65,6 +65,16 @@ bool ChangesFormatsOnly(WideStringView changeString, const ReplacementInfo& info
            HasAttributes(info.charAttributes) || HasAttributes(info.paraAttributes);
 }
 
+bool FormatsParagraphsOfNewText(WideStringView changeString, const ReplacementInfo& info) {
+    if (!info.paraStyle && !HasAttributes(info.paraAttributes)) return false;
+    return info.formatsNewParagraphs || (!info.formatsOnly && changeString.find(kTextChar_CR) != WideStringView::npos);
+}
+
+void ApplyParagraphFormats(const ITextModel* story, RangeData range, const ReplacementInfo& info) {
+    ApplyChangeStyles(story, range, StyleStrand::kParagraph, info.paraStyle);
+    ApplyChangeAttributes(story, range, {info.paraAttributes, nullptr}, info.changeCondMode);
+}
+
 void ApplyInsertionFormats(const ITextModel* story, RangeData range, const ReplacementInfo& info) {
     ApplyChangeStyles(story, range, StyleStrand::kCharacter, info.charStyle);
     ApplyChangeAttributes(story, range, {info.paraAttributes, info.charAttributes}, info.changeCondMode);

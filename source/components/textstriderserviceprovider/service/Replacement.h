@@ -28,6 +28,12 @@ inline bool HasAttributes(const SharedAttributes& list) {
 /// An empty change string deletes the hit only when there is nothing else to do to it.
 bool ChangesFormatsOnly(WideStringView changeString, const ReplacementInfo& info);
 
+/// Whether the paragraph formats of a record go on its new text rather than on the found one: the paragraph that the
+/// new text begins would otherwise pass them on to those that its paragraph ends begin.
+bool FormatsParagraphsOfNewText(WideStringView changeString, const ReplacementInfo& info);
+/// The paragraph style and attributes of `info`.
+void ApplyParagraphFormats(const ITextModel* story, RangeData range, const ReplacementInfo& info);
+
 /// The character style and the attributes of `info`, for text that was not there when the hit was formatted.
 void ApplyInsertionFormats(const ITextModel* story, RangeData range, const ReplacementInfo& info);
 
