@@ -299,6 +299,7 @@ TEST_F(TextRequests, AFailingCommandAnywhereLeavesNothingBehind) {
     const Json kOptions[] = {
         Literal("cat", ("d" + Code(kCode_SingleClosingQuote)).c_str(), formats.dump().c_str()),
         Grep("c(a)t", ("<$1" + Code(kCode_PageBreak) + ">").c_str()),
+        Grep("c(a)t", "<$1\\r", R"({"changeFormat": {"paragraphStyle": "Heading", "attributes": {"size": 20}}})"),
         // A GREP hit that cannot be tagged is left untagged, so the tag is left out here.
         Grep("c(a)t", ("$0$1" + Code(kCode_ClipboardWithChangeFormat)).c_str(),
              R"({"changeFormat": {"characterStyle": "Strong", "attributes": {"size": 20}}})"),
@@ -308,6 +309,7 @@ TEST_F(TextRequests, AFailingCommandAnywhereLeavesNothingBehind) {
             for (int32_t failing = 1;; ++failing) {
                 Restart();
                 Open(ParseJson(R"({"characterStyles": {"Strong": {"fontStyle": "Bold"}},
+                    "paragraphStyles": {"Heading": {"size": 18}},
                     "stories": [{"id": "s", "content": ["cat cat"]}, {"id": "t", "content": ["cat"]}]})"));
                 QuerySessionInterface<IClipboard>()->Copy(Story(), {0, 2});
                 SetOptions(options);
