@@ -32,21 +32,24 @@ private:
     WideStringView fLast;
 };
 
-/// The positions at which records begin. Only an empty hit asks, so it catches up with the records when asked.
-class RecordStarts {
+/// The positions at which recorded hits begin. Only an empty hit asks, so the set catches up with them when asked.
+class HitStarts {
 public:
-    bool Has(const std::vector<ReplacementRecord>& records, TextIndex position) {
-        for (; fSeen < records.size(); ++fSeen) {
-            const auto index = static_cast<size_t>(records[fSeen].textIndex);
+    void Add(TextIndex position) { fAdded.push_back(position); }
+
+    bool Has(TextIndex position) {
+        for (const TextIndex added : fAdded) {
+            const auto index = static_cast<size_t>(added);
             if (index >= fIsStart.size()) fIsStart.resize(2 * index + 1);
             fIsStart[index] = true;
         }
+        fAdded.clear();
         return static_cast<size_t>(position) < fIsStart.size() && fIsStart[position];
     }
 
 private:
+    std::vector<TextIndex> fAdded;
     std::vector<bool> fIsStart;
-    size_t fSeen = 0;
 };
 
 class ReplaceAllTextData final : public CZQUnknown<IReplaceAllTextData> {
@@ -84,8 +87,9 @@ public:
 
     bool AddReplacement(TextIndex textIndex, int32_t length) override {
         if (!CheckCollecting()) return true;
-        if (length <= 0 && fContent.starts.Has(fContent.records, textIndex)) return false;
+        if (length <= 0 && fContent.starts.Has(textIndex)) return false;
         if (length < 0 || textIndex < 0) return true;
+        fContent.starts.Add(textIndex);
 
         const ReplacementInfo* info = ShareInfo();
         if (info->searchMode == kGrepSearchMode && !info->formatsOnly && fContent.story) {
@@ -243,7 +247,7 @@ private:
         std::optional<GrepExpander> expander;  // of `changeString` in `story`
 
         std::vector<ReplacementRecord> records;
-        RecordStarts starts;
+        HitStarts starts;
         StringPool strings;
         std::deque<ReplacementInfo> shared;
         const ReplacementInfo* currentShared = nullptr;  // nil while `info` may differ from the last of `shared`
