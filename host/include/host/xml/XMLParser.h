@@ -23,7 +23,8 @@ public:
     /// Nil when the document is refused; then `error`, if given, says why, with the line.
     virtual std::unique_ptr<const IQXXMLDOMDocument> Parse(std::string_view bytes, ZQString* error = nullptr) const = 0;
     /// The same for what the stream gives up to its end. A read error refuses the document.
-    virtual std::unique_ptr<const IQXXMLDOMDocument> Parse(IFileReadStream& stream, ZQString* error = nullptr) const = 0;
+    virtual std::unique_ptr<const IQXXMLDOMDocument> Parse(IFileReadStream& stream,
+                                                           ZQString* error = nullptr) const = 0;
 };
 
 /// The default provider of the parser service, from the session's registry; nil without a session.
