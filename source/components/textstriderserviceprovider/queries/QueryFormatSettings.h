@@ -2,6 +2,7 @@
 
 #include "OptionCommands.h"
 #include "host/attribute/Resources.h"
+#include "host/core/StringUtils.h"
 #include "host/xml/XMLDOM.h"
 #include "host/xml/XMLOutStream.h"
 
