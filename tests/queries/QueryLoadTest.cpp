@@ -38,11 +38,13 @@ TEST_F(QueryLoadTest, AFileThatIsRefusedOrUnreadableChangesNothing) {
     } kCases[] = {
         {"not XML", "FindString=new", kQueryIncomplete},
         {"truncated", good.substr(0, good.size() - 20), kQueryIncomplete},
-        {"deeply nested", QueryFile(0, Repeat("<Description>", IQXXMLParser::kDeepestNesting) +
-                                           Repeat("</Description>", IQXXMLParser::kDeepestNesting)),
+        {"deeply nested",
+         QueryFile(0, Repeat("<Description>", IQXXMLParser::kDeepestNesting) +
+                          Repeat("</Description>", IQXXMLParser::kDeepestNesting)),
          kQueryIncomplete},
-        {"an entity", R"(<?xml version="1.0"?><!DOCTYPE Query [<!ENTITY e "new">]>)" +
-                          QueryFile(0, R"(<FindString value="&e;"/>)").substr(21),
+        {"an entity",
+         R"(<?xml version="1.0"?><!DOCTYPE Query [<!ENTITY e "new">]>)" +
+             QueryFile(0, R"(<FindString value="&e;"/>)").substr(21),
          kQueryIncomplete},
         {"an external entity", R"(<?xml version="1.0"?><!DOCTYPE Query SYSTEM "/etc/passwd">)" + good.substr(21),
          kQueryIncomplete},
@@ -165,12 +167,9 @@ TEST_F(QueryLoadTest, SomeModesAreRefusedInSomeEditions) {
         LocaleSetting locale;
         const char* refused;
     } kCases[] = {
-        {{LocaleKind::kJapanese, 0x0100}, ""},
-        {{LocaleKind::kRoman, 0x0100}, "4"},
-        {{LocaleKind::kRoman, 0x0400}, "4"},
-        {{LocaleKind::kMiddleEastern, 0x0400}, ""},
-        {{LocaleKind::kRoman, 0x0200}, "345"},
-        {{LocaleKind::kJapanese, 0x0200}, "35"},
+        {{LocaleKind::kJapanese, 0x0100}, ""}, {{LocaleKind::kRoman, 0x0100}, "4"},
+        {{LocaleKind::kRoman, 0x0400}, "4"},   {{LocaleKind::kMiddleEastern, 0x0400}, ""},
+        {{LocaleKind::kRoman, 0x0200}, "345"}, {{LocaleKind::kJapanese, 0x0200}, "35"},
         {{LocaleKind::kRoman, 0xFF00}, "35"},
     };
     for (const auto& each : kCases) {

@@ -29,9 +29,9 @@ TEST_F(QueryMigrationTest, TakesTheQueryFolderAndOnlyQueryFiles) {
         copied.push_back(fs::relative(entry.path(), fFolder.Path("new")).string());
     }
     std::ranges::sort(copied);
-    EXPECT_EQ(copied, (std::vector<std::string>{"Find-Change Queries", "Find-Change Queries/Text",
-                                                "Find-Change Queries/Text/SHOUT.XML",
-                                                "Find-Change Queries/Text/Tidy.xml"}));
+    EXPECT_EQ(copied,
+              (std::vector<std::string>{"Find-Change Queries", "Find-Change Queries/Text",
+                                        "Find-Change Queries/Text/SHOUT.XML", "Find-Change Queries/Text/Tidy.xml"}));
 }
 
 }  // namespace

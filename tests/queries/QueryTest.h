@@ -24,9 +24,7 @@ protected:
     std::string Write(const std::string& name, const std::string& text) const { return fFolder.Write(name, text); }
 
     /// Whether xmllint takes the file for well-formed XML.
-    static bool IsWellFormed(const std::string& path) {
-        return RunShell("xmllint --noout '" + path + "'").status == 0;
-    }
+    static bool IsWellFormed(const std::string& path) { return RunShell("xmllint --noout '" + path + "'").status == 0; }
 
     const TemporaryFolder fFolder;
 };

@@ -68,7 +68,9 @@ TEST(FileSearch, AQueryMustLoadWholeOrNothingIsSearched) {
     folder.Write("future.xml", Query(9, ""));
     folder.Write("partial.xml", Query(0, R"(<FindString value="cat"/><ReplaceString value="dog"/><FindFormatSettings>)"
                                          R"(<TextAttribute type="cstyle" value="Missing"/></FindFormatSettings>)"));
-    const auto run = [&](const std::string& arguments) { return RunShell("cd " + folder.Path() + " && findchange " + arguments); };
+    const auto run = [&](const std::string& arguments) {
+        return RunShell("cd " + folder.Path() + " && findchange " + arguments);
+    };
 
     EXPECT_EQ(run("find --query cat.xml a.txt").output, "a.txt:main:4-7: cat\na.txt:main:9-12: cat\n");
     EXPECT_EQ(run("find --query words.xml --case-sensitive a.txt").output, "a.txt:main:4-8: cats\n");

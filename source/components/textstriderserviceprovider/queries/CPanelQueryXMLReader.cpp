@@ -66,7 +66,8 @@ void CPanelQueryXMLReader::ReadOptionFlags(const IQXXMLDOMElement& options) {
     const std::vector<const QueryOptionFlag*> flags = GetQueryOptionFlags(fMode);
     ForEachChildElement(options, [&](const IQXXMLDOMElement& child) {
         const WideString* value = child.FindAttribute(Names::kValue);
-        const auto flag = std::ranges::find(flags, child.GetNodeName(), [](const auto* each) -> const WideString& { return each->element; });
+        const auto flag = std::ranges::find(flags, child.GetNodeName(),
+                                            [](const auto* each) -> const WideString& { return each->element; });
         if (!value || flag == flags.end()) return;
         if (const std::optional<int32_t> number = ReadNumber(value)) {
             Check(SendFindChangeBoolCommand((*flag)->command, *number != 0, fMode), child.GetNodeName());

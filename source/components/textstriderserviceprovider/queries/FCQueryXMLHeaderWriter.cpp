@@ -49,7 +49,8 @@ void FCQueryXMLHeaderWriter::WriteQueryHeader(IXMLOutStream& stream, const WideS
                                               const WideString& qid) {
     stream.Push(Names::kQuery);
     stream.Push(Names::kHeader);
-    stream.WriteElement(Names::kVersion, {{Names::kMajor, Names::kMajorVersion}, {Names::kMinor, Names::kMinorVersion}});
+    stream.WriteElement(Names::kVersion,
+                        {{Names::kMajor, Names::kMajorVersion}, {Names::kMinor, Names::kMinorVersion}});
     if (const auto application = QuerySessionInterface<IApplication>()) {
         const ZQString name = StringUtils::Translate(application->GetApplicationName());
         stream.WriteElement(Names::kApplication, {{Names::kValue, ToWide(name)}});

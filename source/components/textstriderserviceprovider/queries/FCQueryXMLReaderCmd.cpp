@@ -42,13 +42,15 @@ bool IsOfEdition(uint16_t localeValue, Product product) {
 bool IsModeAvailable(FindChangeSearchMode mode) {
     const uint16_t value = GetLocaleValue();
     switch (mode) {
-    case kObjectSearchMode:
-    case kColorSearchMode: return !IsOfEdition(value, Product::kAll) && !IsOfEdition(value, Product::kCopyEditor);
-    case kTransliterateSearchMode: {
-        constexpr uint16_t kRomanOnly[] = {0x0100, 0x0200, 0x0400};
-        return std::ranges::find(kRomanOnly, value) == std::end(kRomanOnly);
-    }
-    default: return true;
+        case kObjectSearchMode:
+        case kColorSearchMode:
+            return !IsOfEdition(value, Product::kAll) && !IsOfEdition(value, Product::kCopyEditor);
+        case kTransliterateSearchMode: {
+            constexpr uint16_t kRomanOnly[] = {0x0100, 0x0200, 0x0400};
+            return std::ranges::find(kRomanOnly, value) == std::end(kRomanOnly);
+        }
+        default:
+            return true;
     }
 }
 
@@ -96,7 +98,8 @@ private:
                 CopyBoth(child, Names::kMajor, fMajor, Names::kMinor, fMinor);
             } else if (name == Names::kQueryType) {
                 CopyBoth(child, Names::kValue, fQueryType, Names::kQid, fQid);
-            } else if (const WideString* value = child.FindAttribute(Names::kValue); value && name == Names::kApplication) {
+            } else if (const WideString* value = child.FindAttribute(Names::kValue);
+                       value && name == Names::kApplication) {
                 fApplication = *value;
             }
         });

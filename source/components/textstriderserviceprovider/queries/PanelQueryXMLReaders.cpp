@@ -242,8 +242,8 @@ public:
 
 private:
     void BeginReading() override {
-        RemoveCriteria(kFindSide, {kColorQuerySwatchBoss, kColorQueryTintBoss, kColorQueryTintFromBoss,
-                                   kColorQueryTintToBoss});
+        RemoveCriteria(kFindSide,
+                       {kColorQuerySwatchBoss, kColorQueryTintBoss, kColorQueryTintFromBoss, kColorQueryTintToBoss});
         RemoveCriteria(kChangeSide, {kColorQuerySwatchBoss, kColorQueryTintBoss});
     }
 

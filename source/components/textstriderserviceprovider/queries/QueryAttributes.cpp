@@ -6,14 +6,15 @@
 #include "queries/QueryFormatSettings.h"
 #include "queries/SavedQueryXMLNames.h"
 
-void ExportAttribute(IXMLOutStream& stream, const AttributeBossList& list, int32_t index,
-                     const WideString& elementName, AttributeHandlers handlers) {
+void ExportAttribute(IXMLOutStream& stream, const AttributeBossList& list, int32_t index, const WideString& elementName,
+                     AttributeHandlers handlers) {
     const ClassID attrClass = list.GetClassN(index);
     const InterfacePtr<IZQUnknown> boss = list.QueryBossN(index);
     if (const InterfacePtr<IFCAttrImportExport> codec{boss}) {
         codec->Export(attrClass, stream, elementName);
     } else if (handlers == AttributeHandlers::kWithFallback) {
-        if (const auto handler = CreateQueryAttrHandler(attrClass)) handler->Export(boss, attrClass, stream, elementName);
+        if (const auto handler = CreateQueryAttrHandler(attrClass))
+            handler->Export(boss, attrClass, stream, elementName);
     }
 }
 

@@ -10,8 +10,8 @@
 enum class AttributeHandlers { kCodecOnly, kWithFallback };
 
 /// Writes the attribute at `index` as an element named `elementName`, when anything can write it.
-void ExportAttribute(IXMLOutStream& stream, const AttributeBossList& list, int32_t index,
-                     const WideString& elementName, AttributeHandlers handlers);
+void ExportAttribute(IXMLOutStream& stream, const AttributeBossList& list, int32_t index, const WideString& elementName,
+                     AttributeHandlers handlers);
 
 enum class AttributeImport {
     kImported,

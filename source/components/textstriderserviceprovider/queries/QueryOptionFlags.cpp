@@ -45,9 +45,12 @@ const QueryOptionFlag kFlags[] = {
 
 bool QueryOptionFlag::IsSavedBy(FindChangeSearchMode mode) const {
     switch (savedBy) {
-    case kText: return mode == kTextSearchMode;
-    case kTextAndGrep: return mode == kTextSearchMode || mode == kGrepSearchMode;
-    case kEveryMode: break;
+        case kText:
+            return mode == kTextSearchMode;
+        case kTextAndGrep:
+            return mode == kTextSearchMode || mode == kGrepSearchMode;
+        case kEveryMode:
+            break;
     }
     return true;
 }
