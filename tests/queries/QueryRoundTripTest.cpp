@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "FindChangeTypes.h"
 #include "queries/QueryTest.h"
 
 namespace {
@@ -129,6 +132,38 @@ TEST_F(QueryRoundTripTest, ADocumentsOwnStyleAndSwatchAreWrittenByName) {
     const std::string text = ReadFile(fFolder.Path("q.xml"));
     EXPECT_NE(text.find(R"(type="cstyle" value="Strong")"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("Crimson")"), std::string::npos) << text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QueryRoundTripTest, StringsComeBackWithEveryControlCharacter) {
+    WideString controls;
+    for (UTF32TextChar c = 1; c < U' '; ++c) controls += c;
+    controls += U"\uFFFE\uFFFF <&>\"'";
+    for (const char* mode : {"text", "grep"}) {
+        SCOPED_TRACE(mode);
+        const Json saved = Do({{"do", "options"}, {"mode", mode}, {"find", ToUTF8(controls)}, {"change", ToUTF8(controls)}})["options"];
+        ASSERT_EQ(Save("q.xml")["code"], 0);
+        EXPECT_TRUE(IsWellFormed(fFolder.Path("q.xml")));
+        Do(R"({"do": "options", "find": "", "change": ""})");
+        EXPECT_EQ(Load("q.xml")["code"], 0);
+        EXPECT_EQ(Do(R"({"do": "options"})")["options"], saved);
+    }
+}
+
+TEST_F(QueryRoundTripTest, EveryExampleLoadsWhole) {
+    int examples = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(SourcePath("examples"))) {
+        if (entry.path().extension() != ".xml") continue;
+        ++examples;
+        SCOPED_TRACE(entry.path().filename().string());
+        EXPECT_TRUE(IsWellFormed(entry.path()));
+        const Json loaded = Do({{"do", "loadQuery"}, {"file", entry.path().string()}});
+        EXPECT_EQ(loaded["code"], 0) << loaded.value("problem", "");
+    }
+    EXPECT_EQ(examples, kSearchModeCount);
 }
 
 }  // namespace
