@@ -144,7 +144,8 @@ TEST_F(QueryRoundTripTest, StringsComeBackWithEveryControlCharacter) {
     controls += U"\uFFFE\uFFFF <&>\"'";
     for (const char* mode : {"text", "grep"}) {
         SCOPED_TRACE(mode);
-        const Json saved = Do({{"do", "options"}, {"mode", mode}, {"find", ToUTF8(controls)}, {"change", ToUTF8(controls)}})["options"];
+        const Json saved = Do(
+            {{"do", "options"}, {"mode", mode}, {"find", ToUTF8(controls)}, {"change", ToUTF8(controls)}})["options"];
         ASSERT_EQ(Save("q.xml")["code"], 0);
         EXPECT_TRUE(IsWellFormed(fFolder.Path("q.xml")));
         Do(R"({"do": "options", "find": "", "change": ""})");

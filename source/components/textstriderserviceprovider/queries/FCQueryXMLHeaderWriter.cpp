@@ -23,7 +23,7 @@ const WideString* QueryTypeName(int32_t index) {
 ErrorCode FCQueryXMLHeaderWriter::Write() {
     const QXFile file = InterfacePtr<IFileData>(this)->Get();
     const InterfacePtr<IFindChangeOptions> options = QuerySessionPreferences<IFindChangeOptions>();
-    if (!options) return kFindChangeQueryWriteError;
+    if (!options || !GetWorkspaceDataBase()) return kFindChangeQueryWriteError;
 
     WideString typeName;
     WideString qid;
