@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "FindChangeTypes.h"
+#include "IColorSearchStrider.h"
+#include "StriderLookup.h"
+#include "TextStriderIDs.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -141,6 +144,22 @@ TEST_F(ColorSearchTest, ATableHitThatWaitsBehindAPageItemStaysATableHit) {
     const Json table = Ask("find");
     EXPECT_EQ(Describe(table), "t2-2 Table Cell: Fill");
     EXPECT_EQ(table["cells"], Json({0, 0, 1, 1}));
+}
+
+TEST_F(ColorSearchTest, AColorSearchCanBeKeptToADocumentThatIsNotInFront) {
+    SetOptions(R"({"findFormat": {"color": "Red"}, "changeFormat": {"color": "Blue"}, "scope": "all"})");
+    const Json before = Ask("dump");
+    Open(R"({"swatches": {"Red": [0, 100, 100, 0]},
+             "stories": [{"id": "t", "content": [{"text": "a", "attributes": {"fillColor": "Red"}}]}],
+             "spreads": [{"items": [{"id": "front", "attributes": {"fillColor": "Red"}}]}]})");
+    const auto strider =
+        QueryStrider<IColorSearchStrider>(kColorSearchStriderService, kColorSearchStriderServiceProviderBoss);
+    strider->SetTargetDocument(fWorkbench.documents[0]);
+    EXPECT_EQ(Ask("changeAll")["changed"], 6);
+    EXPECT_NE(Do({{"do", "dump"}, {"document", 0}}), before);
+    strider->SetTargetDocument(kInvalidUIDRef);
+    EXPECT_THAT(FindAll("{}"), UnorderedElementsAre("t0-1 Text: Fill", "front Object: Fill", "logo logo.pdf",
+                                                    "s6-7 Bullets and Numbering: Bullet Stroke"));
 }
 
 }  // namespace
