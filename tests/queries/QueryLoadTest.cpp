@@ -105,6 +105,8 @@ const struct PartialCase {
      R"(<ReplaceGlyph><GlyphAttribute type="glyphInfo" value="abc"/></ReplaceGlyph>)"},
     {2, R"(<FindGlyph><GlyphAttribute type="glyphInfo" value="7"/></FindGlyph>)",
      R"(<ReplaceGlyph><GlyphAttribute type="rosInfo" isRosFont="1" registry="Adobe"/></ReplaceGlyph>)"},
+    {2, R"(<FindGlyph><GlyphAttribute type="glyphInfo" value="7"/></FindGlyph>)",
+     R"(<ReplaceGlyph><GlyphAttribute cls_id="6955" psname="Nowhere-Regular" technology="OpenType"/></ReplaceGlyph>)"},
     {3, R"(<ObjectType value="2"/>)",
      R"(<FindFormatSettings><GraphicsAttribute type="objectstyle" value="Missing"/></FindFormatSettings>)"},
     {4, R"(<FindCharType value="7"/>)", R"(<ReplaceCharType value="70000"/>)"},
@@ -135,6 +137,18 @@ TEST_F(QueryLoadTest, APartialLoadIsKeptUnlessTheUserDeclinesIt) {
         Ask("undo");
         EXPECT_EQ(AllOptions(), before);
     }
+}
+
+TEST_F(QueryLoadTest, AGlyphOfACIDFontGroupNeedsNoSingleFont) {
+    const std::string glyph = R"(<FindGlyph><GlyphAttribute cls_id="6955" psname="Nowhere-Regular" technology="CID"/>)"
+                              R"(<GlyphAttribute type="rosInfo" isRosFont="1" registry="Adobe" ordering="Japan1"/>)"
+                              R"(<GlyphAttribute type="glyphInfo" gtype="other" gindex="9" value="1200"/></FindGlyph>)";
+    EXPECT_EQ(LoadText(QueryFile(2, glyph))["code"], kQueryLoaded);
+    const Json options = Do(R"({"do": "options"})")["options"];
+    EXPECT_EQ(options["findGlyph"], 1200);
+    EXPECT_EQ(options["findFontGroup"], true);
+    EXPECT_EQ(options["findRegistry"], "Adobe");
+    EXPECT_EQ(options["findFormat"], Json::object());
 }
 
 TEST_F(QueryLoadTest, MissingPiecesMakeALoadFailOrPartial) {
