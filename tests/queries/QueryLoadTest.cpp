@@ -3,6 +3,7 @@
 #include "SavedQueries.h"
 #include "TextStriderIDs.h"
 #include "command/UndoHistory.h"
+#include "host/attribute/TextAttributeIDs.h"
 #include "host/xml/XMLParser.h"
 #include "queries/QueryTest.h"
 
@@ -165,7 +166,14 @@ TEST_F(QueryLoadTest, MissingPiecesMakeALoadFailOrPartial) {
         EXPECT_EQ(Do(R"({"do": "options"})")["options"]["find"], "new");
         Ask("undo");
     }
+    // The font's boss cannot be made, so the handler that stands in for its codec gives nothing either.
+    Write("font.xml", QueryFile(0, R"(<FindString value="new"/><FindFormatSettings><TextAttribute cls_id="6955" )"
+                                   R"(psname="EBGaramond12-Regular" technology="Type1"/></FindFormatSettings>)"));
+    Inject().uncreatableClass = kTextAttrFontUIDBoss;
+    EXPECT_EQ(Load("font.xml")["code"], kQueryIncomplete);
     Inject().uncreatableClass = {};
+    EXPECT_EQ(Load("font.xml")["code"], kQueryLoaded);
+
     Inject().failCommandClass = kEntireWordCmdBoss;
     EXPECT_EQ(Load("q.xml")["code"], kQueryIncomplete);
     EXPECT_EQ(Do(R"({"do": "options"})")["options"]["find"], "new");
