@@ -89,6 +89,18 @@ TEST_F(QueryLoadTest, OnlyTheHeaderDecidesHowAFileIsRead) {
     EXPECT_EQ(text0["changeFormat"], Json::object());
 }
 
+TEST_F(QueryLoadTest, AModeTakesOnlyTheOptionsThatItSaves) {
+    Write("q.xml",
+          QueryFile(1, R"(<FindChangeOptions><CaseSensitive value="1"/><EntireWord value="1"/>)"
+                       R"(<KanaSensitive value="0"/><IncludeMasterPages value="0"/></FindChangeOptions>)"
+                       R"(<FindString value="text's"/><FindExpression value="a"/><FindExpression value="b"/>)"));
+    Json expected = AllOptions();
+    EXPECT_EQ(Load("q.xml")["code"], kQueryLoaded);
+    expected["grep"].update(
+        {{"kanaSensitive", false}, {"masterPages", false}, {"find", "b"}, {"findFormat", Json::object()}});
+    EXPECT_EQ(AllOptions(), expected);
+}
+
 /// One element per mode that cannot be read, beside one that can.
 const struct PartialCase {
     int mode;
