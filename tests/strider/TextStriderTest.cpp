@@ -44,6 +44,7 @@ public:
     bool AcceptDocument(ITextStrider*, const UIDRef& document) override { return Accept("doc", document); }
     bool AcceptStory(ITextStrider* strider, UID story) override {
         const UIDRef document = strider->QueryScope()->GetCurrentDocument(strider->GetCursor());
+        if (stopsAt == UIDRef(document.GetDataBase(), story)) strider->Stop();
         return Accept("story", {document.GetDataBase(), story});
     }
 
@@ -56,6 +57,7 @@ public:
     char wanted = '?';
     bool notesCalls = false;
     std::vector<UIDRef> refused;
+    UIDRef stopsAt;  ///< the story at which it stops the walk when asked whether to enter it
     std::function<bool(ITextStrider&, const StriderPiece&)> firstAction;  ///< takes the place of the first call
 
 private:
@@ -142,6 +144,17 @@ TEST_F(TextStriderTest, PassesOverWhatTheClientRefuses) {
     Prepare(Scopes()->CreateWholeStoryScope(Story("b"), kForward));
     EXPECT_EQ(Walk(), "start STARTED doc no-story end ENDED");
     EXPECT_FALSE(fReachedEnd);
+}
+
+TEST_F(TextStriderTest, AStopWhileAStoryIsOfferedEndsTheWalkThere) {
+    OpenStories({"a", "b"});
+    fClient->stopsAt = Story("b");
+    fClient->notesCalls = true;
+    const Scope scope = Scopes()->CreateDocumentScope(fWorkbench.documents.back(), kForward);
+    Prepare(scope);
+    EXPECT_EQ(Walk(), "start STARTED doc story IN [a] /story OUT STOPPING end ENDED story");
+    EXPECT_TRUE(!fReachedEnd && fStrider->IsDone() && scope->IsUnlocked());
+    EXPECT_FALSE(fStrider->QueryScope() || fStrider->QueryClient());
 }
 
 TEST_F(TextStriderTest, EndsAtOnceWithNothingToWalk) {

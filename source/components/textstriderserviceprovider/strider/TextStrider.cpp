@@ -294,6 +294,8 @@ Outcome TextStrider::WalkScope() {
             Broadcast(kTextStriderStoryEndedMsg);
         }
         if (!FindAcceptedStory()) return fStriderState == kWalking ? Outcome::kScopeEnded : Outcome::kInterrupted;
+        // The client may have stopped the walk while it was asked.
+        if (fStriderState != kWalking) return Outcome::kInterrupted;
         Broadcast(kTextStriderStoryAcceptedMsg);
     }
     if (fStriderState != kWalking) return Outcome::kInterrupted;
