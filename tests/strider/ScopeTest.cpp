@@ -192,6 +192,7 @@ TEST_F(ScopeTest, AWordAnchorKeepsTheWalkFromBeginningInsideAWord) {
     EXPECT_EQ(rest(2), "cat sat.");
     EXPECT_EQ(rest(3), " sat.");
     EXPECT_EQ(rest(7), "at.");
+    EXPECT_EQ(Show(Scopes()->CreateToEndOfStoryScope(Story("a"), {}, kForward)), "nil");
     SetFindString(kGrepSearchMode, "t \\<");
     EXPECT_EQ(rest(3), "at sat.");
     EXPECT_EQ(Show(Scopes()->CreateStoryScope(Story("a"), {{3, 3}}, kForward)), "a cat sat.");
