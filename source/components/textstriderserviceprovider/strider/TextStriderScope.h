@@ -70,12 +70,8 @@ private:
     bool Skip(StriderCursorToken token, int32_t length, bool backward);
 
     StriderScopeLockType fLock = kStriderScopeUnlocked;
-    // What has been removed or released leaves nil in these.
-    std::vector<InterfacePtr<DocTextStriderScope>> fDocuments;
-    std::vector<InterfacePtr<StriderScopeCursor>> fCursors;  // a token is an index plus 1
-    InterfacePtr<IStriderStoryDeleteObserver> fStriderDeleteStoryObserver;
-
-    // Lengths as last counted, so that a walk asks each entry again only after it has changed.
+    // Lengths as last counted, so that a walk asks each entry again only after it has changed. They come before the
+    // entries, which may still report to them while they go.
     struct CountedLength {
         int64_t length = 0;
         bool isCounted = true;
@@ -84,4 +80,8 @@ private:
     mutable std::vector<int32_t> fChangedDocuments;
     mutable std::vector<int64_t> fLengthsBefore;  // of as many entries as are known
     mutable int64_t fTotalLength = 0;
+    // What has been removed or released leaves nil in these.
+    std::vector<InterfacePtr<DocTextStriderScope>> fDocuments;
+    std::vector<InterfacePtr<StriderScopeCursor>> fCursors;  // a token is an index plus 1
+    InterfacePtr<IStriderStoryDeleteObserver> fStriderDeleteStoryObserver;
 };
