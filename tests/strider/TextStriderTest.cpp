@@ -132,6 +132,33 @@ TEST_F(TextStriderTest, TellsClientAndObserversOfEveryStage) {
     ExpectAssertion("Unexpected call to TextStrider::Walk.");
 }
 
+TEST_F(TextStriderTest, WrapsBackwardOverDocumentsFromACaretAndLeavesOutWhatIsExcluded) {
+    OpenStories({"p"});
+    const UIDRef middle = Open(R"({"stories": [{"id": "a", "content": ["a1", {"footnote": ["n"]}, "a2"]},
+                                               {"id": "b", "content": ["b"]}]})");
+    const UIDRef caretStory = Story("a");
+    OpenStories({"x"});
+    QuerySessionInterface<IDocumentList>()->BringToFront(middle);
+    Selection()->SelectText(caretStory, {4, 4});
+    fClient->wanted = '#';
+    fClient->notesCalls = true;
+    // The footnote's text comes behind its anchor in reading order, and so before it backward.
+    const std::pair<bool, const char*> kCases[] = {
+        {true,
+         "start STARTED doc story IN [@a] [n] [a1*] [2] /story OUT story IN [b] /story OUT /doc doc story IN [p] "
+         "/story OUT /doc doc story IN [x] /story /doc STOPPING end ENDED"},
+        {false,
+         "start STARTED doc story IN [@a] [a1*] [2] /story OUT story IN [b] /story OUT /doc doc story IN [p] "
+         "/story OUT /doc doc story IN [x] /story /doc STOPPING end ENDED"},
+    };
+    for (const auto& [footnotes, log] : kCases) {
+        const StriderScopeOptions options{.fIncludeFootnotes = footnotes, .fSearchBackwards = true};
+        Prepare(Scopes()->CreateScopeFromOptions(kAllDocumentsScope, options), true);
+        EXPECT_EQ(Walk(), log);
+        EXPECT_TRUE(fReachedEnd);
+    }
+}
+
 TEST_F(TextStriderTest, PassesOverWhatTheClientRefuses) {
     fClient->refused = {OpenStories({"a"})};
     OpenStories({"b", "c", "d"});
