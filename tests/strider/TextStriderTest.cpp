@@ -184,6 +184,23 @@ TEST_F(TextStriderTest, AStopWhileAStoryIsOfferedEndsTheWalkThere) {
     EXPECT_FALSE(fStrider->QueryScope() || fStrider->QueryClient());
 }
 
+TEST_F(TextStriderTest, GivesUpAResumeThatCannotLockItsScopeAndLeavesTheLockAlone) {
+    OpenStories({"a?b"});
+    const Scope scope = Scopes()->CreateWholeStoryScope(Story("a"), kForward);
+    Prepare(scope);
+    Walk();
+    // Another walk of the same scope holds it; its lock is not the stopped walk's to undo.
+    scope->Lock(kStriderScopeReadLocked);
+    EXPECT_EQ(Walk(), "");
+    EXPECT_TRUE(!fReachedEnd && fStrider->IsDone() && !scope->IsUnlocked());
+    ExpectAssertion("Attempting to lock an already locked scope");
+    ExpectAssertion("Could not lock scope");
+    scope->Unlock();
+
+    Prepare(Scopes()->CreateWholeStoryScope(Story("a"), kForward));
+    EXPECT_EQ(Walk(), "[a?b]");
+}
+
 TEST_F(TextStriderTest, EndsAtOnceWithNothingToWalk) {
     fClient->notesCalls = true;
     EXPECT_EQ(Walk(), "");
