@@ -208,6 +208,13 @@ TEST_F(TextStriderTest, EndsAtOnceWithNothingToWalk) {
     Prepare(CreateObject<ITextStriderScope>(kStriderScopeBoss));
     EXPECT_EQ(Walk(), "");
     EXPECT_TRUE(!fReachedEnd && fStrider->IsDone());
+
+    OpenStories({"a"});
+    fStrider->Initialize(nullptr, Scopes()->CreateWholeStoryScope(Story("a"), kForward));
+    EXPECT_EQ(Walk(), "");
+    EXPECT_TRUE(!fReachedEnd && fStrider->IsDone());
+    ExpectAssertion("Invalid client Args");
+    ExpectAssertion("pClient nil?");
 }
 
 TEST_F(TextStriderTest, HandsOverEveryCharacterOnceFromAnyCaretInEitherDirection) {
