@@ -217,7 +217,7 @@ TEST_F(TextStriderTest, EndsAtOnceWithNothingToWalk) {
     ExpectAssertion("pClient nil?");
 }
 
-TEST_F(TextStriderTest, HandsOverEveryCharacterOnceFromAnyCaretInEitherDirection) {
+TEST_F(TextStriderTest, HandsOverEveryCharacterOnceFromAnySelectionInEitherDirection) {
     Open(R"({"stories": [{"id": "empty"}, {"id": "s", "content": [{"footnote": []}, "ab", {"footnote": ["cd"]},
         {"table": [[["e"], []], [["f", {"footnote": ["g"]}], ["h"]]]}, "i\rj", {"note": ["k"]}]}]})");
     const auto lettersOf = [](ZQString log) {
@@ -225,15 +225,26 @@ TEST_F(TextStriderTest, HandsOverEveryCharacterOnceFromAnyCaretInEitherDirection
         std::ranges::sort(log);
         return log;
     };
+    constexpr const char* kAll = "abcdefghijk";
+    // A selection may run through an anchor or from one thread into another; it is walked once all the same.
     for (const bool backward : {false, true}) {
         for (const char* story : {"empty", "s"}) {
-            for (TextIndex start = 0; start < Model(story)->TotalLength(); ++start) {
-                for (const int32_t length : {0, 1}) {
+            const TextIndex total = Model(story)->TotalLength();
+            for (TextIndex start = 0; start < total; ++start) {
+                for (const int32_t length : {0, 1, 2, 3}) {
+                    if (start + length > total) continue;
                     Selection()->SelectText(Story(story), {start, start + length});
-                    Prepare(Scopes()->CreateScopeFromOptions(kDocumentScope, backward ? kBackward : kForward),
-                            backward);
-                    EXPECT_EQ(lettersOf(Walk()), "abcdefghijk") << story << start << '+' << length << ' ' << backward;
-                    EXPECT_TRUE(fReachedEnd);
+                    const auto walk = [&](FindChangeScope kind) {
+                        Prepare(Scopes()->CreateScopeFromOptions(kind, backward ? kBackward : kForward), backward);
+                        return lettersOf(Walk());
+                    };
+                    const auto where = testing::Message() << story << start << '+' << length << ' ' << backward;
+                    EXPECT_EQ(walk(kDocumentScope), kAll) << where;
+                    EXPECT_TRUE(fReachedEnd) << where;
+                    EXPECT_EQ(walk(kStoryScope), ZQString(story) == "s" ? kAll : "") << where;
+                    EXPECT_TRUE(fReachedEnd) << where;
+                    const ZQString rest = walk(kToEndOfStoryScope);
+                    EXPECT_EQ(std::ranges::adjacent_find(rest), rest.end()) << where << ' ' << rest;
                 }
             }
         }
