@@ -1,3 +1,4 @@
+#include <random>
 #include <thread>
 
 #include "host/attribute/TextAttributeIDs.h"
@@ -203,6 +204,29 @@ TEST_F(GrepSearchTest, BackwardGivesTheForwardHitsInReverseAndFollowsEdits) {
 
     CmdUtils::ProcessCommand(InterfacePtr<ITextModelCmds>(fStory)->ReplaceCmd({2, 3}, U"x"));
     EXPECT_EQ(Search("\\w+", {0, 6}, true), (RangeData{0, 5}));
+}
+
+TEST_F(GrepSearchTest, BackwardGivesTheForwardHitsInReverseOnRandomText) {
+    constexpr std::u32string_view kAlphabet = U"aab \r\u00AD";
+    const char* const kPatterns[] = {"a+",   "b*a",     "^a", "a$",   "\\ba",   "b\\b", "(?<=a)b",
+                                     "a|ab", "[ab]{2}", ".a", "\\Bb", "a(?=b)", "^.+$", "(a)\\1"};
+    std::mt19937 random(3);
+    for (int32_t round = 0; round < 300; ++round) {
+        std::u32string text(1 + random() % (round % 10 == 0 ? 400 : 40), U' ');
+        for (char32_t& c : text) c = kAlphabet[random() % kAlphabet.size()];
+        SetContent({{WideString(text.begin(), text.end())}});
+        for (const char* pattern : kPatterns) {
+            std::vector<std::string> backward;
+            RangeData range = fAll;
+            while (const auto hit = Search(pattern, range, true)) {
+                backward.insert(backward.begin(), std::to_string(hit->start) + "-" + std::to_string(hit->end));
+                range.end = hit->start;
+            }
+            std::string joined;
+            for (const std::string& hit : backward) joined += (joined.empty() ? "" : " ") + hit;
+            ASSERT_EQ(joined, Hits(pattern, fAll)) << pattern << " in " << ToUTF8(WideString(text.begin(), text.end()));
+        }
+    }
 }
 
 TEST_F(GrepSearchTest, BadPatternsFindNothingAndSayWhy) {
