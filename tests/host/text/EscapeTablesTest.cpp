@@ -83,4 +83,8 @@ TEST(EscapeTablesTest, NoEscapeYieldsSyntaxOrWhatAChangeStringLoses) {
     }
 }
 
+TEST(EscapeTablesDeathTest, ATableWithASequenceTwiceEndsTheProcess) {
+    EXPECT_DEATH(EscapeTable('^', {{U'a', "^a"}, {U'b', "^a"}}), "");
+}
+
 }  // namespace
