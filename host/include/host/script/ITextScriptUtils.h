@@ -39,7 +39,7 @@ public:
     /// The text object of [start, end) of a story, or nil for a range outside it. `kind` 0 is plain text.
     virtual InterfacePtr<IScript> CreateTextObject(ITextModel* story, TextIndex start, TextIndex end,
                                                    const ScriptInfo::RequestContext& context, int32_t kind) const = 0;
-    /// Before a script searches from `target`: ends a text edit that is under way in its document, so that the search
-    /// sees the text as it stands.
+    /// Before a script searches from `target`: brings the layout of its document (of every open document, for the
+    /// application) up to date, so that the search sees the current visibility and lock state of the layers.
     virtual void PrepareForSearch(IScript* target) const = 0;
 };

@@ -8,9 +8,7 @@ class IXMLScriptUtils : public IZQUnknown {
 public:
     static constexpr ZQIID kIID{0xBF1F};
 
-    /// The element that an XML element's script object stands for; the default reference for any other object.
+    /// The element that an XML element's script object (on the element itself) stands for; the default reference for
+    /// any other object.
     virtual XMLReference GetXMLReference(IScript* object) const = 0;
 };
-
-/// XML elements are given to scripts on bosses of this class.
-inline constexpr ClassID kXMLElementScriptObjectBoss{0xBF1F};

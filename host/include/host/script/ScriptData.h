@@ -6,6 +6,7 @@
 
 #include "host/core/InterfacePtr.h"
 #include "host/script/IScript.h"
+#include "host/script/ScriptErrors.h"
 #include "host/script/ScriptID.h"
 
 class IScript;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FindChangeErrors.h"
+#include "FindChangeScriptObjects.h"
 #include "FindChangeTypes.h"
 #include "host/script/ScriptErrors.h"
 #include "host/script/ScriptID.h"
@@ -52,25 +53,6 @@ constexpr int32_t SearchModeOfEnumerator(ScriptID enumerator) {
     }
     return -1;
 }
-
-// Preference and option objects: the object's class, then the application's property that gives it.
-struct PreferenceObject {
-    ScriptID object;
-    ScriptID preference;
-};
-inline constexpr PreferenceObject kLegacyFindPreferences{"cFnd", "pFnd"};
-inline constexpr PreferenceObject kLegacyChangePreferences{"cChg", "pChg"};
-/// By FindChangeSearchMode.
-inline constexpr PreferenceObject kOptionObjects[kSearchModeCount] = {
-    {"cFCT", "pFCT"}, {"cFCG", "pFCG"}, {"cFCp", "pFCp"}, {"cFCO", "pFCO"}, {"cFCl", "pFCl"}, {"cFCC", "pFCC"},
-};
-inline constexpr PreferenceObject kFindPreferenceObjects[kSearchModeCount] = {
-    {"cFTP", "pFTP"}, {"cFGP", "pFGP"}, {"cFPP", "pFPP"}, {"cFOP", "pFOP"}, {"cFLP", "pFLP"}, {"cFCr", "pFCr"},
-};
-/// The change-text object is offered under "pCxP".
-inline constexpr PreferenceObject kChangePreferenceObjects[kSearchModeCount] = {
-    {"cCTP", "pCxP"}, {"cCGP", "pCGP"}, {"cCPP", "pCPP"}, {"cCOP", "pCOP"}, {"cCLP", "pCLP"}, {"cCCP", "pCCP"},
-};
 
 }  // namespace FindChangeScript
 
