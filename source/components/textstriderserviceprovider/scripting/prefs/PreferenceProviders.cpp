@@ -1,0 +1,208 @@
+#include <algorithm>
+#include <optional>
+
+#include "TextStriderIDs.h"
+#include "TextStriderImplementationIDs.h"
+#include "host/attribute/TextAttributeIDs.h"
+#include "host/core/ErrorUtils.h"
+#include "host/core/Session.h"
+#include "host/script/CScriptProvider.h"
+#include "host/text/IArabicSearchOptions.h"
+#include "plugins/FactoryRecord.h"
+#include "scripting/prefs/PropertyTable.h"
+#include "scripting/prefs/ResetValidation.h"
+
+namespace ScriptPreferences {
+namespace {
+
+using namespace FindChangeScript;
+using enum IFindChangeOptions::Flag;
+using enum Extraction;
+
+// The properties, each once. Columns: script ID, handler, the command that a write processes, then what the handler
+// needs besides: the flag, the side, the colour attribute, and whether a write insists on a value.
+// clang-format off
+constexpr PropertyRow kCaseSensitiveRow   {"FCsS", FlagProperty,       kCaseSensitiveCmdBoss,               kCaseSensitive};
+constexpr PropertyRow kWholeWordRow       {"FHWd", FlagProperty,       kEntireWordCmdBoss,                  kEntireWord};
+constexpr PropertyRow kKanaSensitiveRow   {"FKnS", FlagProperty,       kKanaSensitiveCmdBoss,               kKanaSensitive};
+constexpr PropertyRow kWidthSensitiveRow  {"FWdS", FlagProperty,       kWidthSensitiveCmdBoss,              kWidthSensitive};
+constexpr PropertyRow kLockedStoriesRow   {"FILS", FlagProperty,       kIncludeLockedStoriesForFindCmdBoss, kIncludeLockedStoriesForFind, kFindSide, {}, kMustSucceed};
+constexpr PropertyRow kLockedLayersRow    {"FILL", FlagProperty,       kIncludeLockedLayersForFindCmdBoss,  kIncludeLockedLayersForFind,  kFindSide, {}, kMustSucceed};
+constexpr PropertyRow kHiddenLayersRow    {"FIHL", FlagProperty,       kIncludeHiddenLayersCmdBoss,         kIncludeHiddenLayers,         kFindSide, {}, kMustSucceed};
+constexpr PropertyRow kMasterPagesRow     {"FIMP", FlagProperty,       kIncludeMasterPagesCmdBoss,          kIncludeMasterPages,          kFindSide, {}, kMustSucceed};
+constexpr PropertyRow kFootnotesRow       {"FIFN", FlagProperty,       kIncludeFootnotesCmdBoss,            kIncludeFootnotes,            kFindSide, {}, kMustSucceed};
+constexpr PropertyRow kBackwardsRow       {"FSSB", FlagProperty,       kSearchBackwardsCmdBoss,             kSearchBackwards,             kFindSide, {}, kMustSucceed};
+constexpr PropertyRow kDiacriticsRow      {"FIDi", DiacriticsProperty, kDiacriticsCmdBoss};
+constexpr PropertyRow kKashidasRow        {"FIKa", KashidasProperty,   kKashidasCmdBoss};
+constexpr PropertyRow kObjectTypeRow      {"FOTe", ObjectTypeProperty, kObjectSearchTypeCmdBoss};
+constexpr PropertyRow kSearchModeRow      {"Fsmd", SearchModeProperty, kFindSearchModeCmdBoss};
+
+constexpr PropertyRow kCharStyleRow       {"crst", StyleProperty};
+constexpr PropertyRow kParaStyleRow       {"prst", StyleProperty};
+constexpr PropertyRow kLegacyFindRow      {"FndT", StringProperty,     kFindStringCmdBoss,                  {}, kFindSide};
+constexpr PropertyRow kLegacyChangeRow    {"ChgT", StringProperty,     kReplaceStringCmdBoss,               {}, kChangeSide};
+constexpr PropertyRow kFindStringRow      {"FndW", StringProperty,     kFindStringCmdBoss,                  {}, kFindSide};
+constexpr PropertyRow kChangeStringRow    {"Chgo", StringProperty,     kReplaceStringCmdBoss,               {}, kChangeSide};
+constexpr PropertyRow kCaseOptionRow      {"ccfc", CaseOptionProperty};
+constexpr PropertyRow kCondModeRow        {"CHcm", CondModeProperty};
+constexpr PropertyRow kXMLTagRow          {"XMLt", XMLTagProperty};
+constexpr PropertyRow kFindCharTypeRow    {"FCTy", CharTypeProperty,   kFindCharacterTypeCmdBoss,           {}, kFindSide};
+constexpr PropertyRow kChangeCharTypeRow  {"CCTy", CharTypeProperty,   kReplaceCharacterTypeCmdBoss,        {}, kChangeSide};
+constexpr PropertyRow kFindGlyphRow       {"Fgid", GlyphIDProperty,    kFindChangeGlyphIDCmdBoss,           {}, kFindSide};
+constexpr PropertyRow kChangeGlyphRow     {"Fgid", GlyphIDProperty,    kFindChangeGlyphIDCmdBoss,           {}, kChangeSide};
+constexpr PropertyRow kROSNamesRow        {"Fros", ROSNamesProperty};
+constexpr PropertyRow kFindObjectStyleRow {"fcos", ObjectStyleProperty, kFindChangeFormatCmdBoss,           {}, kFindSide};
+constexpr PropertyRow kChangeObjStyleRow  {"fcos", ObjectStyleProperty, kFindChangeFormatCmdBoss,           {}, kChangeSide};
+constexpr PropertyRow kFindSwatchRow      {"FndW", SwatchProperty,     kFindChangeColorCmdBoss,             {}, kFindSide};
+constexpr PropertyRow kChangeSwatchRow    {"Chgo", SwatchProperty,     kFindChangeColorCmdBoss,             {}, kChangeSide};
+constexpr PropertyRow kFindTintRow        {"tint", TintProperty,       kFindChangeColorCmdBoss,             {}, kFindSide,   kColorQueryTintBoss};
+constexpr PropertyRow kTintFromRow        {"FCLL", TintProperty,       kFindChangeColorCmdBoss,             {}, kFindSide,   kColorQueryTintFromBoss};
+constexpr PropertyRow kTintToRow          {"FCUL", TintProperty,       kFindChangeColorCmdBoss,             {}, kFindSide,   kColorQueryTintToBoss};
+constexpr PropertyRow kChangeTintRow      {"tint", TintProperty,       kFindChangeColorCmdBoss,             {}, kChangeSide, kColorQueryTintBoss};
+// clang-format on
+
+// What each object offers.
+
+constexpr PropertyRow kTextOptions[] = {
+    kCaseSensitiveRow, kWholeWordRow,  kKanaSensitiveRow, kWidthSensitiveRow, kDiacriticsRow, kKashidasRow,
+    kLockedStoriesRow, kLockedLayersRow, kHiddenLayersRow, kMasterPagesRow,   kFootnotesRow,  kBackwardsRow,
+};
+constexpr PropertyRow kGrepOptions[] = {
+    kKanaSensitiveRow, kWidthSensitiveRow, kLockedStoriesRow, kLockedLayersRow,
+    kHiddenLayersRow,  kMasterPagesRow,    kFootnotesRow,     kBackwardsRow,
+};
+constexpr PropertyRow kGlyphOptions[] = {
+    kLockedStoriesRow, kLockedLayersRow, kHiddenLayersRow, kMasterPagesRow, kFootnotesRow, kBackwardsRow,
+};
+/// The object search type is one for all modes, so the colour options offer it too.
+constexpr PropertyRow kObjectOptions[] = {
+    kLockedStoriesRow, kLockedLayersRow, kHiddenLayersRow, kMasterPagesRow, kFootnotesRow, kObjectTypeRow,
+};
+constexpr PropertyRow kTransliterateOptions[] = {
+    kCaseSensitiveRow, kWholeWordRow,    kKanaSensitiveRow, kWidthSensitiveRow, kLockedStoriesRow,
+    kLockedLayersRow,  kHiddenLayersRow, kMasterPagesRow,   kFootnotesRow,      kBackwardsRow,
+};
+
+constexpr PropertyRow kFindText[] = {kFindStringRow, kCharStyleRow, kParaStyleRow};
+constexpr PropertyRow kFindGlyph[] = {kFindGlyphRow, kROSNamesRow};
+constexpr PropertyRow kFindObject[] = {kFindObjectStyleRow};
+constexpr PropertyRow kFindTransliterate[] = {kFindCharTypeRow, kCharStyleRow, kParaStyleRow};
+constexpr PropertyRow kFindColor[] = {kFindSwatchRow, kFindTintRow, kTintFromRow, kTintToRow};
+
+constexpr PropertyRow kChangeText[] = {kChangeStringRow, kCaseOptionRow, kCondModeRow,
+                                       kXMLTagRow,       kCharStyleRow,  kParaStyleRow};
+constexpr PropertyRow kChangeGlyph[] = {kChangeGlyphRow};
+constexpr PropertyRow kChangeObject[] = {kChangeObjStyleRow};
+constexpr PropertyRow kChangeTransliterate[] = {kChangeCharTypeRow, kCondModeRow, kXMLTagRow, kCharStyleRow,
+                                                kParaStyleRow};
+constexpr PropertyRow kChangeColor[] = {kChangeSwatchRow, kChangeTintRow};
+
+/// Both legacy objects offer the same, for whichever mode is current.
+constexpr PropertyRow kLegacy[] = {
+    kLegacyFindRow, kLegacyChangeRow, kCaseSensitiveRow, kWholeWordRow, kKanaSensitiveRow,
+    kWidthSensitiveRow, kLockedStoriesRow, kLockedLayersRow, kHiddenLayersRow, kMasterPagesRow,
+    kFootnotesRow, kSearchModeRow, kCharStyleRow, kParaStyleRow,
+};
+
+struct ProviderRecord {
+    ImplementationID implementation;
+    ProviderDefinition definition;
+};
+
+constexpr auto kText = kTextSearchMode;
+constexpr auto kGrep = kGrepSearchMode;
+constexpr auto kGlyph = kGlyphSearchMode;
+constexpr auto kObj = kObjectSearchMode;
+constexpr auto kTranslit = kTransliterateSearchMode;
+constexpr auto kColor = kColorSearchMode;
+
+// clang-format off
+constexpr ProviderRecord kProviders[] = {
+    {kFindChangeTextOptionsScriptProviderImpl,          {kText,     kTextOptions,          {{kOptionObjects[kText], ResetTextOptions}}}},
+    {kFindChangeGrepOptionsScriptProviderImpl,          {kGrep,     kGrepOptions,          {{kOptionObjects[kGrep], ResetGrepOptions}}}},
+    {kFindChangeGlyphOptionsScriptProviderImpl,         {kGlyph,    kGlyphOptions,         {{kOptionObjects[kGlyph], ResetOtherOptions}}}},
+    {kFindChangeObjectOptionsScriptProviderImpl,        {kObj,      kObjectOptions,        {{kOptionObjects[kObj], ResetOtherOptions}}}},
+    {kFindChangeTransliterateOptionsScriptProviderImpl, {kTranslit, kTransliterateOptions, {{kOptionObjects[kTranslit], ResetTextOptions}}}},
+    {kFindChangeColorOptionsScriptProviderImpl,         {kColor,    kObjectOptions,        {{kOptionObjects[kColor], ResetOtherOptions}}}},
+
+    {kFindTextPreferencesScriptProviderImpl,            {kText,     kFindText,            {{kFindPreferenceObjects[kText], ResetFindText}}}},
+    {kFindGrepPreferencesScriptProviderImpl,            {kGrep,     kFindText,            {{kFindPreferenceObjects[kGrep], ResetFindText}}}},
+    {kFindGlyphPreferencesScriptProviderImpl,           {kGlyph,    kFindGlyph,           {{kFindPreferenceObjects[kGlyph], ResetFindGlyph}}}},
+    {kFindObjectPreferencesScriptProviderImpl,          {kObj,      kFindObject,          {{kFindPreferenceObjects[kObj], ResetFindObject}}}},
+    {kFindTransliteratePreferencesScriptProviderImpl,   {kTranslit, kFindTransliterate,   {{kFindPreferenceObjects[kTranslit], ResetFindText}}}},
+    {kFindColorPreferencesScriptProviderImpl,           {kColor,    kFindColor,           {{kFindPreferenceObjects[kColor], ResetFindColor}}}},
+
+    {kChangeTextPreferencesScriptProviderImpl,          {kText,     kChangeText,          {{kChangePreferenceObjects[kText], ResetChangeText}}}},
+    {kChangeGrepPreferencesScriptProviderImpl,          {kGrep,     kChangeText,          {{kChangePreferenceObjects[kGrep], ResetChangeText}}}},
+    {kChangeGlyphPreferencesScriptProviderImpl,         {kGlyph,    kChangeGlyph,         {{kChangePreferenceObjects[kGlyph], ResetChangeGlyph}}}},
+    {kChangeObjectPreferencesScriptProviderImpl,        {kObj,      kChangeObject,        {{kChangePreferenceObjects[kObj], ResetChangeObject}}}},
+    {kChangeTransliteratePreferencesScriptProviderImpl, {kTranslit, kChangeTransliterate, {{kChangePreferenceObjects[kTranslit], ResetChangeText}}}},
+    {kChangeColorPreferencesScriptProviderImpl,         {kColor,    kChangeColor,         {{kChangePreferenceObjects[kColor], ResetChangeColor}}}},
+
+    {kFindChangePrefScriptProviderImpl,                 {kCurrentSearchMode, kLegacy,   {{kLegacyFindPreferences, ResetLegacyFind}, {kLegacyChangePreferences, ResetLegacyChange}}}},
+};
+// clang-format on
+
+/// Serves the objects of one definition. It keeps nothing: every value lives in the session's options.
+class PreferencesScriptProvider : public PrefsScriptProvider {
+public:
+    PreferencesScriptProvider(IZQUnknown* boss, const ProviderDefinition& definition)
+        : PrefsScriptProvider(boss), fDefinition(definition) {
+        for (const PreferenceObjectDefinition& object : definition.objects) {
+            if (object.reset) DefinePreference(object.ids.object, object.ids.preference, kPreferencesScriptObjectBoss);
+        }
+    }
+
+    ErrorCode AccessProperty(ScriptID property, IScriptRequestData* request, IScript* script) override {
+        const auto row = std::ranges::find(fDefinition.properties, property, &PropertyRow::property);
+        if (row == fDefinition.properties.end()) return PrefsScriptProvider::AccessProperty(property, request, script);
+        const std::optional<FindChangeSearchMode> mode = GetMode();
+        if (!mode) return kFailure;
+        return row->handler({request, script, *mode, *row});
+    }
+
+    /// Only a set of the whole object is the provider's: it resets the object, when the value is nothing.
+    ErrorCode AccessPreference(ScriptID preference, IScriptRequestData* request, IScript* script) override {
+        const auto object = std::ranges::find_if(fDefinition.objects, [&](const PreferenceObjectDefinition& each) {
+            return each.reset && each.ids.preference == preference;
+        });
+        if (object == std::end(fDefinition.objects) || !request->IsPropertyPut()) {
+            return PrefsScriptProvider::AccessPreference(preference, request, script);
+        }
+        if (const ErrorCode error = ValidateResetToNothing(request, preference)) return error;
+        const std::optional<FindChangeSearchMode> mode = GetMode();
+        if (!mode) {
+            ErrorUtils::ZQSetGlobalErrorCode(kFailure);
+            return kFailure;
+        }
+        return object->reset({request, *mode});
+    }
+
+private:
+    /// Nothing when the mode is the current one and there are no options to tell it.
+    std::optional<FindChangeSearchMode> GetMode() const {
+        if (fDefinition.mode != kCurrentSearchMode) return static_cast<FindChangeSearchMode>(fDefinition.mode);
+        const auto options = QuerySessionPreferences<IFindChangeOptions>();
+        if (!options) return std::nullopt;
+        return options->GetSearchMode();
+    }
+
+    const ProviderDefinition& fDefinition;
+};
+
+template <size_t kIndex>
+struct ProviderOfRow final : PreferencesScriptProvider {
+    explicit ProviderOfRow(IZQUnknown* boss) : PreferencesScriptProvider(boss, kProviders[kIndex].definition) {}
+};
+
+/// A factory record for each provider.
+template <size_t... kIndices>
+struct Factories : Factory<ProviderOfRow<kIndices>>... {
+    explicit Factories(std::index_sequence<kIndices...>)
+        : Factory<ProviderOfRow<kIndices>>(kProviders[kIndices].implementation)... {}
+};
+
+const Factories kFactories{std::make_index_sequence<std::size(kProviders)>()};
+
+}  // namespace
+}  // namespace ScriptPreferences
