@@ -173,7 +173,9 @@ TEST_F(ChangePreferencesTest, ResetsEmptyTheChangeSideOfTheirMode) {
 TEST_F(ChangePreferencesTest, TheObjectResetOfOldScriptsClearsTheFindSide) {
     const auto setBoth = [&] {
         EXPECT_EQ(Set(kChangeObject, "fcos", ScriptData("Boxed")), kSuccess);
-        EXPECT_EQ(Set(FindChangeScript::kFindPreferenceObjects[kObjectSearchMode].preference, "fcos", ScriptData("Boxed")), kSuccess);
+        EXPECT_EQ(
+            Set(FindChangeScript::kFindPreferenceObjects[kObjectSearchMode].preference, "fcos", ScriptData("Boxed")),
+            kSuccess);
     };
     setBoth();
     SetScriptVersion(kTavo3ScriptVersion);

@@ -76,8 +76,12 @@ TEST_F(FindPreferencesTest, TransliterationTypesMapByTheirTable) {
         ScriptID read;
     };
     const Row rows[] = {
-        {kCharTypeHalfWidthKatakana, "FHwK"}, {kCharTypeFullWidthRoman, "FFwR"}, {kCharTypeFarsiDigits, "difa"},
-        {kCharTypeNone, "FHwK"},              {kCharTypeKanji, "FHwK"},         {static_cast<FindChangeCharType>(12), "FHwK"},
+        {kCharTypeHalfWidthKatakana, "FHwK"},
+        {kCharTypeFullWidthRoman, "FFwR"},
+        {kCharTypeFarsiDigits, "difa"},
+        {kCharTypeNone, "FHwK"},
+        {kCharTypeKanji, "FHwK"},
+        {static_cast<FindChangeCharType>(12), "FHwK"},
     };
     for (const Row& row : rows) {
         Options().SetFindCharType(row.stored);
@@ -134,8 +138,8 @@ TEST_F(FindPreferencesTest, TheGlyphResetAlsoStopsUsingTheFontGroup) {
 
     EXPECT_EQ(Reset(kFindGlyph), kSuccess);
     EXPECT_EQ(Options().GetFindGlyphID(), kNoGlyph);
-    EXPECT_TRUE(Options().GetAttributes(kFindSide, Options().GetUIDAttrDB(), kGlyphSearchMode, WhenMissing::kDrop)
-                    ->IsEmpty());
+    EXPECT_TRUE(
+        Options().GetAttributes(kFindSide, Options().GetUIDAttrDB(), kGlyphSearchMode, WhenMissing::kDrop)->IsEmpty());
     EXPECT_EQ(Options().GetFindROSNames(), ROSNames());
     EXPECT_FALSE(Options().GetFindROSFlag());
     EXPECT_TRUE(Options().GetChangeROSFlag());
@@ -162,8 +166,8 @@ TEST_F(FindPreferencesTest, TintsAreCheckedAndEachLeavesTheOthersAlone) {
                               {kColorQueryTintToBoss, 80.0}}));
 
     EXPECT_EQ(Set(kFindColor, "FCLL", ScriptData::Nothing()), kSuccess);
-    EXPECT_TRUE(StoredColorList(kFindSide).IsEqual({{kColorQueryTintBoss, 100.000000005},
-                                                    {kColorQueryTintToBoss, 80.0}}));
+    EXPECT_TRUE(
+        StoredColorList(kFindSide).IsEqual({{kColorQueryTintBoss, 100.000000005}, {kColorQueryTintToBoss, 80.0}}));
     ScriptID nothing;
     EXPECT_EQ(Get(kFindColor, "FCLL").value.GetEnumeration(&nothing), kSuccess);
     EXPECT_EQ(nothing, kNothingEnumerator);
@@ -176,8 +180,8 @@ TEST_F(FindPreferencesTest, TheSwatchIsTheScriptsOwnAndANonSwatchIsRefused) {
     // A swatch that the workspace lacks is not read as whatever has its UID there.
     const UID blue = Find(DocumentDataBase(0), ResourceKind::kSwatch, "Blue");
     EXPECT_EQ(Set(kFindColor, "FndW", ScriptData(ScriptObjectOf({DocumentDataBase(0), blue}))), kSuccess);
-    EXPECT_EQ(GetResourceName({Options().GetUIDAttrDB(),
-                               StoredColorList(kFindSide).GetOr(kColorQuerySwatchBoss, kInvalidUID)}),
+    EXPECT_EQ(GetResourceName(
+                  {Options().GetUIDAttrDB(), StoredColorList(kFindSide).GetOr(kColorQuerySwatchBoss, kInvalidUID)}),
               "Blue");
     EXPECT_EQ(Get(kFindColor, "FndW").code, kInvalidSwatchObjectError);
 
@@ -194,8 +198,8 @@ TEST_F(FindPreferencesTest, TheSwatchIsTheScriptsOwnAndANonSwatchIsRefused) {
               kInvalidSwatchObjectError);
     EXPECT_EQ(Set(kFindColor, "FndW", ScriptData("Red")), kInvalidSwatchObjectError);
     EXPECT_EQ(Set(kFindColor, "FndW", ScriptData(InterfacePtr<IScript>())), kInvalidSwatchObjectError);
-    EXPECT_EQ(GetResourceName({Options().GetUIDAttrDB(),
-                               StoredColorList(kFindSide).GetOr(kColorQuerySwatchBoss, kInvalidUID)}),
+    EXPECT_EQ(GetResourceName(
+                  {Options().GetUIDAttrDB(), StoredColorList(kFindSide).GetOr(kColorQuerySwatchBoss, kInvalidUID)}),
               "Red");
 }
 

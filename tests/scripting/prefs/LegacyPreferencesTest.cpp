@@ -12,7 +12,9 @@ constexpr ScriptID kChange = FindChangeScript::kLegacyChangePreferences.preferen
 
 class LegacyPreferencesTest : public ScriptPreferencesTest {
 protected:
-    static void SetMode(ScriptID enumerator) { EXPECT_EQ(Set(kFind, "Fsmd", ScriptData::Enumeration(enumerator)), kSuccess); }
+    static void SetMode(ScriptID enumerator) {
+        EXPECT_EQ(Set(kFind, "Fsmd", ScriptData::Enumeration(enumerator)), kSuccess);
+    }
 };
 
 TEST_F(LegacyPreferencesTest, BothObjectsWorkOnTheCurrentMode) {
@@ -45,8 +47,8 @@ TEST_F(LegacyPreferencesTest, BothObjectsWorkOnTheCurrentMode) {
 TEST_F(LegacyPreferencesTest, ResetsClearOneSideOfTheCurrentMode) {
     SetMode("Ftrs");
     const FindChangeSearchMode mode = kTransliterateSearchMode;
-    for (const ClassID flag : {kCaseSensitiveCmdBoss, kEntireWordCmdBoss, kKanaSensitiveCmdBoss,
-                               kWidthSensitiveCmdBoss, kIncludeMasterPagesCmdBoss}) {
+    for (const ClassID flag : {kCaseSensitiveCmdBoss, kEntireWordCmdBoss, kKanaSensitiveCmdBoss, kWidthSensitiveCmdBoss,
+                               kIncludeMasterPagesCmdBoss}) {
         OptionCommands::SendBool(flag, true, mode);
     }
     OptionCommands::SendString(kFindStringCmdBoss, "old", mode);

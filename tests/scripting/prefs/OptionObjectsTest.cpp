@@ -11,9 +11,16 @@ using Flag = IFindChangeOptions::Flag;
 using enum IFindChangeOptions::Flag;
 
 constexpr ScriptID kAllFlags[] = {"FCsS", "FHWd", "FKnS", "FWdS", "FILS", "FILL", "FIHL", "FIMP", "FIFN", "FSSB"};
-constexpr Flag kFlagOf[] = {kCaseSensitive,       kEntireWord,          kKanaSensitive,      kWidthSensitive,
-                            kIncludeLockedStoriesForFind, kIncludeLockedLayersForFind, kIncludeHiddenLayers,
-                            kIncludeMasterPages,  kIncludeFootnotes,    kSearchBackwards};
+constexpr Flag kFlagOf[] = {kCaseSensitive,
+                            kEntireWord,
+                            kKanaSensitive,
+                            kWidthSensitive,
+                            kIncludeLockedStoriesForFind,
+                            kIncludeLockedLayersForFind,
+                            kIncludeHiddenLayers,
+                            kIncludeMasterPages,
+                            kIncludeFootnotes,
+                            kSearchBackwards};
 
 class OptionObjectsTest : public ScriptPreferencesTest {
 protected:
@@ -67,7 +74,7 @@ TEST_F(OptionObjectsTest, EachObjectSetsAndReadsItsOwnModesFlagsAlone) {
 
 TEST_F(OptionObjectsTest, TheTextOptionsReachTheAddInOfTheTextMode) {
     for (const auto& [property, getter] : {std::pair{ScriptID("FIDi"), &IArabicSearchOptions::GetDiacritics},
-                                          std::pair{ScriptID("FIKa"), &IArabicSearchOptions::GetKashidas}}) {
+                                           std::pair{ScriptID("FIKa"), &IArabicSearchOptions::GetKashidas}}) {
         const bool before = (AddIn().*getter)(kTextSearchMode);
         EXPECT_EQ(Set(Of(kTextSearchMode), property, ScriptData(!before)), kSuccess);
         EXPECT_EQ((AddIn().*getter)(kTextSearchMode), !before);
@@ -106,8 +113,8 @@ TEST_F(OptionObjectsTest, AWriteIsOneCommandThatTheObserversHear) {
     OptionsListener listener;
     EXPECT_EQ(Set(Of(kGlyphSearchMode), "FIMP", ScriptData(true)), kSuccess);
     EXPECT_EQ(Set(Of(kObjectSearchMode), "FOTe", ScriptData::Enumeration("FTFr")), kSuccess);
-    EXPECT_EQ(listener.TakeHeard(), (std::vector<uint32_t>{kIncludeMasterPagesCmdBoss.Get(),
-                                                           kObjectSearchTypeCmdBoss.Get()}));
+    EXPECT_EQ(listener.TakeHeard(),
+              (std::vector<uint32_t>{kIncludeMasterPagesCmdBoss.Get(), kObjectSearchTypeCmdBoss.Get()}));
     Get(Of(kGlyphSearchMode), "FIMP");
     EXPECT_TRUE(listener.TakeHeard().empty());
 }
@@ -127,12 +134,15 @@ TEST_F(OptionObjectsTest, AResetSwitchesItsListOffAndKeepsTheRest) {
     const Row rows[] = {
         {kTextSearchMode, kTavo5ScriptVersion, {kSearchBackwards}},
         {kTransliterateSearchMode, kTavo5ScriptVersion, {kSearchBackwards}},
-        {kGrepSearchMode, kTavo5ScriptVersion,
+        {kGrepSearchMode,
+         kTavo5ScriptVersion,
          {kCaseSensitive, kEntireWord, kKanaSensitive, kWidthSensitive, kIncludeFootnotes, kSearchBackwards}},
         {kGrepSearchMode, kTavo4ScriptVersion, {kCaseSensitive, kEntireWord, kSearchBackwards}},
-        {kGlyphSearchMode, kTavo5ScriptVersion,
+        {kGlyphSearchMode,
+         kTavo5ScriptVersion,
          {kCaseSensitive, kEntireWord, kKanaSensitive, kWidthSensitive, kSearchBackwards}},
-        {kColorSearchMode, kTavo3ScriptVersion,
+        {kColorSearchMode,
+         kTavo3ScriptVersion,
          {kCaseSensitive, kEntireWord, kKanaSensitive, kWidthSensitive, kSearchBackwards}},
     };
     for (const Row& row : rows) {

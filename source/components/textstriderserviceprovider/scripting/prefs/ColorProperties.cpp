@@ -93,8 +93,7 @@ ErrorCode SwatchProperty(const PropertyCall& call) {
 
 ErrorCode TintProperty(const PropertyCall& call) {
     return RunFramed(
-        call, kSuccess,
-        [&](IFindChangeOptions& options, ScriptData* value) { return ReadTint(call, options, value); },
+        call, kSuccess, [&](IFindChangeOptions& options, ScriptData* value) { return ReadTint(call, options, value); },
         [&](IFindChangeOptions&) { return WriteTint(call); });
 }
 

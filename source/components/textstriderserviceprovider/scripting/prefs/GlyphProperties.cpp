@@ -50,10 +50,11 @@ ErrorCode ROSNamesProperty(const PropertyCall& call) {
         [&](IFindChangeOptions&) {
             ROSNames names;
             if (const ErrorCode error = ReadROSNames(call, &names)) return error;
-            const ErrorCode namesSet = ProcessOptionCommand(kFindROSFontGroupCmdBoss, kNoSearchMode, [&](ICommand* command) {
-                return SetCommandData<IStringData>(command, names.registry, IID_IROSREGISTRYSTRINGDATA) &&
-                       SetCommandData<IStringData>(command, names.ordering, IID_IROSORDERINGSTRINGDATA);
-            });
+            const ErrorCode namesSet =
+                ProcessOptionCommand(kFindROSFontGroupCmdBoss, kNoSearchMode, [&](ICommand* command) {
+                    return SetCommandData<IStringData>(command, names.registry, IID_IROSREGISTRYSTRINGDATA) &&
+                           SetCommandData<IStringData>(command, names.ordering, IID_IROSORDERINGSTRINGDATA);
+                });
             if (namesSet) return namesSet;
             const bool use = !names.registry.empty() && !names.ordering.empty();
             return ProcessOptionCommand(kUseROSFontGroupCmdBoss, kNoSearchMode,

@@ -24,8 +24,8 @@ ScriptID OwnClassOf(const PropertyCall& call) {
 
 UID FindStyleNamed(IScript* owner, const ScriptInfo::RequestContext& context, const ZQString& name) {
     const auto utils = UtilsBoss::QueryUtils<IStylePropertyUtils>();
-    const InterfacePtr<IStyleNameTable> styles = utils ? utils->QueryStyleLookup(owner, context, ScriptTypes::kObjectStyle)
-                                                       : nullptr;
+    const InterfacePtr<IStyleNameTable> styles =
+        utils ? utils->QueryStyleLookup(owner, context, ScriptTypes::kObjectStyle) : nullptr;
     return styles ? styles->FindByName(name, 0) : kInvalidUID;
 }
 
@@ -129,8 +129,8 @@ ErrorCode ObjectStyleProperty(const PropertyCall& call) {
         call, kSuccess,
         [&](IFindChangeOptions& options, ScriptData* value) {
             IDataBase* database = options.GetUIDAttrDB();
-            const UID style = database ? options.GetStyle(call.row.side, kObjectStyleKind, database,
-                                                          kObjectSearchMode, WhenMissing::kDrop)
+            const UID style = database ? options.GetStyle(call.row.side, kObjectStyleKind, database, kObjectSearchMode,
+                                                          WhenMissing::kDrop)
                                        : kInvalidUID;
             value->SetString(style ? GetResourceName({database, style}) : ZQString());
             return kSuccess;

@@ -64,8 +64,8 @@ constexpr PropertyRow kChangeTintRow      {"tint", TintProperty,       kFindChan
 // What each object offers.
 
 constexpr PropertyRow kTextOptions[] = {
-    kCaseSensitiveRow, kWholeWordRow,  kKanaSensitiveRow, kWidthSensitiveRow, kDiacriticsRow, kKashidasRow,
-    kLockedStoriesRow, kLockedLayersRow, kHiddenLayersRow, kMasterPagesRow,   kFootnotesRow,  kBackwardsRow,
+    kCaseSensitiveRow, kWholeWordRow,    kKanaSensitiveRow, kWidthSensitiveRow, kDiacriticsRow, kKashidasRow,
+    kLockedStoriesRow, kLockedLayersRow, kHiddenLayersRow,  kMasterPagesRow,    kFootnotesRow,  kBackwardsRow,
 };
 constexpr PropertyRow kGrepOptions[] = {
     kKanaSensitiveRow, kWidthSensitiveRow, kLockedStoriesRow, kLockedLayersRow,
@@ -99,9 +99,9 @@ constexpr PropertyRow kChangeColor[] = {kChangeSwatchRow, kChangeTintRow};
 
 /// Both legacy objects offer the same, for whichever mode is current.
 constexpr PropertyRow kLegacy[] = {
-    kLegacyFindRow, kLegacyChangeRow, kCaseSensitiveRow, kWholeWordRow, kKanaSensitiveRow,
-    kWidthSensitiveRow, kLockedStoriesRow, kLockedLayersRow, kHiddenLayersRow, kMasterPagesRow,
-    kFootnotesRow, kSearchModeRow, kCharStyleRow, kParaStyleRow,
+    kLegacyFindRow,     kLegacyChangeRow,  kCaseSensitiveRow, kWholeWordRow,    kKanaSensitiveRow,
+    kWidthSensitiveRow, kLockedStoriesRow, kLockedLayersRow,  kHiddenLayersRow, kMasterPagesRow,
+    kFootnotesRow,      kSearchModeRow,    kCharStyleRow,     kParaStyleRow,
 };
 
 struct ProviderRecord {

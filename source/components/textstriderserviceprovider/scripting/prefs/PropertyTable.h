@@ -3,8 +3,8 @@
 #include <span>
 
 #include "IFindChangeOptions.h"
-#include "scripting/FindChangeScriptIDs.h"
 #include "host/script/IScriptRequestData.h"
+#include "scripting/FindChangeScriptIDs.h"
 
 // The find, change and option objects that scripts see are tables: each row names a property, the kind of value that
 // it holds and where that value lives in the options. One handler serves every row of a kind, and one provider class

@@ -83,8 +83,8 @@ ErrorCode ResetOptions(const ResetCall& call, std::span<const OptionReset> entri
     CommandSequence sequence = CmdUtils::BeginCommandSequence();
     for (const OptionReset& entry : entries) {
         const ErrorCode error = ProcessReporting(entry.command, call.mode, [&](ICommand* command) {
-            const bool on = entry.value == kOnFromVersion5 &&
-                            call.request->GetRequestContext().GetVersion() >= kTavo5ScriptVersion;
+            const bool on =
+                entry.value == kOnFromVersion5 && call.request->GetRequestContext().GetVersion() >= kTavo5ScriptVersion;
             return SetCommandData<IBoolData>(command, on);
         });
         if (error) return error;

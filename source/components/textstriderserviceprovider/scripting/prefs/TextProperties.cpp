@@ -8,10 +8,9 @@ namespace ScriptPreferences {
 namespace {
 
 constexpr EnumeratorRow kCharTypes[] = {
-    {"FHwK", kCharTypeHalfWidthKatakana},   {"FHwR", kCharTypeHalfWidthRoman},
-    {"FFwH", kCharTypeFullWidthHiragana},   {"FFwK", kCharTypeFullWidthKatakana},
-    {"FFwR", kCharTypeFullWidthRoman},      {"WAdi", kCharTypeWesternArabicDigits},
-    {"AIdi", kCharTypeArabicIndicDigits},   {"difa", kCharTypeFarsiDigits},
+    {"FHwK", kCharTypeHalfWidthKatakana}, {"FHwR", kCharTypeHalfWidthRoman}, {"FFwH", kCharTypeFullWidthHiragana},
+    {"FFwK", kCharTypeFullWidthKatakana}, {"FFwR", kCharTypeFullWidthRoman}, {"WAdi", kCharTypeWesternArabicDigits},
+    {"AIdi", kCharTypeArabicIndicDigits}, {"difa", kCharTypeFarsiDigits},
 };
 
 struct CaseOptionRow {
