@@ -10,7 +10,7 @@
 #include "host/text/IArabicSearchOptions.h"
 #include "plugins/FactoryRecord.h"
 #include "scripting/prefs/PropertyTable.h"
-#include "scripting/prefs/ResetValidation.h"
+#include "scripting/FindChangeScriptingUtils.h"
 
 namespace ScriptPreferences {
 namespace {
@@ -169,7 +169,7 @@ public:
         if (object == std::end(fDefinition.objects) || !request->IsPropertyPut()) {
             return PrefsScriptProvider::AccessPreference(preference, request, script);
         }
-        if (const ErrorCode error = ValidateResetToNothing(request, preference)) return error;
+        if (const ErrorCode error = FindChangeScripting::ValidateResetToNothing(request, preference)) return error;
         const std::optional<FindChangeSearchMode> mode = GetMode();
         if (!mode) {
             ErrorUtils::ZQSetGlobalErrorCode(kFailure);
