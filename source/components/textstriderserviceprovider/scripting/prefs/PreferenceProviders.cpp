@@ -9,8 +9,8 @@
 #include "host/script/CScriptProvider.h"
 #include "host/text/IArabicSearchOptions.h"
 #include "plugins/FactoryRecord.h"
-#include "scripting/prefs/PropertyTable.h"
 #include "scripting/FindChangeScriptingUtils.h"
+#include "scripting/prefs/PropertyTable.h"
 
 namespace ScriptPreferences {
 namespace {
