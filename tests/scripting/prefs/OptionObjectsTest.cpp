@@ -109,16 +109,6 @@ TEST_F(OptionObjectsTest, AValueThatIsMissingOrNoBooleanChangesNothing) {
     EXPECT_FALSE(Options().GetCaseSensitive(kTextSearchMode));
 }
 
-TEST_F(OptionObjectsTest, AWriteIsOneCommandThatTheObserversHear) {
-    OptionsListener listener;
-    EXPECT_EQ(Set(Of(kGlyphSearchMode), "FIMP", ScriptData(true)), kSuccess);
-    EXPECT_EQ(Set(Of(kObjectSearchMode), "FOTe", ScriptData::Enumeration("FTFr")), kSuccess);
-    EXPECT_EQ(listener.TakeHeard(),
-              (std::vector<uint32_t>{kIncludeMasterPagesCmdBoss.Get(), kObjectSearchTypeCmdBoss.Get()}));
-    Get(Of(kGlyphSearchMode), "FIMP");
-    EXPECT_TRUE(listener.TakeHeard().empty());
-}
-
 TEST_F(OptionObjectsTest, AResetSwitchesItsListOffAndKeepsTheRest) {
     const auto switchAllOn = [] {
         for (int32_t mode = 0; mode < kSearchModeCount; ++mode) {

@@ -40,7 +40,7 @@ ErrorCode WriteSwatch(const PropertyCall& call) {
     if (!swatch) return kInvalidSwatchObjectError;
     const UIDRef swatchRef = GetUIDRef(swatch);
     const AttributeBossList list{{kColorQuerySwatchBoss, swatchRef.GetUID()}};
-    return ProcessOptionCommand(kFindChangeColorCmdBoss, kNoSearchMode, [&](ICommand* command) {
+    return ProcessOptionCommand(call.row.command, kNoSearchMode, [&](ICommand* command) {
         command->SetItemList(UIDList(swatchRef.GetDataBase()));
         return SetCommandData<IBoolData>(command, call.row.side == kFindSide) &&
                SetCommandData<IAttributeListData>(command, list);
@@ -75,7 +75,7 @@ ErrorCode WriteTint(const PropertyCall& call) {
                      : kScriptValueOutOfRangeError;
     }
     const AttributeBossList list{{call.row.attribute, tint}};
-    return ProcessOptionCommand(kFindChangeColorCmdBoss, kNoSearchMode, [&](ICommand* command) {
+    return ProcessOptionCommand(call.row.command, kNoSearchMode, [&](ICommand* command) {
         command->SetItemList(UIDList(GetWorkspaceDataBase()));
         return SetCommandData<IBoolData>(command, isFind) && SetCommandData<IAttributeListData>(command, list);
     });

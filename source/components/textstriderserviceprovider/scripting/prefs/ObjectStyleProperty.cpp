@@ -111,7 +111,7 @@ ErrorCode WriteObjectStyle(const PropertyCall& call) {
     StyleChoice choice{call.script->GetDataBase(call.GetContext()), kInvalidUID};
     if (const ErrorCode error = ChooseStyle(call, value, &choice)) return error;
 
-    const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(kFindChangeFormatCmdBoss);
+    const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(call.row.command);
     const InterfacePtr<IFindChangeFormatCmdData> data(command);
     if (!data) return kFailure;
     if (const InterfacePtr<IIntData> mode{command, IID_ISEARCHMODEDATA}) mode->Set(kObjectSearchMode);

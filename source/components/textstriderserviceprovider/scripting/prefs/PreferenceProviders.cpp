@@ -43,9 +43,9 @@ constexpr PropertyRow kLegacyFindRow      {"FndT", StringProperty,     kFindStri
 constexpr PropertyRow kLegacyChangeRow    {"ChgT", StringProperty,     kReplaceStringCmdBoss,               {}, kChangeSide};
 constexpr PropertyRow kFindStringRow      {"FndW", StringProperty,     kFindStringCmdBoss,                  {}, kFindSide};
 constexpr PropertyRow kChangeStringRow    {"Chgo", StringProperty,     kReplaceStringCmdBoss,               {}, kChangeSide};
-constexpr PropertyRow kCaseOptionRow      {"ccfc", CaseOptionProperty};
-constexpr PropertyRow kCondModeRow        {"CHcm", CondModeProperty};
-constexpr PropertyRow kXMLTagRow          {"XMLt", XMLTagProperty};
+constexpr PropertyRow kCaseOptionRow      {"ccfc", CaseOptionProperty, kFindChangeFormatCmdBoss};
+constexpr PropertyRow kCondModeRow        {"CHcm", CondModeProperty,   kFindChangeFormatCmdBoss};
+constexpr PropertyRow kXMLTagRow          {"XMLt", XMLTagProperty,     kFindChangeFormatCmdBoss};
 constexpr PropertyRow kFindCharTypeRow    {"FCTy", CharTypeProperty,   kFindCharacterTypeCmdBoss,           {}, kFindSide};
 constexpr PropertyRow kChangeCharTypeRow  {"CCTy", CharTypeProperty,   kReplaceCharacterTypeCmdBoss,        {}, kChangeSide};
 constexpr PropertyRow kFindGlyphRow       {"Fgid", GlyphIDProperty,    kFindChangeGlyphIDCmdBoss,           {}, kFindSide};

@@ -33,7 +33,7 @@ constexpr EnumeratorRow kCondModes[] = {
 /// Changes the change format of the call's mode through `edit`, which answers an error to change nothing.
 template <class Edit>
 ErrorCode EditChangeFormat(const PropertyCall& call, Edit edit) {
-    const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(kFindChangeFormatCmdBoss);
+    const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(call.row.command);
     const InterfacePtr<IFindChangeFormatCmdData> data(command);
     if (!data) return kFailure;
     if (const InterfacePtr<IIntData> mode{command, IID_ISEARCHMODEDATA}) mode->Set(call.mode);
