@@ -19,46 +19,59 @@ using namespace FindChangeScript;
 using enum IFindChangeOptions::Flag;
 using enum Extraction;
 
-// The properties, each once. Columns: script ID, handler, the command that a write processes, then what the handler
-// needs besides: the flag, the side, the colour attribute, and whether a write insists on a value.
-// clang-format off
-constexpr PropertyRow kCaseSensitiveRow   {"FCsS", FlagProperty,       kCaseSensitiveCmdBoss,               kCaseSensitive};
-constexpr PropertyRow kWholeWordRow       {"FHWd", FlagProperty,       kEntireWordCmdBoss,                  kEntireWord};
-constexpr PropertyRow kKanaSensitiveRow   {"FKnS", FlagProperty,       kKanaSensitiveCmdBoss,               kKanaSensitive};
-constexpr PropertyRow kWidthSensitiveRow  {"FWdS", FlagProperty,       kWidthSensitiveCmdBoss,              kWidthSensitive};
-constexpr PropertyRow kLockedStoriesRow   {"FILS", FlagProperty,       kIncludeLockedStoriesForFindCmdBoss, kIncludeLockedStoriesForFind, kFindSide, {}, kMustSucceed};
-constexpr PropertyRow kLockedLayersRow    {"FILL", FlagProperty,       kIncludeLockedLayersForFindCmdBoss,  kIncludeLockedLayersForFind,  kFindSide, {}, kMustSucceed};
-constexpr PropertyRow kHiddenLayersRow    {"FIHL", FlagProperty,       kIncludeHiddenLayersCmdBoss,         kIncludeHiddenLayers,         kFindSide, {}, kMustSucceed};
-constexpr PropertyRow kMasterPagesRow     {"FIMP", FlagProperty,       kIncludeMasterPagesCmdBoss,          kIncludeMasterPages,          kFindSide, {}, kMustSucceed};
-constexpr PropertyRow kFootnotesRow       {"FIFN", FlagProperty,       kIncludeFootnotesCmdBoss,            kIncludeFootnotes,            kFindSide, {}, kMustSucceed};
-constexpr PropertyRow kBackwardsRow       {"FSSB", FlagProperty,       kSearchBackwardsCmdBoss,             kSearchBackwards,             kFindSide, {}, kMustSucceed};
-constexpr PropertyRow kDiacriticsRow      {"FIDi", DiacriticsProperty, kDiacriticsCmdBoss};
-constexpr PropertyRow kKashidasRow        {"FIKa", KashidasProperty,   kKashidasCmdBoss};
-constexpr PropertyRow kObjectTypeRow      {"FOTe", ObjectTypeProperty, kObjectSearchTypeCmdBoss};
-constexpr PropertyRow kSearchModeRow      {"Fsmd", SearchModeProperty, kFindSearchModeCmdBoss};
+/// A flag of the options, for the object's mode.
+constexpr PropertyRow FlagRow(ScriptID property, ClassID command, IFindChangeOptions::Flag flag,
+                              Extraction extraction = kGoOn) {
+    return {.property = property, .handler = FlagProperty, .command = command, .flag = flag, .extraction = extraction};
+}
 
-constexpr PropertyRow kCharStyleRow       {"crst", StyleProperty};
-constexpr PropertyRow kParaStyleRow       {"prst", StyleProperty};
-constexpr PropertyRow kLegacyFindRow      {"FndT", StringProperty,     kFindStringCmdBoss,                  {}, kFindSide};
-constexpr PropertyRow kLegacyChangeRow    {"ChgT", StringProperty,     kReplaceStringCmdBoss,               {}, kChangeSide};
-constexpr PropertyRow kFindStringRow      {"FndW", StringProperty,     kFindStringCmdBoss,                  {}, kFindSide};
-constexpr PropertyRow kChangeStringRow    {"Chgo", StringProperty,     kReplaceStringCmdBoss,               {}, kChangeSide};
-constexpr PropertyRow kCaseOptionRow      {"ccfc", CaseOptionProperty, kFindChangeFormatCmdBoss};
-constexpr PropertyRow kCondModeRow        {"CHcm", CondModeProperty,   kFindChangeFormatCmdBoss};
-constexpr PropertyRow kXMLTagRow          {"XMLt", XMLTagProperty,     kFindChangeFormatCmdBoss};
-constexpr PropertyRow kFindCharTypeRow    {"FCTy", CharTypeProperty,   kFindCharacterTypeCmdBoss,           {}, kFindSide};
-constexpr PropertyRow kChangeCharTypeRow  {"CCTy", CharTypeProperty,   kReplaceCharacterTypeCmdBoss,        {}, kChangeSide};
-constexpr PropertyRow kFindGlyphRow       {"Fgid", GlyphIDProperty,    kFindChangeGlyphIDCmdBoss,           {}, kFindSide};
-constexpr PropertyRow kChangeGlyphRow     {"Fgid", GlyphIDProperty,    kFindChangeGlyphIDCmdBoss,           {}, kChangeSide};
-constexpr PropertyRow kROSNamesRow        {"Fros", ROSNamesProperty};
-constexpr PropertyRow kFindObjectStyleRow {"fcos", ObjectStyleProperty, kFindChangeFormatCmdBoss,           {}, kFindSide};
-constexpr PropertyRow kChangeObjStyleRow  {"fcos", ObjectStyleProperty, kFindChangeFormatCmdBoss,           {}, kChangeSide};
-constexpr PropertyRow kFindSwatchRow      {"FndW", SwatchProperty,     kFindChangeColorCmdBoss,             {}, kFindSide};
-constexpr PropertyRow kChangeSwatchRow    {"Chgo", SwatchProperty,     kFindChangeColorCmdBoss,             {}, kChangeSide};
-constexpr PropertyRow kFindTintRow        {"tint", TintProperty,       kFindChangeColorCmdBoss,             {}, kFindSide,   kColorQueryTintBoss};
-constexpr PropertyRow kTintFromRow        {"FCLL", TintProperty,       kFindChangeColorCmdBoss,             {}, kFindSide,   kColorQueryTintFromBoss};
-constexpr PropertyRow kTintToRow          {"FCUL", TintProperty,       kFindChangeColorCmdBoss,             {}, kFindSide,   kColorQueryTintToBoss};
-constexpr PropertyRow kChangeTintRow      {"tint", TintProperty,       kFindChangeColorCmdBoss,             {}, kChangeSide, kColorQueryTintBoss};
+/// A property of the find or of the change side.
+constexpr PropertyRow SidedRow(ScriptID property, PropertyHandler handler, ClassID command, FindChangeSide side,
+                               ClassID attribute = {}) {
+    return {.property = property, .handler = handler, .command = command, .side = side, .attribute = attribute};
+}
+
+// The properties, each once: script ID, handler and the command that a write processes, then what the handler needs
+// besides.
+// clang-format off
+constexpr PropertyRow kCaseSensitiveRow   = FlagRow("FCsS", kCaseSensitiveCmdBoss,               kCaseSensitive);
+constexpr PropertyRow kWholeWordRow       = FlagRow("FHWd", kEntireWordCmdBoss,                  kEntireWord);
+constexpr PropertyRow kKanaSensitiveRow   = FlagRow("FKnS", kKanaSensitiveCmdBoss,               kKanaSensitive);
+constexpr PropertyRow kWidthSensitiveRow  = FlagRow("FWdS", kWidthSensitiveCmdBoss,              kWidthSensitive);
+constexpr PropertyRow kLockedStoriesRow   = FlagRow("FILS", kIncludeLockedStoriesForFindCmdBoss, kIncludeLockedStoriesForFind, kMustSucceed);
+constexpr PropertyRow kLockedLayersRow    = FlagRow("FILL", kIncludeLockedLayersForFindCmdBoss,  kIncludeLockedLayersForFind,  kMustSucceed);
+constexpr PropertyRow kHiddenLayersRow    = FlagRow("FIHL", kIncludeHiddenLayersCmdBoss,         kIncludeHiddenLayers,         kMustSucceed);
+constexpr PropertyRow kMasterPagesRow     = FlagRow("FIMP", kIncludeMasterPagesCmdBoss,          kIncludeMasterPages,          kMustSucceed);
+constexpr PropertyRow kFootnotesRow       = FlagRow("FIFN", kIncludeFootnotesCmdBoss,            kIncludeFootnotes,            kMustSucceed);
+constexpr PropertyRow kBackwardsRow       = FlagRow("FSSB", kSearchBackwardsCmdBoss,             kSearchBackwards,             kMustSucceed);
+
+constexpr PropertyRow kDiacriticsRow      = {"FIDi", DiacriticsProperty,  kDiacriticsCmdBoss};
+constexpr PropertyRow kKashidasRow        = {"FIKa", KashidasProperty,    kKashidasCmdBoss};
+constexpr PropertyRow kObjectTypeRow      = {"FOTe", ObjectTypeProperty,  kObjectSearchTypeCmdBoss};
+constexpr PropertyRow kSearchModeRow      = {"Fsmd", SearchModeProperty,  kFindSearchModeCmdBoss};
+constexpr PropertyRow kCharStyleRow       = {"crst", StyleProperty};
+constexpr PropertyRow kParaStyleRow       = {"prst", StyleProperty};
+constexpr PropertyRow kCaseOptionRow      = {"ccfc", CaseOptionProperty,  kFindChangeFormatCmdBoss};
+constexpr PropertyRow kCondModeRow        = {"CHcm", CondModeProperty,    kFindChangeFormatCmdBoss};
+constexpr PropertyRow kXMLTagRow          = {"XMLt", XMLTagProperty,      kFindChangeFormatCmdBoss};
+constexpr PropertyRow kROSNamesRow        = {"Fros", ROSNamesProperty};
+
+constexpr PropertyRow kLegacyFindRow      = SidedRow("FndT", StringProperty,      kFindStringCmdBoss,           kFindSide);
+constexpr PropertyRow kLegacyChangeRow    = SidedRow("ChgT", StringProperty,      kReplaceStringCmdBoss,        kChangeSide);
+constexpr PropertyRow kFindStringRow      = SidedRow("FndW", StringProperty,      kFindStringCmdBoss,           kFindSide);
+constexpr PropertyRow kChangeStringRow    = SidedRow("Chgo", StringProperty,      kReplaceStringCmdBoss,        kChangeSide);
+constexpr PropertyRow kFindCharTypeRow    = SidedRow("FCTy", CharTypeProperty,    kFindCharacterTypeCmdBoss,    kFindSide);
+constexpr PropertyRow kChangeCharTypeRow  = SidedRow("CCTy", CharTypeProperty,    kReplaceCharacterTypeCmdBoss, kChangeSide);
+constexpr PropertyRow kFindGlyphRow       = SidedRow("Fgid", GlyphIDProperty,     kFindChangeGlyphIDCmdBoss,    kFindSide);
+constexpr PropertyRow kChangeGlyphRow     = SidedRow("Fgid", GlyphIDProperty,     kFindChangeGlyphIDCmdBoss,    kChangeSide);
+constexpr PropertyRow kFindObjectStyleRow = SidedRow("fcos", ObjectStyleProperty, kFindChangeFormatCmdBoss,     kFindSide);
+constexpr PropertyRow kChangeObjStyleRow  = SidedRow("fcos", ObjectStyleProperty, kFindChangeFormatCmdBoss,     kChangeSide);
+constexpr PropertyRow kFindSwatchRow      = SidedRow("FndW", SwatchProperty,      kFindChangeColorCmdBoss,      kFindSide);
+constexpr PropertyRow kChangeSwatchRow    = SidedRow("Chgo", SwatchProperty,      kFindChangeColorCmdBoss,      kChangeSide);
+constexpr PropertyRow kFindTintRow        = SidedRow("tint", TintProperty,        kFindChangeColorCmdBoss,      kFindSide,   kColorQueryTintBoss);
+constexpr PropertyRow kTintFromRow        = SidedRow("FCLL", TintProperty,        kFindChangeColorCmdBoss,      kFindSide,   kColorQueryTintFromBoss);
+constexpr PropertyRow kTintToRow          = SidedRow("FCUL", TintProperty,        kFindChangeColorCmdBoss,      kFindSide,   kColorQueryTintToBoss);
+constexpr PropertyRow kChangeTintRow      = SidedRow("tint", TintProperty,        kFindChangeColorCmdBoss,      kChangeSide, kColorQueryTintBoss);
 // clang-format on
 
 // What each object offers.
