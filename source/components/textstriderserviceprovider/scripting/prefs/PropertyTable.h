@@ -48,24 +48,13 @@ struct ResetCall {
     FindChangeSearchMode mode;
 };
 
-/// How the reset of an option object sets one flag.
-enum class ResetValue {
-    kOff,
-    kOnFromVersion5,  ///< on for scripts of version 5 and later, off for older ones
-};
-
-struct OptionReset {
-    ClassID command;
-    ResetValue value;
-};
-
 /// One object that a provider serves, under the application's property that gives it.
 struct PreferenceObjectDefinition {
     FindChangeScript::PreferenceObject ids;
     ErrorCode (*reset)(const ResetCall& call);
 };
 
-/// The objects of a provider work on this mode, or on the one that the options hold when they are asked.
+/// As the mode of a provider: whichever mode the options hold when a property is asked for.
 inline constexpr int32_t kCurrentSearchMode = -1;
 
 /// The objects that a provider does not fill have no reset.

@@ -9,6 +9,17 @@
 namespace ScriptPreferences {
 namespace {
 
+/// How the reset of an option object sets one flag.
+enum class ResetValue {
+    kOff,
+    kOnFromVersion5,  ///< on for scripts of version 5 and later, off for older ones
+};
+
+struct OptionReset {
+    ClassID command;
+    ResetValue value;
+};
+
 using enum ResetValue;
 
 // clang-format off
