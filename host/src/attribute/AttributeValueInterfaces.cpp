@@ -22,14 +22,12 @@ struct Conversion {
 
 template <>
 struct Conversion<int16_t> {
-    static int16_t From(const AttributeValue& value) {
-        return static_cast<int16_t>(Conversion<int32_t>::From(value));
-    }
+    static int16_t From(const AttributeValue& value) { return static_cast<int16_t>(Conversion<int32_t>::From(value)); }
     static AttributeValue To(int16_t value, const AttributeValue&) { return int32_t{value}; }
 };
 
 template <class Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 struct Conversion<Enum> {
     static Enum From(const AttributeValue& value) { return static_cast<Enum>(Conversion<int32_t>::From(value)); }
     static AttributeValue To(Enum value, const AttributeValue&) { return static_cast<int32_t>(value); }
@@ -152,17 +150,28 @@ std::vector<InterfaceDefinition> Adapters() {
 }
 
 constexpr InterfaceDefinition kEnumInterfaces[] = {
-    Host<ValueAdapter<ITextAttrAlign>>(),           Host<ValueAdapter<ITextAttrBalanceStyle>>(),
-    Host<ValueAdapter<ITextAttrBreakBeforeMode>>(), Host<ValueAdapter<ITextAttrCapitalMode>>(),
-    Host<ValueAdapter<ITextAttrFigureStyle>>(),     Host<ValueAdapter<ITextAttrListType>>(),
-    Host<ValueAdapter<ITextAttrOTPosForm>>(),       Host<ValueAdapter<ITextAttrPositionMode>>(),
-    Host<ValueAdapter<ITextAttrUnderlineMode>>(),   Host<ValueAdapter<ITextAttrRubyAlign>>(),
-    Host<ValueAdapter<ITextAttrRubyOverhang>>(),    Host<ValueAdapter<ITextAttrKinsokuType>>(),
-    Host<ValueAdapter<ITextAttrKinsokuHangType>>(), Host<ValueAdapter<ITextAttrLeadingModel>>(),
-    Host<ValueAdapter<ITextAttrGridAlignment>>(),   Host<ValueAdapter<ITextAttrRubyAdjustParent>>(),
-    Host<ValueAdapter<ITextAttrGlyphForm>>(),       Host<ValueAdapter<IKashidaAttr>>(),
-    Host<ValueAdapter<IDigitsAttr>>(),              Host<ValueAdapter<IParagraphDirAttr>>(),
-    Host<ValueAdapter<IJustifMethodAttr>>(),        Host<ValueAdapter<IDiacVPosAttr>>(),
+    Host<ValueAdapter<ITextAttrAlign>>(),
+    Host<ValueAdapter<ITextAttrBalanceStyle>>(),
+    Host<ValueAdapter<ITextAttrBreakBeforeMode>>(),
+    Host<ValueAdapter<ITextAttrCapitalMode>>(),
+    Host<ValueAdapter<ITextAttrFigureStyle>>(),
+    Host<ValueAdapter<ITextAttrListType>>(),
+    Host<ValueAdapter<ITextAttrOTPosForm>>(),
+    Host<ValueAdapter<ITextAttrPositionMode>>(),
+    Host<ValueAdapter<ITextAttrUnderlineMode>>(),
+    Host<ValueAdapter<ITextAttrRubyAlign>>(),
+    Host<ValueAdapter<ITextAttrRubyOverhang>>(),
+    Host<ValueAdapter<ITextAttrKinsokuType>>(),
+    Host<ValueAdapter<ITextAttrKinsokuHangType>>(),
+    Host<ValueAdapter<ITextAttrLeadingModel>>(),
+    Host<ValueAdapter<ITextAttrGridAlignment>>(),
+    Host<ValueAdapter<ITextAttrRubyAdjustParent>>(),
+    Host<ValueAdapter<ITextAttrGlyphForm>>(),
+    Host<ValueAdapter<IKashidaAttr>>(),
+    Host<ValueAdapter<IDigitsAttr>>(),
+    Host<ValueAdapter<IParagraphDirAttr>>(),
+    Host<ValueAdapter<IJustifMethodAttr>>(),
+    Host<ValueAdapter<IDiacVPosAttr>>(),
     Host<ValueAdapter<IDirOverrideAttr>>(),
 };
 

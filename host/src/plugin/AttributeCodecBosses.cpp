@@ -70,9 +70,8 @@ constexpr ClassID kStrokeTypeAttributes[] = {kStrokeTypeAttrBoss, kVerticalRuleT
 
 /// The kinds of object that the by-name codec can name.
 constexpr ResourceKind kNamedByUIDCodec[] = {
-    ResourceKind::kSwatch,        ResourceKind::kFontFamily,   ResourceKind::kCharacterStyle,
-    ResourceKind::kLanguage,      ResourceKind::kNumberingList, ResourceKind::kKinsokuTable,
-    ResourceKind::kMojikumiTable,
+    ResourceKind::kSwatch,        ResourceKind::kFontFamily,   ResourceKind::kCharacterStyle, ResourceKind::kLanguage,
+    ResourceKind::kNumberingList, ResourceKind::kKinsokuTable, ResourceKind::kMojikumiTable,
 };
 
 ImplementationID ReferenceCodec(const AttributeInfo& attribute) {
@@ -81,7 +80,7 @@ ImplementationID ReferenceCodec(const AttributeInfo& attribute) {
         return kFCGraphicAttrImpExpUIDImpl;
     }
     return std::ranges::count(kNamedByUIDCodec, attribute.type.refersTo) > 0 ? kFCAttrImpExpUIDImpl
-                                                                              : ImplementationID();
+                                                                             : ImplementationID();
 }
 
 ImplementationID CodecOf(const AttributeInfo& attribute) {

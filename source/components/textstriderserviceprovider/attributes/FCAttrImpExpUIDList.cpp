@@ -40,7 +40,8 @@ std::vector<UID> FindConditions(const IWorkspace& workspace, const WideString& t
     const boost::tokenizer<Separator, WideString::const_iterator, WideString> names(text, Separator(separators));
     std::vector<UID> conditions;
     for (const WideString& name : names) {
-        if (const UID condition = workspace.Find(ResourceKind::kCondition, ToUTF8(name))) conditions.push_back(condition);
+        if (const UID condition = workspace.Find(ResourceKind::kCondition, ToUTF8(name)))
+            conditions.push_back(condition);
     }
     return conditions;
 }

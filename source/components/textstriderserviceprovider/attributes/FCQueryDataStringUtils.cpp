@@ -14,8 +14,10 @@ struct TechnologyName {
 };
 
 constexpr TechnologyName kTechnologyNames[] = {
-    {FontTechnology::kType1, U"Type1"},     {FontTechnology::kTrueType, U"TrueType"},
-    {FontTechnology::kCIDKeyed, U"CID-Keyed"}, {FontTechnology::kBitmap, U"Bitmap"},
+    {FontTechnology::kType1, U"Type1"},
+    {FontTechnology::kTrueType, U"TrueType"},
+    {FontTechnology::kCIDKeyed, U"CID-Keyed"},
+    {FontTechnology::kBitmap, U"Bitmap"},
     {FontTechnology::kKWM, U"KWM"},
 };
 

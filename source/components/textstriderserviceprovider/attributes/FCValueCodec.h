@@ -53,7 +53,9 @@ struct WholeNumberText {
 /// A class as the signed decimal of its 32 bits. `IsAccepted` may refuse a class that was read.
 template <bool (*IsAccepted)(ClassID) = nullptr>
 struct ClassText {
-    static WideString Write(ClassID value) { return FCAttrImpExpUtils::NumberToText(static_cast<int32_t>(value.Get())); }
+    static WideString Write(ClassID value) {
+        return FCAttrImpExpUtils::NumberToText(static_cast<int32_t>(value.Get()));
+    }
 
     static std::optional<ClassID> Read(const WideString& text) {
         const auto number = FCAttrImpExpUtils::ReadCheckedNumber(text);

@@ -2,8 +2,8 @@
 
 #include "attributes/FCAttrImpExpUtils.h"
 #include "attributes/FCQueryDataStringUtils.h"
-#include "host/core/Assert.h"
 #include "host/attribute/Resources.h"
+#include "host/core/Assert.h"
 #include "host/core/Session.h"
 #include "host/core/StringUtils.h"
 #include "host/font/IFontMgr.h"

@@ -23,7 +23,8 @@ void Write(IXMLOutStream& stream, const WideString& elementName, ClassID attrCla
     stream.Push(elementName,
                 FCAttrImpExpUtils::WithClass(attrClass, {{names::kValue, ToWide(style.GetFontStyleName())}}), true);
     if (style.CountDesignAxes() >= 1) {
-        for (const int32_t axis : style.GetDesignAxes()) stream.WriteElement(names::kAxes, {{names::kValue, axisText(axis)}}, true);
+        for (const int32_t axis : style.GetDesignAxes())
+            stream.WriteElement(names::kAxes, {{names::kValue, axisText(axis)}}, true);
     }
     stream.Pop(true);
 }
