@@ -51,3 +51,39 @@ TEST(FileSearch, ChangeWritesOnlyWhatItShould) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Query(int mode, const std::string& description) {
+    return R"(<?xml version="1.0"?><Query><Header><Version major="5" minor="1"/><QueryType value="" qid=")" +
+           std::to_string(mode) + R"("/></Header><Description>)" + description + "</Description></Query>";
+}
+
+TEST(FileSearch, AQueryMustLoadWholeOrNothingIsSearched) {
+    const TemporaryFolder folder;
+    const std::string a = folder.Write("a.txt", "Cat cats\ncat\n");
+    folder.Write("cat.xml", Query(0, R"(<FindString value="cat"/><ReplaceString value="dog"/>)"
+                                     R"(<FindChangeOptions><CaseSensitive value="1"/></FindChangeOptions>)"));
+    folder.Write("words.xml", Query(1, R"(<FindExpression value="\b\w{4}\b"/>)"));
+    folder.Write("future.xml", Query(9, ""));
+    folder.Write("partial.xml", Query(0, R"(<FindString value="cat"/><ReplaceString value="dog"/><FindFormatSettings>)"
+                                         R"(<TextAttribute type="cstyle" value="Missing"/></FindFormatSettings>)"));
+    const auto run = [&](const std::string& arguments) {
+        return RunShell("cd " + folder.Path() + " && findchange " + arguments);
+    };
+
+    EXPECT_EQ(run("find --query cat.xml a.txt").output, "a.txt:main:4-7: cat\na.txt:main:9-12: cat\n");
+    EXPECT_EQ(run("find --query words.xml --case-sensitive a.txt").output, "a.txt:main:4-8: cats\n");
+    for (const char* query : {"future.xml", "partial.xml", "none.xml"}) {
+        for (const char* command : {"find", "change --in-place"}) {
+            const ShellResult result = run(std::string(command) + " --query " + query + " a.txt");
+            EXPECT_EQ(result.status, 2) << command << " " << query;
+            EXPECT_THAT(result.output, testing::StartsWith(std::string("findchange: a.txt: ") + query + ": "));
+        }
+    }
+    EXPECT_EQ(ReadFile(a), "Cat cats\ncat\n");
+    EXPECT_EQ(run("change --query cat.xml --in-place a.txt").output, "2\n");
+    EXPECT_EQ(ReadFile(a), "Cat dogs\ndog\n");
+}
+
+}  // namespace
