@@ -1,10 +1,11 @@
 # The everyday commands. Each installs and builds whatever it needs.
-.PHONY: run test test-sanitized bench build packages format format-check tidy clean
+.PHONY: run test test-sanitized fuzz bench build packages format format-check tidy clean
 
 SOURCES = $(shell find source host tools tests $(wildcard bench fuzz) -name '*.h' -o -name '*.cpp')
 
 run: build
 	examples/tidy-typography.sh
+	examples/script-requests.sh
 
 test: build
 	ctest --preset release
@@ -13,6 +14,10 @@ test-sanitized: packages
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+# FUZZ_SECONDS for each target; CI runs them briefly.
+fuzz: packages
+	scripts/fuzz.sh $(FUZZ_SECONDS)
 
 bench: build
 	cmake --build --preset release --target findchange_bench

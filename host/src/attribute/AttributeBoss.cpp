@@ -1,5 +1,7 @@
 #include "attribute/AttributeBoss.h"
 
+#include "attribute/AttributeValueInterfaces.h"
+
 namespace standin {
 namespace {
 
@@ -13,7 +15,10 @@ public:
 }  // namespace
 
 BossDefinition DefineAttributeBoss(const AttributeInfo& attribute) {
-    return {attribute.id, {Host<AttributeData>()}};
+    BossDefinition definition{attribute.id, {Host<AttributeData>()}};
+    std::ranges::copy(DefineValueInterfaces(attribute.type), std::back_inserter(definition.interfaces));
+    if (const auto codec = DefineAttributeCodec(attribute)) definition.interfaces.push_back(*codec);
+    return definition;
 }
 
 }  // namespace standin

@@ -17,11 +17,14 @@ using IFileData = IData<QXFile, 0xE03>;
 
 namespace FileUtils {
 
-/// A folder within the user's settings folder. It is not created.
+/// A folder within the user's settings folder. It is not created. It names nothing (an empty path) while the host has
+/// no settings folder, or when `subfolder` is no single name (see AppendPath).
 QXFile GetAppRoamingDataFolder(std::string_view subfolder);
 /// A folder within that of the ready-made settings, which is "Presets" in the user's settings folder.
 QXFile GetPresetsFolder(std::string_view subfolder);
 
+/// Appends one name. A name that could lead elsewhere (empty, "." or "..", or with a slash or a null character), or a
+/// folder that names nothing, makes `folder` name nothing, so that no name from outside can reach beyond the folder.
 void AppendPath(QXFile& folder, std::string_view name);
 /// Appends "Roman", "Japanese" or "MiddleEastern".
 void AppendLocalizedFolder(QXFile& folder, const LocaleSetting& locale);

@@ -130,3 +130,16 @@ inline constexpr EffectAttributes kGradientFeatherCenterAttrs{0x1EB8F, 0x1EB98, 
 inline constexpr EffectAttributes kGradientFeatherRadiusAttrs{0x1EB90, 0x1EB99, 0x1EBA2, 0x1EBAB};
 inline constexpr EffectAttributes kGradientFeatherHiliteAngleAttrs{0x1EB91, 0x1EB9A, 0x1EBA3, 0x1EBAC};
 inline constexpr EffectAttributes kGradientFeatherHiliteLengthAttrs{0x1EB92, 0x1EB9B, 0x1EBA4, 0x1EBAD};
+
+/// The settings that name a swatch.
+inline constexpr EffectAttributes kEffectColorAttrs[] = {
+    kDropShadowColorAttrs,           kInnerShadowColorAttrs,       kOuterGlowColorAttrs, kInnerGlowColorAttrs,
+    kBevelEmbossHighlightColorAttrs, kBevelEmbossShadowColorAttrs, kSatinColorAttrs,
+};
+
+constexpr bool IsEffectColorAttribute(ClassID attribute) {
+    for (const EffectAttributes& colors : kEffectColorAttrs) {
+        if (colors.Contains(attribute)) return true;
+    }
+    return false;
+}

@@ -1,0 +1,174 @@
+#include "host/xml/XMLParser.h"
+
+#include <expat.h>
+
+#include <array>
+
+#include "core/BossTable.h"
+#include "host/core/StringUtils.h"
+#include "xml/XMLCharacters.h"
+#include "xml/XMLDocument.h"
+
+namespace standin {
+namespace {
+
+inline constexpr ClassID kXMLParserServiceProviderBoss{0x17C05};
+
+constexpr size_t kReadBlockSize = 65536;
+
+WideString ToText(const XML_Char* utf8) {
+    return UnmapForbiddenCharacters(ToWide(utf8));
+}
+
+/// Builds the tree of one document from Expat's events, and stops Expat at anything that it does not accept.
+class TreeBuilder {
+public:
+    TreeBuilder() : fParser(XML_ParserCreate(nullptr)) {
+        XML_SetUserData(fParser, this);
+        XML_SetElementHandler(fParser, &TreeBuilder::OnStart, &TreeBuilder::OnEnd);
+        XML_SetCharacterDataHandler(fParser, &TreeBuilder::OnText);
+        XML_SetStartDoctypeDeclHandler(fParser, &TreeBuilder::OnDoctype);
+        XML_SetEntityDeclHandler(fParser, &TreeBuilder::OnEntityDeclaration);
+        XML_SetExternalEntityRefHandler(fParser, &TreeBuilder::OnExternalEntity);
+        XML_SetParamEntityParsing(fParser, XML_PARAM_ENTITY_PARSING_NEVER);
+    }
+    ~TreeBuilder() { XML_ParserFree(fParser); }
+    TreeBuilder(const TreeBuilder&) = delete;
+    TreeBuilder& operator=(const TreeBuilder&) = delete;
+
+    /// False once the document is refused.
+    bool Feed(std::string_view bytes, bool isLast) {
+        if (!fProblem.empty()) return false;
+        fSize += bytes.size();
+        if (fSize > IQXXMLParser::kLargestDocument) return Refuse("the document is too large");
+        if (XML_Parse(fParser, bytes.data(), static_cast<int>(bytes.size()), isLast) != XML_STATUS_OK) {
+            return Refuse(fProblem.empty() ? XML_ErrorString(XML_GetErrorCode(fParser)) : fProblem);
+        }
+        return true;
+    }
+
+    std::unique_ptr<const IQXXMLDOMDocument> TakeDocument(ZQString* error) {
+        if (fProblem.empty() && !fRoot) Refuse("no element found");
+        if (!fProblem.empty()) {
+            if (error) *error = fProblem;
+            return nullptr;
+        }
+        return std::make_unique<XMLDocument>(std::move(fRoot));
+    }
+
+private:
+    static TreeBuilder& Of(void* data) { return *static_cast<TreeBuilder*>(data); }
+
+    static void OnStart(void* data, const XML_Char* name, const XML_Char** attributes) {
+        TreeBuilder& builder = Of(data);
+        if (Length(builder.fOpen) == IQXXMLParser::kDeepestNesting)
+            return builder.Stop("elements are nested too deeply");
+        builder.FlushText();
+        XMLElement& element =
+            builder.fOpen.empty() ? builder.MakeRoot(ToWide(name)) : builder.fOpen.back()->AddElement(ToWide(name));
+        for (const XML_Char** pair = attributes; pair[0]; pair += 2) {
+            element.EditAttributes().Add(ToWide(pair[0]), ToText(pair[1]));
+        }
+        builder.fOpen.push_back(&element);
+    }
+
+    static void OnEnd(void* data, const XML_Char*) {
+        TreeBuilder& builder = Of(data);
+        builder.FlushText();
+        builder.fOpen.pop_back();
+    }
+
+    static void OnText(void* data, const XML_Char* text, int length) {
+        Of(data).fPendingText.append(text, static_cast<size_t>(length));
+    }
+
+    static void OnDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+        Of(data).Stop("a document type declaration is not accepted");
+    }
+
+    static void OnEntityDeclaration(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
+                                    const XML_Char*, const XML_Char*, const XML_Char*) {
+        Of(data).Stop("an entity declaration is not accepted");
+    }
+
+    static int OnExternalEntity(XML_Parser, const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*) {
+        return XML_STATUS_ERROR;
+    }
+
+    XMLElement& MakeRoot(WideString name) {
+        fRoot = std::make_unique<XMLElement>(std::move(name));
+        return *fRoot;
+    }
+
+    /// Text arrives in pieces, and an escape sequence may be split between two.
+    void FlushText() {
+        if (fPendingText.empty() || fOpen.empty()) return;
+        fOpen.back()->AddText(UnmapForbiddenCharacters(ToWide(fPendingText)));
+        fPendingText.clear();
+    }
+
+    void Stop(std::string_view problem) {
+        if (fProblem.empty()) fProblem = WithLine(problem);
+        XML_StopParser(fParser, XML_FALSE);
+    }
+
+    bool Refuse(std::string_view problem) {
+        if (fProblem.empty()) fProblem = WithLine(problem);
+        return false;
+    }
+
+    ZQString WithLine(std::string_view problem) const {
+        return "line " + std::to_string(XML_GetCurrentLineNumber(fParser)) + ": " + ZQString(problem);
+    }
+
+    XML_Parser fParser;
+    std::unique_ptr<XMLElement> fRoot;
+    std::vector<XMLElement*> fOpen;
+    std::string fPendingText;
+    size_t fSize = 0;
+    ZQString fProblem;
+};
+
+class XMLParser final : public CZQUnknown<IQXXMLParser> {
+public:
+    using CZQUnknown::CZQUnknown;
+
+    std::unique_ptr<const IQXXMLDOMDocument> Parse(std::string_view bytes, ZQString* error) const override {
+        TreeBuilder builder;
+        builder.Feed(bytes, true);
+        return builder.TakeDocument(error);
+    }
+
+    std::unique_ptr<const IQXXMLDOMDocument> Parse(IFileReadStream& stream, ZQString* error) const override {
+        TreeBuilder builder;
+        std::array<char, kReadBlockSize> block;
+        bool accepted = true;
+        while (accepted) {
+            const size_t count = stream.Read(block);
+            if (stream.HasFailed()) {
+                if (error) *error = "the file cannot be read";
+                return nullptr;
+            }
+            accepted = builder.Feed({block.data(), count}, count == 0);
+            if (count == 0) break;
+        }
+        return builder.TakeDocument(error);
+    }
+};
+
+class XMLParserServiceProvider final : public CServiceProvider {
+public:
+    using CServiceProvider::CServiceProvider;
+
+    ServiceID GetServiceID() const override { return kXMLParserService; }
+    bool IsDefaultServiceProvider() const override { return true; }
+    Instantiation GetInstantiationPolicy() const override { return Instantiation::kPerSession; }
+    Threading GetThreadingPolicy() const override { return Threading::kAnyThread; }
+};
+
+const BossTable kBosses{
+    {kXMLParserServiceProviderBoss, {Host<XMLParserServiceProvider>(), Host<XMLParser>()}},
+};
+
+}  // namespace
+}  // namespace standin

@@ -1,0 +1,77 @@
+#include <boost/tokenizer.hpp>
+
+#include "TextStriderImplementationIDs.h"
+#include "attributes/CFCAttrImportExport.h"
+#include "attributes/FCAttrImpExpUtils.h"
+#include "attributes/NamedAttributeKinds.h"
+#include "attributes/SessionWorkspace.h"
+#include "host/attribute/AttributeValueInterfaces.h"
+#include "host/core/Assert.h"
+#include "host/core/StringUtils.h"
+#include "plugins/FactoryRecord.h"
+#include "queries/SavedQueryXMLNames.h"
+
+namespace {
+
+using namespace FCAttrImpExpUtils;
+namespace names = SavedQueryXMLNames;
+
+constexpr UTF32TextChar kConditionSeparator = U'\t';
+
+bool IsConditions(ClassID attribute) {
+    return FindNamedAttributeKind(attribute) == NamedAttributeKind::kConditions;
+}
+
+/// The names of the conditions, each after a TAB but the first. A condition that is gone leaves an empty name.
+WideString JoinConditionNames(IDataBase* database, const std::vector<UID>& conditions) {
+    WideString text;
+    for (size_t i = 0; i < conditions.size(); ++i) {
+        if (i > 0) text.push_back(kConditionSeparator);
+        const InterfacePtr<IResource> condition(database, conditions[i]);
+        if (condition && condition->GetKind() == ResourceKind::kCondition) text += ToWide(condition->GetName());
+    }
+    return text;
+}
+
+/// Names that no condition has are left out; empty names give nothing.
+std::vector<UID> FindConditions(const IWorkspace& workspace, const WideString& text) {
+    using Separator = boost::char_separator<UTF32TextChar>;
+    const UTF32TextChar separators[] = {kConditionSeparator, 0};
+    const boost::tokenizer<Separator, WideString::const_iterator, WideString> names(text, Separator(separators));
+    std::vector<UID> conditions;
+    for (const WideString& name : names) {
+        if (const UID condition = workspace.Find(ResourceKind::kCondition, ToUTF8(name)))
+            conditions.push_back(condition);
+    }
+    return conditions;
+}
+
+/// The conditions of text, as their names separated by TABs.
+class FCAttrImpExpUIDList final : public CFCAttrImportExport {
+public:
+    using CFCAttrImportExport::CFCAttrImportExport;
+
+    void Export(ClassID attrClass, IXMLOutStream& stream, const WideString& elementName) override {
+        if (!Assert(IsConditions(attrClass), "Unknown boss find")) return;
+        const InterfacePtr<ITextAttrUIDList> list(this);
+        IDataBase* database = GetSessionWorkspaceDataBase();
+        if (!Assert(list, "iUIDListData") || !database) return;
+        WriteAttributeElement(stream, elementName, attrClass,
+                              {{names::kValue, JoinConditionNames(database, list->Get())}});
+    }
+
+    bool Import(const IQXXMLDOMElement& element) override {
+        const auto attrClass = ReadClass(element);
+        const WideString* text = FindDataAttribute(element, names::kValue);
+        const InterfacePtr<IWorkspace> workspace = QuerySessionWorkspace();
+        if (!attrClass || !IsConditions(*attrClass) || !text || !workspace) return false;
+        const InterfacePtr<ITextAttrUIDList> list(this);
+        if (!Assert(list, "newValue")) return false;
+        list->Set(FindConditions(*workspace, *text));
+        return true;
+    }
+};
+
+const Factory<FCAttrImpExpUIDList> kFactory(kFCAttrImpExpUIDListImpl);
+
+}  // namespace
