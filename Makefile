@@ -1,5 +1,5 @@
 # The everyday commands. Each installs and builds whatever it needs.
-.PHONY: run test test-sanitized bench build packages format format-check tidy clean
+.PHONY: run test test-sanitized fuzz bench build packages format format-check tidy clean
 
 SOURCES = $(shell find source host tools tests $(wildcard bench fuzz) -name '*.h' -o -name '*.cpp')
 
@@ -13,6 +13,10 @@ test-sanitized: packages
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+# FUZZ_SECONDS for each target; CI runs them briefly.
+fuzz: packages
+	scripts/fuzz.sh $(FUZZ_SECONDS)
 
 bench: build
 	cmake --build --preset release --target findchange_bench

@@ -29,6 +29,10 @@ Session::Session(WideStringView text, Layout layout) : fApplication(GetModule(),
     Do(request);
 }
 
+Session::Session(const Json& document) : fApplication(GetModule(), kTextStriderPluginID) {
+    Do({{"do", "open"}, {"document", document}});
+}
+
 void Session::ChangeAll() {
     if (Do({{"do", "changeAll"}})["count"] == 0) throw std::runtime_error("a change-all changed nothing");
 }

@@ -11,6 +11,8 @@ class Session {
 public:
     /// The document has the character style "Strong".
     explicit Session(WideStringView text, Layout layout = Layout::kOneStory);
+    /// With the document that the request "open" is given.
+    explicit Session(const Json& document);
 
     Json Do(const Json& request) { return RunRequest(fWorkbench, request); }
     /// Throws if nothing was changed, since the time would mean nothing.

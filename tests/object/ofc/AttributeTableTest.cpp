@@ -13,6 +13,7 @@
 #include "layout/ItemAttributes.h"
 #include "layout/ItemFields.h"
 #include "object/AttributeBuilders.h"
+#include "object/ofc/ObjectStyle.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -329,6 +330,9 @@ TEST_F(ObjectAttributeTest, AValueThatMeansNothingChangesNothingAndMatchesNothin
     UIDList skipped;
     EXPECT_FALSE(CreateChanger(kFillColorAttrBoss, {})->Change(UIDList(Item("code")), &skipped));
     EXPECT_EQ(skipped, UIDList(Item("code")));
+    UIDList styleless;
+    EXPECT_FALSE(OFCObjectStyleChanger().Change(UIDList(Item("code")), &styleless));
+    EXPECT_EQ(styleless, UIDList(Item("code")));
     standin::SetItemAttribute(Item("code"), kQRCodeKindAttrBoss, int32_t{kQRCodeKindCount});
     EXPECT_EQ(Change({{"qrCodeColor", "Red"}}), 0);
     EXPECT_THAT(Find({{"qrCodeColor", "Black"}}), ElementsAre("code"));

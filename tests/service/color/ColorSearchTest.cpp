@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "FindChangeTypes.h"
+#include "IColorSearchStrider.h"
+#include "StriderLookup.h"
+#include "TextStriderIDs.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -118,6 +121,45 @@ TEST_F(ColorSearchTest, TheUserIsAskedBeforeAFootnoteRuleChanges) {
     EXPECT_EQ(Ask("change")["result"], kFindChangeFound);
     EXPECT_EQ(Recorded().alerts.size(), 2U);
     EXPECT_THAT(FindAll("{}"), IsEmpty());
+}
+
+TEST_F(ColorSearchTest, AChangeAllAsksNothingAndLeavesTheRuleOfALockedFrame) {
+    Open(R"({"swatches": {"Red": [0, 100, 100, 0]}, "stories": [{"id": "t", "content": ["a", {"footnote": ["n"]}]}],
+             "spreads": [{"items": [{"id": "f", "story": "t", "locked": true, "attributes": {"footnoteRuleColor": "Red"}}]}]})");
+    SetOptions(R"({"findFormat": {"color": "Red"}, "changeFormat": {"color": "Paper"}, "scope": "document",
+                   "lockedLayers": true})");
+    EXPECT_EQ(Ask("changeAll"), Json({{"result", 4}, {"found", 1}, {"changed", 0}, {"skipped", 0}}));
+    EXPECT_THAT(Recorded().alerts, IsEmpty());
+    EXPECT_THAT(FindAll("{}"), ElementsAre("f Text: Footnote Rule"));
+}
+
+TEST_F(ColorSearchTest, ATableHitThatWaitsBehindAPageItemStaysATableHit) {
+    // The item anchored in the first story comes before the second story, whose table is then still to come.
+    Open(R"({"swatches": {"Red": [0, 100, 100, 0]},
+             "stories": [{"id": "s", "content": ["a", {"anchored": {"id": "icon", "attributes": {"fillColor": "Red"}}}]},
+                         {"id": "t", "content": [{"table": [[{"attributes": {"cellFillColor": "Red"}}]]}]}],
+             "spreads": [{"items": [{"id": "fs", "story": "s"}, {"id": "ft", "story": "t"}]}]})");
+    SetOptions(R"({"findFormat": {"color": "Red"}, "scope": "document"})");
+    EXPECT_EQ(Describe(Ask("find")), "icon Object: Fill");
+    const Json table = Ask("find");
+    EXPECT_EQ(Describe(table), "t2-2 Table Cell: Fill");
+    EXPECT_EQ(table["cells"], Json({0, 0, 1, 1}));
+}
+
+TEST_F(ColorSearchTest, AColorSearchCanBeKeptToADocumentThatIsNotInFront) {
+    SetOptions(R"({"findFormat": {"color": "Red"}, "changeFormat": {"color": "Blue"}, "scope": "all"})");
+    const Json before = Ask("dump");
+    Open(R"({"swatches": {"Red": [0, 100, 100, 0]},
+             "stories": [{"id": "t", "content": [{"text": "a", "attributes": {"fillColor": "Red"}}]}],
+             "spreads": [{"items": [{"id": "front", "attributes": {"fillColor": "Red"}}]}]})");
+    const auto strider =
+        QueryStrider<IColorSearchStrider>(kColorSearchStriderService, kColorSearchStriderServiceProviderBoss);
+    strider->SetTargetDocument(fWorkbench.documents[0]);
+    EXPECT_EQ(Ask("changeAll")["changed"], 6);
+    EXPECT_NE(Do({{"do", "dump"}, {"document", 0}}), before);
+    strider->SetTargetDocument(kInvalidUIDRef);
+    EXPECT_THAT(FindAll("{}"), UnorderedElementsAre("t0-1 Text: Fill", "front Object: Fill", "logo logo.pdf",
+                                                    "s6-7 Bullets and Numbering: Bullet Stroke"));
 }
 
 }  // namespace
