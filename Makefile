@@ -5,6 +5,7 @@ SOURCES = $(shell find source host tools tests $(wildcard bench fuzz) -name '*.h
 
 run: build
 	examples/tidy-typography.sh
+	examples/script-requests.sh
 
 test: build
 	ctest --preset release

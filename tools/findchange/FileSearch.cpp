@@ -8,6 +8,7 @@
 #include "IFindChangeUtils.h"
 #include "Names.h"
 #include "Requests.h"
+#include "SavedQueries.h"
 #include "TerminalProgress.h"
 #include "host/core/Session.h"
 #include "host/core/StringUtils.h"
@@ -40,7 +41,14 @@ private:
     Workbench fWorkbench;
 };
 
+/// A query that is refused, or loads only in part, would search for something else than the user asked for.
+void LoadQuery(SearchedFile& file, const ZQString& query) {
+    const Json answer = file.Do({{"do", "loadQuery"}, {"file", query}});
+    if (answer["code"] != kQueryLoaded) file.Fail(query + ": " + answer.value("problem", ZQString("cannot be loaded")));
+}
+
 void SetOptions(SearchedFile& file, const FileSearch& search) {
+    if (search.query) LoadQuery(file, *search.query);
     Json request{{"do", "options"}, {"scope", "document"}};
     if (search.text || search.grep) {
         request["mode"] = search.grep ? "grep" : "text";

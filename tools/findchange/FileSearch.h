@@ -12,6 +12,8 @@ enum ExitStatus { kExitHits, kExitNoHits, kExitError };
 struct FileSearch {
     std::optional<ZQString> text;
     std::optional<ZQString> grep;
+    /// A saved query, of any mode.
+    std::optional<ZQString> query;
     std::optional<ZQString> to;
     bool caseSensitive = false;
     bool wholeWord = false;

@@ -24,6 +24,8 @@ CLI::App* AddSearchCommand(CLI::App& commandLine, const char* name, const char* 
     CLI::App* what = command->add_option_group("What to find")->require_option(1);
     what->add_option("--text", search.text, "Literal text, with ^ escapes")->type_name("S")->check(CheckUTF8);
     what->add_option("--grep", search.grep, "A regular expression, with ~ escapes")->type_name("P")->check(CheckUTF8);
+    what->add_option("--query", search.query, "A saved query of any mode, which says what to find and change")
+        ->type_name("FILE.xml");
     command->add_flag("--case-sensitive", search.caseSensitive, "Mind the case of literal text");
     command->add_flag("--whole-word", search.wholeWord, "Find literal text only as a whole word");
     command->add_option("FILE", search.files, "A .json document, or UTF-8 text")->required();

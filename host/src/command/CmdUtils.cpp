@@ -12,9 +12,13 @@ using UndoHistory::LevelKind;
 namespace {
 
 ErrorCode gGlobalError = kSuccess;
+ZQString gGlobalErrorMessage;
 
 size_t OpenLevel(LevelKind kind, std::string_view name = {}) {
-    if (UndoHistory::CountOpenLevels() == 0) gGlobalError = kSuccess;
+    if (UndoHistory::CountOpenLevels() == 0) {
+        gGlobalError = kSuccess;
+        gGlobalErrorMessage.clear();
+    }
     return UndoHistory::OpenLevel(kind, ZQString(name));
 }
 
@@ -53,6 +57,16 @@ void Run(ICommand* command) {
 
 void ErrorUtils::ZQSetGlobalErrorCode(ErrorCode code) {
     gGlobalError = code;
+    gGlobalErrorMessage.clear();
+}
+
+void ErrorUtils::ZQSetGlobalErrorCode(ErrorCode code, const ZQString& message) {
+    gGlobalError = code;
+    gGlobalErrorMessage = message;
+}
+
+const ZQString& ErrorUtils::ZQGetGlobalErrorMessage() {
+    return gGlobalErrorMessage;
 }
 
 ErrorCode ErrorUtils::ZQGetGlobalErrorCode() {

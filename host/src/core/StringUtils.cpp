@@ -98,3 +98,18 @@ std::optional<ZQReal> StringUtils::GetAsReal(std::string_view text) {
     const auto number = ParseWhole<ZQReal>(text);
     return number && std::isfinite(*number) ? number : std::nullopt;
 }
+
+ZQString StringUtils::ReplaceStringParameters(std::string_view text,
+                                              std::initializer_list<std::string_view> parameters) {
+    ZQString result;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const bool isMark = text[at] == '^' && at + 1 < text.size() && text[at + 1] >= '1' && text[at + 1] <= '9';
+        if (!isMark) {
+            result += text[at];
+            continue;
+        }
+        const auto number = static_cast<size_t>(text[++at] - '1');
+        if (number < parameters.size()) result += *(parameters.begin() + number);
+    }
+    return result;
+}

@@ -104,6 +104,8 @@ bool WFileUtility::CanOpen(Access access) const {
 bool WFileUtility::DeleteFileW() const {
     const fs::file_status status = StatusOf(fFile);
     if (!fs::is_regular_file(status) && !fs::is_symlink(status)) return false;
+    // Removing a file writes its folder.
+    if (standin::TheEnvironment().faults.failWrites) return false;
     std::error_code error;
     return fs::remove(fFile.path, error);
 }

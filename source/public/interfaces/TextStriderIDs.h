@@ -106,6 +106,7 @@ inline constexpr ClassID kFindChangeServiceBoss{0x8490};
 inline constexpr ClassID kNonSessionFindChangeOptionsBoss{0x8491};
 inline constexpr ClassID kFindStringFunObjBoss{0x8492};
 inline constexpr ClassID kFCStartupShutdownBoss{0x8493};
+inline constexpr ClassID kFCQuerySettingsMigrationBoss{0x8494};
 inline constexpr ClassID kTextStriderErrorStringServiceBoss{0x84F0};
 inline constexpr ClassID kTextStriderIteratorRegisterBoss{0x84F1};
 

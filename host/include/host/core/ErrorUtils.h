@@ -7,6 +7,10 @@
 namespace ErrorUtils {
 
 void ZQSetGlobalErrorCode(ErrorCode code);
+/// With a message for the user, which replaces the code's own wording; it goes with the code.
+void ZQSetGlobalErrorCode(ErrorCode code, const ZQString& message);
 ErrorCode ZQGetGlobalErrorCode();
+/// The message set with the code; empty when none was.
+const ZQString& ZQGetGlobalErrorMessage();
 
 }  // namespace ErrorUtils

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 
 #include "host/core/Types.h"
@@ -32,6 +33,9 @@ WideString ParseForEmbeddedCharacters(WideStringView text);
 
 /// The user's wording of a string key; a key without an entry is its own wording.
 ZQString Translate(std::string_view key);
+
+/// Replaces each ^1 to ^9 of `text` by the parameter of that number; a missing parameter leaves its mark out.
+ZQString ReplaceStringParameters(std::string_view text, std::initializer_list<std::string_view> parameters);
 
 /// Decimal conversions that ignore the C locale. They refuse trailing characters, overflow, inf and nan.
 std::optional<int32_t> GetAsNumber(std::string_view text);

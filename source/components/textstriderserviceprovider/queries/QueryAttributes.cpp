@@ -1,0 +1,40 @@
+#include "queries/QueryAttributes.h"
+
+#include "IFCAttrImportExport.h"
+#include "IFCQueryAttrImpExp.h"
+#include "host/core/ObjectModel.h"
+#include "queries/QueryFormatSettings.h"
+#include "queries/SavedQueryXMLNames.h"
+
+void ExportAttribute(IXMLOutStream& stream, const AttributeBossList& list, int32_t index, const WideString& elementName,
+                     AttributeHandlers handlers) {
+    const ClassID attrClass = list.GetClassN(index);
+    const InterfacePtr<IZQUnknown> boss = list.QueryBossN(index);
+    if (const InterfacePtr<IFCAttrImportExport> codec{boss}) {
+        codec->Export(attrClass, stream, elementName);
+    } else if (handlers == AttributeHandlers::kWithFallback) {
+        if (const auto handler = CreateQueryAttrHandler(attrClass))
+            handler->Export(boss, attrClass, stream, elementName);
+    }
+}
+
+AttributeImport ImportAttribute(const IQXXMLDOMElement& element, bool findSide, AttributeHandlers handlers,
+                                AttributeBossList& list, ClassID* attrClass) {
+    const std::optional<int32_t> number = ReadNumber(element.FindAttribute(SavedQueryXMLNames::kClsId));
+    if (!number) return AttributeImport::kFailed;
+    *attrClass = ClassID(static_cast<uint32_t>(*number));
+
+    if (const auto codec = CreateObject<IFCAttrImportExport>(*attrClass)) {
+        codec->SetFind(findSide);
+        if (!codec->Import(element)) return AttributeImport::kFailed;
+        list.ApplyAttribute(codec);
+        return AttributeImport::kImported;
+    }
+    if (handlers == AttributeHandlers::kCodecOnly) return AttributeImport::kSkipped;
+    const auto handler = CreateQueryAttrHandler(*attrClass);
+    if (!handler) return AttributeImport::kSkipped;
+    const InterfacePtr<IZQUnknown> boss = handler->Import(element);
+    if (!boss) return AttributeImport::kFailed;
+    list.ApplyAttribute(boss);
+    return AttributeImport::kImported;
+}

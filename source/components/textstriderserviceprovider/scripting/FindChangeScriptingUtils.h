@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ITextStrider.h"
+#include "host/script/IScriptRequestData.h"
+#include "scripting/FindChangeScriptIDs.h"
+
+// What the script providers of the module share: switching the mode, the text scope of a script's target, the
+// find-all and change-all that the text-based methods run, and the reset check of the preference objects.
+
+namespace FindChangeScripting {
+
+/// Makes `mode` the session's search mode, through the search-mode command.
+ErrorCode SetSearchModeByCommand(FindChangeSearchMode mode);
+
+/// A new scope over the text of `target`, by its kind: all open documents for the application, a document, a story,
+/// a text frame's part of its story, a text object's range or an XML element. Nil with `error` 0 for a kind that has
+/// no text or what cannot be had; nil with kFindChangeNothingToFindError for an empty range.
+InterfacePtr<ITextStriderScope> CreateScopeFromScriptTarget(IScriptRequestData* request, IScript* target,
+                                                            ErrorCode* error);
+
+/// kSuccess when the request sets `property` to nothing or to a nil object; kInvalidPropertyParameterError, with the
+/// message in the global error, for anything else.
+ErrorCode ValidateResetToNothing(IScriptRequestData* request, const ScriptID& property);
+
+/// Appends, under the request's method, a text object for each hit of the current mode in `scope`.
+ErrorCode RunScriptFindAll(IScript* parent, IScriptRequestData* request, ITextStriderScope* scope);
+/// Changes every hit of the current mode in `scope` in one change-all that can be cancelled, and appends a text object
+/// for the new text of each replacement. A cancelled change-all leaves nothing changed and appends an empty list.
+ErrorCode RunScriptChangeAll(IScript* parent, IScriptRequestData* request, ITextStriderScope* scope);
+
+/// Whether the request's "Rrvr" reads as true; a value that is no boolean reads as false.
+bool IsReverseRequested(const IScriptRequestData* request);
+/// Appends `objects`, reversed when the request asks for it, under the request's method.
+ErrorCode AppendObjectList(IScript* parent, IScriptRequestData* request, ScriptObjectList objects);
+
+/// Marks the session as searching for a script, for as long as it lives. Without the flag it only asserts.
+class ScriptSearchMark {
+public:
+    ScriptSearchMark();
+    ~ScriptSearchMark();
+    ScriptSearchMark(const ScriptSearchMark&) = delete;
+    ScriptSearchMark& operator=(const ScriptSearchMark&) = delete;
+
+private:
+    bool fIsMarked = false;
+};
+
+}  // namespace FindChangeScripting

@@ -1,0 +1,214 @@
+#include <gmock/gmock.h>
+
+#include "FindChangeErrors.h"
+#include "Names.h"
+#include "host/core/FeatureState.h"
+#include "host/script/ScriptErrors.h"
+#include "host/text/ITextIndexMarkers.h"
+#include "scripting/ScriptTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ScriptMethods : public ScriptTest {
+protected:
+    int32_t CountMarkers(const char* story = "s") {
+        const UIDRef ref = FindStory(fWorkbench.documents.back(), JsonView(Json(story)));
+        return InterfacePtr<ITextIndexMarkers>(ref)->CountMarkers();
+    }
+};
+
+TEST_F(ScriptMethods, AChangeAllGivesExactlyTheNewTexts) {
+    struct Row {
+        const char* label;
+        Json options;
+        const char* method;
+        std::vector<ZQString> texts;
+        const char* result;
+    };
+    const Row rows[] = {
+        {"longer text",
+         {{"mode", "text"}, {"find", "ab"}, {"change", "xyz"}},
+         "ChgT",
+         {"xyz", "xyz", "xyz"},
+         "xyz c@dd xyz eee@f xyz"},
+        {"GREP groups of differing length",
+         {{"mode", "grep"}, {"find", "(\\w+)@(\\w+)"}, {"change", "$2.$1"}},
+         "FCGp",
+         {"dd.c", "f.eee"},
+         "ab dd.c ab f.eee ab"},
+        {"a deletion gives the character before it",
+         {{"mode", "text"}, {"find", "ab"}, {"change", ""}},
+         "ChgT",
+         {"", " ", " "},
+         " c@dd  eee@f "},
+        {"an escape for a tab",
+         {{"mode", "grep"}, {"find", "@"}, {"change", "\\t"}},
+         "FCGp",
+         {"\t", "\t"},
+         "ab c\tdd ab eee\tf ab"},
+    };
+    for (const Row& row : rows) {
+        Restart();
+        OpenStory("ab c@dd ab eee@f ab");
+        SetOptions(row.options);
+        const Json answer = Method(row.method, {{"story", "s"}});
+        EXPECT_EQ(answer["code"], kSuccess) << row.label;
+        EXPECT_EQ(TextsOf(answer), row.texts) << row.label;
+        EXPECT_EQ(Text(), row.result) << row.label;
+        EXPECT_EQ(CountMarkers(), 0) << row.label;
+    }
+}
+
+TEST_F(ScriptMethods, TheNewTextsFollowEachStoryAndCanBeReversed) {
+    Open({{"stories", {{{"id", "s"}, {"content", {"a1 a22 a333"}}}, {{"id", "t"}, {"content", {"a4444"}}}}}});
+    SetOptions({{"mode", "grep"}, {"find", "a(\\d+)"}, {"change", "<$1$1>"}, {"scope", "document"}});
+    const Json answer = Method("FCGp", nullptr, {{"Rrvr", true}});
+    EXPECT_THAT(TextsOf(answer), ElementsAre("<44444444>", "<333333>", "<2222>", "<11>"));
+    EXPECT_EQ(Text("t"), "<44444444>");
+}
+
+TEST_F(ScriptMethods, AFindAllGivesEveryHitAndChangesNothing) {
+    OpenStory("one two one");
+    SetOptions({{"mode", "text"}, {"find", "one"}, {"change", "three"}});
+    const Json answer = Method("FndT", {{"story", "s"}, {"start", 1}, {"end", 11}});
+    EXPECT_THAT(TextsOf(answer), ElementsAre("one"));
+    EXPECT_EQ(answer["value"][0], Json({{"story", "s"}, {"start", 8}, {"end", 11}}));
+    EXPECT_EQ(Text(), "one two one");
+    EXPECT_FALSE(QuerySessionInterface<IFindChangeState>()->IsScriptSearchActive());
+}
+
+TEST_F(ScriptMethods, ACancelledChangeAllChangesNothingAndGivesAnEmptyList) {
+    ZQString text;
+    for (int32_t i = 0; i < 400; ++i) text += "a cat ";
+    OpenStory(text);
+    SetOptions({{"mode", "text"}, {"find", "cat"}, {"change", "dog"}});
+    for (const int32_t poll : {1, 2}) {
+        const Json answer = Script({{"method", "ChgT"}, {"cancelAtPoll", poll}});
+        EXPECT_EQ(answer["code"], kSuccess) << poll;
+        EXPECT_THAT(answer["value"], IsEmpty()) << poll;
+        EXPECT_EQ(Text(), text) << poll;
+        EXPECT_EQ(CountMarkers(), 0) << poll;
+    }
+    EXPECT_EQ(Method("ChgT")["value"].size(), 400U);
+}
+
+TEST_F(ScriptMethods, AMethodOnABackgroundDocumentTouchesThatDocumentAlone) {
+    const Json document = {
+        {"swatches", {{"Red", {0, 100, 100, 0}}, {"Blue", {100, 60, 0, 0}}}},
+        {"stories", {{{"id", "s"}, {"content", {{{"text", "cat"}, {"attributes", {{"fillColor", "Red"}}}}}}}}},
+        {"spreads", {{{"items", {{{"id", "box"}, {"kind", "unassigned"}, {"attributes", {{"fillColor", "Red"}}}}}}}}}};
+    struct Row {
+        Json options;
+        const char* method;
+    };
+    const Row rows[] = {
+        {{{"mode", "text"}, {"find", "cat"}, {"change", "dog"}}, "ChgT"},
+        {{{"mode", "object"},
+          {"findFormat", {{"attributes", {{"fillColor", "Red"}}}}},
+          {"changeFormat", {{"attributes", {{"fillColor", "Blue"}}}}}},
+         "FCOt"},
+        {{{"mode", "color"}, {"findFormat", {{"color", "Red"}}}, {"changeFormat", {{"color", "Blue"}}}}, "FCCl"},
+    };
+    for (const Row& row : rows) {
+        Restart();
+        Open(document);
+        Open(document);
+        const Json front = Dump();
+        SetOptions(row.options);
+        const Json answer = Method(row.method, {{"document", 0}});
+        EXPECT_EQ(answer["code"], kSuccess) << row.method;
+        EXPECT_EQ(Dump(), front) << row.method;
+        EXPECT_NE(Do({{"do", "dump"}, {"document", 0}})["document"], front) << row.method;
+    }
+}
+
+TEST_F(ScriptMethods, WithoutCriteriaAFindHasNothingToFindAndTheModeStays) {
+    OpenStory("text");
+    SetOptions({{"mode", "object"}});
+    EXPECT_EQ(Method("FndT")["code"], kFindChangeNothingToFindError);
+    EXPECT_EQ(Method("ChgT")["code"], kFailure);
+    EXPECT_EQ(Method("FGrp")["code"], kFindChangeNothingToFindError);
+    EXPECT_EQ(Do({{"do", "options"}})["options"]["mode"], "object");
+    EXPECT_EQ(Method("FTlt")["code"], kSuccess) << "transliteration always has something to look for";
+}
+
+TEST_F(ScriptMethods, TheTargetGivesTheScope) {
+    Open({{"stories", {{{"id", "s"}, {"content", {"cat cat"}}}}},
+          {"spreads", {{{"items", {{{"id", "frame"}, {"kind", "text"}, {"story", "s"}}}}}}}});
+    SetOptions({{"mode", "text"}, {"find", "cat"}});
+    EXPECT_EQ(Method("FndT", {{"item", "frame"}})["value"].size(), 2U);
+    EXPECT_EQ(Method("FndT", {{"story", "s"}, {"start", 2}, {"end", 2}})["code"], kFindChangeNothingToFindError);
+    const Json swatch = Method("FndT", {{"swatch", "Black"}});
+    EXPECT_EQ(swatch["code"], kScriptElementNotFoundError) << "a swatch offers no text methods";
+    Do({{"do", "close"}});
+    EXPECT_EQ(Method("FndT"), Json({{"code", kSuccess}, {"value", Json::array()}}));
+}
+
+TEST_F(ScriptMethods, AFailingCommandIsReportedAndNothingIsReturned) {
+    OpenStory("cat cat");
+    Open({{"stories", {{{"id", "s"}, {"content", {"text"}}}}},
+          {"spreads", {{{"items", {{{"id", "box"}, {"kind", "unassigned"}}}}}}}});
+    SetOptions({{"mode", "text"}, {"find", "cat"}});
+    Inject().failCommandCountdown = 3;  // the mode, then the first and the second find
+    const Json find = Method("FndT", {{"document", 0}});
+    EXPECT_EQ(find["code"], kFailure);
+    EXPECT_FALSE(find.contains("value"));
+
+    Inject().failCommandCountdown = 1;
+    const Json object = Method("FOjt", {{"document", 1}});
+    EXPECT_EQ(object["code"], kFailure);
+    EXPECT_FALSE(object.contains("value"));
+}
+
+TEST_F(ScriptMethods, ObjectMethodsListWhatTheyFoundOrChangedAndKeepTheMode) {
+    Open({{"swatches", {{"Red", {0, 100, 100, 0}}}},
+          {"layers", {{{"name", "Fixed"}, {"locked", true}}}},
+          {"spreads",
+           {{{"items",
+              {{{"id", "a"}, {"kind", "unassigned"}, {"attributes", {{"fillColor", "Red"}}}},
+               {{"id", "b"}, {"kind", "unassigned"}, {"attributes", {{"fillColor", "Red"}}}},
+               {{"id", "c"}, {"kind", "unassigned"}, {"layer", "Fixed"}, {"attributes", {{"fillColor", "Red"}}}}}}}}}});
+    SetOptions({{"mode", "object"},
+                {"findFormat", {{"attributes", {{"fillColor", "Red"}}}}},
+                {"changeFormat", {{"attributes", {{"fillTint", 50}}}}},
+                {"lockedLayers", true}});
+    SetOptions({{"mode", "text"}});
+    EXPECT_EQ(Method("FOjt", nullptr, {{"Rrvr", true}})["value"],
+              Json({{{"item", "c"}}, {{"item", "b"}}, {{"item", "a"}}}));
+    EXPECT_EQ(Method("FOjt", nullptr, {{"Rrvr", "yes"}})["value"][0], Json({{"item", "a"}}));
+    EXPECT_EQ(Method("FCOt")["value"], Json({{{"item", "a"}}, {{"item", "b"}}})) << "c is on a locked layer";
+    EXPECT_EQ(Do({{"do", "options"}})["options"]["mode"], "text");
+}
+
+TEST_F(ScriptMethods, ColourMethodsCountAndCheckTheTints) {
+    Open({{"swatches", {{"Red", {0, 100, 100, 0}}, {"Blue", {100, 60, 0, 0}}}},
+          {"stories",
+           {{{"id", "s"},
+             {"content",
+              {{{"text", "a"}, {"attributes", {{"fillColor", "Red"}}}},
+               "b",
+               {{"text", "c"}, {"attributes", {{"fillColor", "Red"}}}}}}}}},
+          {"spreads",
+           {{{"items", {{{"id", "box"}, {"kind", "unassigned"}, {"attributes", {{"fillColor", "Red"}}}}}}}}}});
+    SetOptions({{"mode", "color"}, {"findFormat", {{"color", "Red"}}}, {"changeFormat", {{"color", "Blue"}}}});
+    EXPECT_EQ(Method("FClr", {{"document", 0}})["value"], 3);
+    EXPECT_EQ(Do({{"do", "options"}, {"mode", "color"}})["options"]["scope"], "document");
+    EXPECT_EQ(Method("FClr")["value"], 3);
+    EXPECT_EQ(Do({{"do", "options"}, {"mode", "color"}})["options"]["scope"], "all");
+
+    SetOptions({{"findFormat", {{"color", "Red"}, {"tintFrom", 10}, {"tintTo", 20}}}});
+    EXPECT_EQ(Method("FClr")["value"], 0);
+}
+
+TEST_F(ScriptMethods, GlyphsAreCheckedAgainstTheirFontsByVersion) {
+    OpenStory("text");
+    SetOptions({{"mode", "glyph"}, {"findGlyph", -2}});
+    EXPECT_EQ(Method("FGph")["code"], kSuccess);
+    EXPECT_EQ(Script({{"method", "FGph"}, {"version", 3}})["code"], kFindGlyphFontNotFoundError);
+    ExpectAssertion("FindChangeStriderUtils::QueryFont - font attribute is not valid.");
+}
+
+}  // namespace
