@@ -29,8 +29,8 @@ public:
     /// the element lacks a data attribute, a checked number does not convert, or a named object cannot be found.
     virtual bool Import(const IQXXMLDOMElement& element) = 0;
 
-    /// Whether the element being read belongs to a find list (true, the start) or a change list. Objects named in a
-    /// find list must be in use as well.
+    /// Whether the element being read belongs to a find list (true, the start) or a change list. A font family in a
+    /// find list must also be in use, where the workspace keeps a list of the fonts in use.
     virtual void SetFind(bool find) = 0;
     virtual bool GetFind() const = 0;
 };
