@@ -80,6 +80,14 @@ TEST_F(ScriptMethods, AFindAllGivesEveryHitAndChangesNothing) {
     EXPECT_FALSE(QuerySessionInterface<IFindChangeState>()->IsScriptSearchActive());
 }
 
+TEST_F(ScriptMethods, AScriptSearchForAFootnoteMarkerSeesTheMainTextInOnePiece) {
+    OpenStory({"ab", {{"footnote", {"note"}}}, "ef"});
+    SetOptions({{"mode", "text"}, {"find", "b^Fe"}});
+    EXPECT_EQ(Method("FndT", {{"story", "s"}})["value"], Json({{{"story", "s"}, {"start", 1}, {"end", 4}}}));
+    SetOptions({{"mode", "grep"}, {"find", "b~Fe"}});
+    EXPECT_EQ(Method("FGrp", {{"story", "s"}})["value"].size(), 1U);
+}
+
 TEST_F(ScriptMethods, ACancelledChangeAllChangesNothingAndGivesAnEmptyList) {
     ZQString text;
     for (int32_t i = 0; i < 400; ++i) text += "a cat ";
