@@ -4,7 +4,14 @@
 #include "Names.h"
 #include "host/core/FeatureState.h"
 #include "host/script/ScriptErrors.h"
+#include "IReplacedRangesData.h"
+#include "TextStriderIDs.h"
+#include "host/core/Session.h"
+#include "host/script/IScriptEngine.h"
+#include "host/script/IScriptUtils.h"
 #include "host/text/ITextIndexMarkers.h"
+#include "layout/Layout.h"
+#include "scripting/FindChangeScriptingUtils.h"
 #include "scripting/ScriptTest.h"
 
 namespace {
@@ -14,10 +21,8 @@ using testing::IsEmpty;
 
 class ScriptMethods : public ScriptTest {
 protected:
-    int32_t CountMarkers(const char* story = "s") {
-        const UIDRef ref = FindStory(fWorkbench.documents.back(), JsonView(Json(story)));
-        return InterfacePtr<ITextIndexMarkers>(ref)->CountMarkers();
-    }
+    UIDRef Story(const char* story) { return FindStory(fWorkbench.documents.back(), JsonView(Json(story))); }
+    int32_t CountMarkers(const char* story = "s") { return InterfacePtr<ITextIndexMarkers>(Story(story))->CountMarkers(); }
 };
 
 TEST_F(ScriptMethods, AChangeAllGivesExactlyTheNewTexts) {
@@ -60,6 +65,28 @@ TEST_F(ScriptMethods, AChangeAllGivesExactlyTheNewTexts) {
         EXPECT_EQ(Text(), row.result) << row.label;
         EXPECT_EQ(CountMarkers(), 0) << row.label;
     }
+}
+
+TEST_F(ScriptMethods, RecordsOfAStoryThatIsGoneGiveNothingAndLeaveNoMarkerBehind) {
+    Open({{"stories", {{{"id", "s"}, {"content", {"abc"}}}, {{"id", "t"}, {"content", {"def"}}}}}});
+    const UIDRef s = Story("s");
+    const UIDRef t = Story("t");
+    const InterfacePtr<ITextIndexMarkers> markers(s);
+    const std::vector<TextIndexID> ends{markers->AddMarker(1), InterfacePtr<ITextIndexMarkers>(t)->AddMarker(1),
+                                        markers->AddMarker(2)};
+    const auto client = CreateObject<ITextStriderClient>(kScriptChangeAllClientBoss);
+    InterfacePtr<IReplacedRangesData>(client)->Set({{s, 0, 1}, {t, 0, 1}, {s, 1, 1}});
+    InterfacePtr<ITextIndexIDListData>(client)->Set(ends);
+    standin::DeleteStory(t);
+
+    const auto request = QuerySessionInterface<IScriptEngine>()->CreateScriptRequest();
+    request->SetRequestID("ChgT");
+    const auto application = UtilsBoss::QueryUtils<IScriptUtils>()->QueryApplicationObject();
+    EXPECT_EQ(FindChangeScripting::CollectChangedTextObjects(application, request, client), kFailure);
+    EXPECT_THAT(request->GetReturnData(), IsEmpty());
+    EXPECT_EQ(markers->CountMarkers(), 0);
+    EXPECT_THAT(InterfacePtr<IReplacedRangesData>(client)->Get(), IsEmpty());
+    EXPECT_THAT(InterfacePtr<ITextIndexIDListData>(client)->Get(), IsEmpty());
 }
 
 TEST_F(ScriptMethods, TheNewTextsFollowEachStoryAndCanBeReversed) {
