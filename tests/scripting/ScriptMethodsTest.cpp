@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "FindChangeErrors.h"
-#include "Names.h"
-#include "host/core/FeatureState.h"
-#include "host/script/ScriptErrors.h"
 #include "IReplacedRangesData.h"
+#include "Names.h"
 #include "TextStriderIDs.h"
+#include "host/core/FeatureState.h"
 #include "host/core/Session.h"
 #include "host/script/IScriptEngine.h"
 #include "host/script/IScriptUtils.h"
+#include "host/script/ScriptErrors.h"
 #include "host/text/ITextIndexMarkers.h"
 #include "layout/Layout.h"
 #include "scripting/FindChangeScriptingUtils.h"
@@ -22,7 +22,9 @@ using testing::IsEmpty;
 class ScriptMethods : public ScriptTest {
 protected:
     UIDRef Story(const char* story) { return FindStory(fWorkbench.documents.back(), JsonView(Json(story))); }
-    int32_t CountMarkers(const char* story = "s") { return InterfacePtr<ITextIndexMarkers>(Story(story))->CountMarkers(); }
+    int32_t CountMarkers(const char* story = "s") {
+        return InterfacePtr<ITextIndexMarkers>(Story(story))->CountMarkers();
+    }
 };
 
 TEST_F(ScriptMethods, AChangeAllGivesExactlyTheNewTexts) {
@@ -171,10 +173,21 @@ TEST_F(ScriptMethods, WithoutCriteriaAFindHasNothingToFindAndTheModeStays) {
 }
 
 TEST_F(ScriptMethods, TheTargetGivesTheScope) {
-    Open({{"stories", {{{"id", "s"}, {"content", {"cat cat"}}}}},
-          {"spreads", {{{"items", {{{"id", "frame"}, {"kind", "text"}, {"story", "s"}}}}}}}});
+    Open(ParseJson(R"({"stories": [{"id": "s", "content": ["cat ", {"startTag": "p", "id": "e"}, "cat",
+        {"marker": "endTag"}, {"id": "t", "table": [[["cat a"], ["b cat"]], [["cat"], ["dog"]]]}, " cat"]}],
+        "spreads": [{"items": [{"id": "frame", "kind": "text", "story": "s"}]}]})"));
     SetOptions({{"mode", "text"}, {"find", "cat"}});
-    EXPECT_EQ(Method("FndT", {{"item", "frame"}})["value"].size(), 2U);
+    const auto starts = [&](const Json& target) {
+        ZQString found;
+        const Json answer = Method("FndT", target);
+        for (const Json& text : answer["value"]) found += text["start"].dump() + " ";
+        return found;
+    };
+    EXPECT_EQ(starts({{"item", "frame"}}), "0 5 16 24 28 12 ");
+    EXPECT_EQ(starts({{"element", "e"}}), "5 ");
+    EXPECT_EQ(starts({{"table", "t"}}), "16 24 28 ");
+    EXPECT_EQ(starts({{"table", "t"}, {"cells", {0, 1, 1, 2}}}), "24 ") << "a cell";
+    EXPECT_EQ(starts({{"table", "t"}, {"cells", {0, 0, 2, 1}}}), "16 28 ") << "a column";
     EXPECT_EQ(Method("FndT", {{"story", "s"}, {"start", 2}, {"end", 2}})["code"], kFindChangeNothingToFindError);
     const Json swatch = Method("FndT", {{"swatch", "Black"}});
     EXPECT_EQ(swatch["code"], kScriptElementNotFoundError) << "a swatch offers no text methods";
