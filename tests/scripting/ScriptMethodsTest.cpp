@@ -3,7 +3,9 @@
 #include "FindChangeErrors.h"
 #include "IReplacedRangesData.h"
 #include "Names.h"
+#include "OptionCommands.h"
 #include "TextStriderIDs.h"
+#include "host/attribute/TextAttributeIDs.h"
 #include "host/core/FeatureState.h"
 #include "host/core/Session.h"
 #include "host/script/IScriptEngine.h"
@@ -249,6 +251,10 @@ TEST_F(ScriptMethods, ColourMethodsCountAndCheckTheTints) {
 
     SetOptions({{"findFormat", {{"color", "Red"}, {"tintFrom", 10}, {"tintTo", 20}}}});
     EXPECT_EQ(Method("FClr")["value"], 0);
+    ASSERT_EQ(OptionCommands::SendRemoveColorAttributes(kFindSide, {kColorQueryTintToBoss}), kSuccess);
+    EXPECT_EQ(Method("FClr"), Json({{"code", kFindChangeInvalidTintError}})) << "a range needs both bounds";
+    ASSERT_EQ(OptionCommands::SendColorAttributes(kFindSide, {{kColorQueryTintBoss, 100.0}}, nullptr), kSuccess);
+    EXPECT_EQ(Method("FClr")["value"], 3) << "unless an exact tint takes its place";
 }
 
 TEST_F(ScriptMethods, GlyphsAreCheckedAgainstTheirFontsByVersion) {
@@ -257,6 +263,15 @@ TEST_F(ScriptMethods, GlyphsAreCheckedAgainstTheirFontsByVersion) {
     EXPECT_EQ(Method("FGph")["code"], kSuccess);
     EXPECT_EQ(Script({{"method", "FGph"}, {"version", 3}})["code"], kFindGlyphFontNotFoundError);
     ExpectAssertion("FindChangeStriderUtils::QueryFont - font attribute is not valid.");
+
+    const Json font = {{"attributes", {{"font", "EB Garamond"}, {"fontStyle", "Regular"}}}};
+    const int32_t absent = 1 << 20;
+    SetOptions({{"findGlyph", 80}, {"findFormat", font}, {"changeGlyph", absent}, {"changeFormat", font}});
+    EXPECT_EQ(Method("FGph")["code"], kSuccess);
+    EXPECT_EQ(Method("FCGh")["code"], kChangeGlyphNotInFontError);
+    SetOptions({{"findGlyph", absent}, {"changeGlyph", 70}});
+    EXPECT_EQ(Method("FCGh")["code"], kFindGlyphNotInFontError) << "the find glyph is checked first";
+    EXPECT_EQ(Text(), "text");
 }
 
 }  // namespace
