@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs script-requests.jsonl: it sets options, finds and changes through the script methods of all six modes, and
-# saves, loads and deletes a query. It fails on any answer that carries an error, an assertion or a code other than 0.
+# saves, loads and deletes a query; then it sets the preferences of all six modes as scripts do, and uses them. It fails on any answer that carries an error, an assertion or a code other than 0.
 set -eu
 examples=$(dirname "$0")
 findchange=${FINDCHANGE:-$examples/../build/findchange}

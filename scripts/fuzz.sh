@@ -6,11 +6,11 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target DocumentFileFuzzer FindChangeFuzzer
+cmake --build --preset fuzz --target DocumentFileFuzzer FindChangeFuzzer QueryFileFuzzer
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 
 status=0
-for target in DocumentFile FindChange; do
+for target in DocumentFile FindChange QueryFile; do
   corpus=build-fuzz/corpus/$target findings=build-fuzz/findings/$target
   mkdir -p "$corpus" "$findings"
   cp -n fuzz/corpus/$target/* "$corpus"/

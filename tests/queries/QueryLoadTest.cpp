@@ -3,6 +3,7 @@
 #include "SavedQueries.h"
 #include "TextStriderIDs.h"
 #include "command/UndoHistory.h"
+#include "host/attribute/TextAttributeIDs.h"
 #include "host/xml/XMLParser.h"
 #include "queries/QueryTest.h"
 
@@ -88,6 +89,18 @@ TEST_F(QueryLoadTest, OnlyTheHeaderDecidesHowAFileIsRead) {
     EXPECT_EQ(text0["changeFormat"], Json::object());
 }
 
+TEST_F(QueryLoadTest, AModeTakesOnlyTheOptionsThatItSaves) {
+    Write("q.xml",
+          QueryFile(1, R"(<FindChangeOptions><CaseSensitive value="1"/><EntireWord value="1"/>)"
+                       R"(<KanaSensitive value="0"/><IncludeMasterPages value="0"/></FindChangeOptions>)"
+                       R"(<FindString value="text's"/><FindExpression value="a"/><FindExpression value="b"/>)"));
+    Json expected = AllOptions();
+    EXPECT_EQ(Load("q.xml")["code"], kQueryLoaded);
+    expected["grep"].update(
+        {{"kanaSensitive", false}, {"masterPages", false}, {"find", "b"}, {"findFormat", Json::object()}});
+    EXPECT_EQ(AllOptions(), expected);
+}
+
 /// One element per mode that cannot be read, beside one that can.
 const struct PartialCase {
     int mode;
@@ -105,6 +118,8 @@ const struct PartialCase {
      R"(<ReplaceGlyph><GlyphAttribute type="glyphInfo" value="abc"/></ReplaceGlyph>)"},
     {2, R"(<FindGlyph><GlyphAttribute type="glyphInfo" value="7"/></FindGlyph>)",
      R"(<ReplaceGlyph><GlyphAttribute type="rosInfo" isRosFont="1" registry="Adobe"/></ReplaceGlyph>)"},
+    {2, R"(<FindGlyph><GlyphAttribute type="glyphInfo" value="7"/></FindGlyph>)",
+     R"(<ReplaceGlyph><GlyphAttribute cls_id="6955" psname="Nowhere-Regular" technology="OpenType"/></ReplaceGlyph>)"},
     {3, R"(<ObjectType value="2"/>)",
      R"(<FindFormatSettings><GraphicsAttribute type="objectstyle" value="Missing"/></FindFormatSettings>)"},
     {4, R"(<FindCharType value="7"/>)", R"(<ReplaceCharType value="70000"/>)"},
@@ -137,6 +152,18 @@ TEST_F(QueryLoadTest, APartialLoadIsKeptUnlessTheUserDeclinesIt) {
     }
 }
 
+TEST_F(QueryLoadTest, AGlyphOfACIDFontGroupNeedsNoSingleFont) {
+    const std::string glyph = R"(<FindGlyph><GlyphAttribute cls_id="6955" psname="Nowhere-Regular" technology="CID"/>)"
+                              R"(<GlyphAttribute type="rosInfo" isRosFont="1" registry="Adobe" ordering="Japan1"/>)"
+                              R"(<GlyphAttribute type="glyphInfo" gtype="other" gindex="9" value="1200"/></FindGlyph>)";
+    EXPECT_EQ(LoadText(QueryFile(2, glyph))["code"], kQueryLoaded);
+    const Json options = Do(R"({"do": "options"})")["options"];
+    EXPECT_EQ(options["findGlyph"], 1200);
+    EXPECT_EQ(options["findFontGroup"], true);
+    EXPECT_EQ(options["findRegistry"], "Adobe");
+    EXPECT_EQ(options["findFormat"], Json::object());
+}
+
 TEST_F(QueryLoadTest, MissingPiecesMakeALoadFailOrPartial) {
     Write("q.xml", QueryFile(0, R"(<FindString value="new"/><FindChangeOptions><EntireWord value="1"/>)"
                                 R"(</FindChangeOptions><FindFormatSettings/>)"));
@@ -151,7 +178,14 @@ TEST_F(QueryLoadTest, MissingPiecesMakeALoadFailOrPartial) {
         EXPECT_EQ(Do(R"({"do": "options"})")["options"]["find"], "new");
         Ask("undo");
     }
+    // The font's boss cannot be made, so the handler that stands in for its codec gives nothing either.
+    Write("font.xml", QueryFile(0, R"(<FindString value="new"/><FindFormatSettings><TextAttribute cls_id="6955" )"
+                                   R"(psname="EBGaramond12-Regular" technology="Type1"/></FindFormatSettings>)"));
+    Inject().uncreatableClass = kTextAttrFontUIDBoss;
+    EXPECT_EQ(Load("font.xml")["code"], kQueryIncomplete);
     Inject().uncreatableClass = {};
+    EXPECT_EQ(Load("font.xml")["code"], kQueryLoaded);
+
     Inject().failCommandClass = kEntireWordCmdBoss;
     EXPECT_EQ(Load("q.xml")["code"], kQueryIncomplete);
     EXPECT_EQ(Do(R"({"do": "options"})")["options"]["find"], "new");

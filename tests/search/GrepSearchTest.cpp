@@ -1,3 +1,5 @@
+#include <random>
+#include <regex>
 #include <thread>
 
 #include "host/attribute/TextAttributeIDs.h"
@@ -77,6 +79,20 @@ TEST_F(GrepSearchTest, FindsWhatTheSyntaxSays) {
         {"b?", "ab", "1-2"},
         {"b*", "abb", "1-3 3-3"},
         {"(?<=b)x*", "aaba", "3-3"},
+    });
+}
+
+TEST_F(GrepSearchTest, AParagraphEndBeforeALineEndEndsALineOfItsOwn) {
+    ExpectHits({
+        {"^\\n|\\r$", "a\r\nb\r", "1-2 2-3 4-5"},
+        {"^$", "a\r\n", "2-2 3-3"},
+        {"\\r\\n", "a\r\nb", "1-3"},
+        {"(?x) a \\r \\n", "a\r\n", "0-3"},
+        {"\\cM|\\x0D|\\o015", "a\rb\r", "1-2 3-4"},
+        {"[\\x00-\\x1F]", "a\rb\n", "1-2 3-4"},
+        {"[^\\x00-\\x7F]|[[:cntrl:]]+", "é\r\nb", "0-1 1-3"},
+        {"[^\\r]+", "ab\rc", "0-2 3-4"},
+        {"a\\sb|.", "a\rb\r", "0-3"},
     });
 }
 
@@ -203,6 +219,66 @@ TEST_F(GrepSearchTest, BackwardGivesTheForwardHitsInReverseAndFollowsEdits) {
 
     CmdUtils::ProcessCommand(InterfacePtr<ITextModelCmds>(fStory)->ReplaceCmd({2, 3}, U"x"));
     EXPECT_EQ(Search("\\w+", {0, 6}, true), (RangeData{0, 5}));
+}
+
+TEST_F(GrepSearchTest, BackwardGivesTheForwardHitsInReverseOnRandomText) {
+    constexpr std::u32string_view kAlphabet = U"aab \r\u00AD";
+    const char* const kPatterns[] = {"a+",   "b*a",     "^a", "a$",   "\\ba",   "b\\b", "(?<=a)b",
+                                     "a|ab", "[ab]{2}", ".a", "\\Bb", "a(?=b)", "^.+$", "(a)\\1"};
+    std::mt19937 random(3);
+    for (int32_t round = 0; round < 300; ++round) {
+        std::u32string text(1 + random() % (round % 10 == 0 ? 400 : 40), U' ');
+        for (char32_t& c : text) c = kAlphabet[random() % kAlphabet.size()];
+        SetContent({{WideString(text.begin(), text.end())}});
+        for (const char* pattern : kPatterns) {
+            std::vector<std::string> backward;
+            RangeData range = fAll;
+            while (const auto hit = Search(pattern, range, true)) {
+                backward.insert(backward.begin(), std::to_string(hit->start) + "-" + std::to_string(hit->end));
+                range.end = hit->start;
+            }
+            std::string joined;
+            for (const std::string& hit : backward) joined += (joined.empty() ? "" : " ") + hit;
+            ASSERT_EQ(joined, Hits(pattern, fAll)) << pattern << " in " << ToUTF8(WideString(text.begin(), text.end()));
+        }
+    }
+}
+
+/// The hits of a plain search of the text without its soft hyphens, placed in the text that has them.
+std::string ReferenceHits(const std::u32string& text, const char* pattern) {
+    std::string stripped;
+    std::vector<TextIndex> positions;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == U'\u00AD') continue;
+        stripped += static_cast<char>(text[at]);
+        positions.push_back(static_cast<TextIndex>(at));
+    }
+    std::string hits;
+    const std::regex regex(pattern, std::regex::ECMAScript | std::regex::multiline);
+    for (auto it = std::sregex_iterator(stripped.begin(), stripped.end(), regex); it != std::sregex_iterator(); ++it) {
+        const size_t first = it->position();
+        const size_t last = first + it->length() - 1;
+        hits +=
+            (hits.empty() ? "" : " ") + std::to_string(positions[first]) + "-" + std::to_string(positions[last] + 1);
+    }
+    return hits;
+}
+
+TEST_F(GrepSearchTest, FindsWhatAPlainSearchFindsInRandomText) {
+    constexpr std::u32string_view kAlphabet = U"aab -\r\n\u00AD";
+    const char* const kPatterns[] = {"a+",      "b*a",      "^a",      "a$",        "\\ba",   "b\\b",   "a|ab",
+                                     "[ab]{2}", ".a",       "\\Bb",    "a(?=b)",    "^.+$",   "(a)\\1", "a.*b",
+                                     "-\\w+",   "[^a\\s]+", "(a|b-)+", "\\w+\\s*$", "a{2,3}", "(?!a)b"};
+    std::mt19937 random(5);
+    for (int32_t round = 0; round < 200; ++round) {
+        std::u32string text(1 + random() % (round % 20 == 0 ? 50000 : 60), U' ');
+        for (char32_t& c : text) c = kAlphabet[random() % kAlphabet.size()];
+        SetContent({{WideString(text.begin(), text.end())}});
+        for (const char* pattern : kPatterns) {
+            ASSERT_EQ(Hits(pattern, fAll), ReferenceHits(text, pattern))
+                << pattern << " in " << (text.size() < 100 ? ToUTF8(WideString(text.begin(), text.end())) : "");
+        }
+    }
 }
 
 TEST_F(GrepSearchTest, BadPatternsFindNothingAndSayWhy) {

@@ -87,6 +87,7 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
         {"a\rb\rc", Grep("^"), "2-2 4-4 0-0", 2},
         {"abc", Grep("\\B"), "1-1 2-2"},
         {"axbx", Grep("(?=x)"), "1-1 3-3", 0},
+        {"  a  \r b ", Grep("^ +| +$"), "0-2 3-5 6-7 8-9"},
     };
     for (const auto& each : kCases) {
         Restart();
@@ -337,6 +338,23 @@ TEST_F(TextRequests, APatternThatIsTooComplexIsAnErrorAndChangesNothing) {
     SetOptions(Grep("(a*)*b", "x"));
     EXPECT_THAT(ErrorOf({{"do", "changeAll"}}), testing::HasSubstr("too complex"));
     EXPECT_EQ(Text(), "ab");
+}
+
+TEST_F(TextRequests, AWalkOfAnotherKindOfSearchIsNotReused) {
+    const Json italic{{"font", "EB Garamond"}, {"fontStyle", "Italic"}};
+    OpenStory({"a ", {{"text", "bb"}, {"attributes", italic}}, " a"});
+    SetOptions(Literal("a", "x"));
+    EXPECT_EQ(Ask("find")["end"], 1);
+    EXPECT_EQ(Do({{"do", "findFont"}, {"find", italic}})["start"], 2);
+    EXPECT_EQ(Ask("changeAll")["count"], 2);
+    EXPECT_EQ(Text(), "x bb x");
+
+    EXPECT_EQ(Do({{"do", "findFont"}, {"find", italic}})["start"], 2);
+    SetOptions(Literal("b"));
+    EXPECT_EQ(Ask("find")["start"], 2);
+    const Json regular{{"font", "EB Garamond"}, {"fontStyle", "Regular"}};
+    EXPECT_EQ(Do({{"do", "changeAllFonts"}, {"find", italic}, {"change", regular}})["count"], 1);
+    EXPECT_FALSE(Do({{"do", "findFont"}, {"find", italic}}).contains("start"));
 }
 
 TEST_F(TextRequests, EachRequestLogsOneUsageEvent) {

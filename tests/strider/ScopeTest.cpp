@@ -1,6 +1,10 @@
 #include "OptionCommands.h"
+#include "command/ActionCommand.h"
 #include "host/core/FeatureState.h"
+#include "host/core/ISubject.h"
+#include "host/layout/IDocument.h"
 #include "host/text/IStoryOrderUtils.h"
+#include "host/text/ITextModelCmds.h"
 #include "host/text/ITextRangeSource.h"
 #include "host/text/OwnedItems.h"
 #include "layout/Layout.h"
@@ -188,6 +192,7 @@ TEST_F(ScopeTest, AWordAnchorKeepsTheWalkFromBeginningInsideAWord) {
     EXPECT_EQ(rest(2), "cat sat.");
     EXPECT_EQ(rest(3), " sat.");
     EXPECT_EQ(rest(7), "at.");
+    EXPECT_EQ(Show(Scopes()->CreateToEndOfStoryScope(Story("a"), {}, kForward)), "nil");
     SetFindString(kGrepSearchMode, "t \\<");
     EXPECT_EQ(rest(3), "at sat.");
     EXPECT_EQ(Show(Scopes()->CreateStoryScope(Story("a"), {{3, 3}}, kForward)), "a cat sat.");
@@ -251,6 +256,47 @@ TEST_F(ScopeTest, RefusesWhatItsLockForbidsAndClipsRanges) {
     EXPECT_TRUE(scope->IsEmpty());
     EXPECT_FALSE(scope->NextRange(StriderCursorToken(9)));
     ExpectAssertion("Invalid token");
+}
+
+TEST_F(ScopeTest, LengthsFollowEditsRemovalsAndUndo) {
+    OpenStories({"ab"});
+    OpenStories({"cd", "ef"});
+    OpenStories({"gh"});
+    const UIDRef last = Story("g");
+    const auto scope = Scopes()->CreateAllDocumentsScope(kForward);
+    // Show checks each range's preceding length and the total against what it walks.
+    EXPECT_EQ(Show(scope), "ab. cd. ef. gh.");
+
+    const auto replace = [](const UIDRef& story, RangeData range, WideString text) {
+        ASSERT_EQ(CmdUtils::ProcessCommand(InterfacePtr<ITextModelCmds>(story)->ReplaceCmd(range, std::move(text))),
+                  kSuccess);
+    };
+    const auto inSecond = [this](const char* id) {
+        return FindNamed(NameKind::kStory, fWorkbench.documents[1], JsonView(Json(id)));
+    };
+    replace(inSecond("c"), {0, 1}, U"wxyz");
+    EXPECT_EQ(Show(scope), "ab. wxyzd. ef. gh.");
+    replace(last, {0, 2}, U"");
+    EXPECT_EQ(Show(scope), "ab. wxyzd. ef. .");
+    Do(R"({"do": "undo"})");
+    EXPECT_EQ(Show(scope), "ab. wxyzd. ef. gh.");
+
+    standin::DeleteStory(inSecond("e"));
+    EXPECT_EQ(Show(scope), "ab. wxyzd. gh.");
+    standin::CloseDocument(fWorkbench.documents[0]);
+    EXPECT_EQ(Show(scope), "wxyzd. gh.");
+}
+
+TEST_F(ScopeTest, IgnoresNoticesThatNameNothingToRemove) {
+    const UIDRef document = OpenStories({"a", "b"});
+    const auto scope = Scopes()->CreateDocumentScope(document, kForward);
+    const InterfacePtr<ISubject> subject(document);
+    const InterfacePtr<ICommand> empty = standin::MakeCommand("Close", [] { return kSuccess; });
+    subject->Change(kCloseDocumentMsg, IDocument::kIID, nullptr);
+    subject->Change(kCloseDocumentMsg, IDocument::kIID, empty);
+    subject->Change(kDeleteStoryMsg, IStoryList::kIID, nullptr);
+    subject->Change(kCloseDocumentMsg, IStoryList::kIID, InterfacePtr<ITextModel>(Story("a")));
+    EXPECT_EQ(Show(scope), "a. b.");
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ public:
     bool AcceptDocument(ITextStrider*, const UIDRef& document) override { return Accept("doc", document); }
     bool AcceptStory(ITextStrider* strider, UID story) override {
         const UIDRef document = strider->QueryScope()->GetCurrentDocument(strider->GetCursor());
+        if (stopsAt == UIDRef(document.GetDataBase(), story)) strider->Stop();
         return Accept("story", {document.GetDataBase(), story});
     }
 
@@ -56,6 +57,7 @@ public:
     char wanted = '?';
     bool notesCalls = false;
     std::vector<UIDRef> refused;
+    UIDRef stopsAt;  ///< the story at which it stops the walk when asked whether to enter it
     std::function<bool(ITextStrider&, const StriderPiece&)> firstAction;  ///< takes the place of the first call
 
 private:
@@ -130,6 +132,33 @@ TEST_F(TextStriderTest, TellsClientAndObserversOfEveryStage) {
     ExpectAssertion("Unexpected call to TextStrider::Walk.");
 }
 
+TEST_F(TextStriderTest, WrapsBackwardOverDocumentsFromACaretAndLeavesOutWhatIsExcluded) {
+    OpenStories({"p"});
+    const UIDRef middle = Open(R"({"stories": [{"id": "a", "content": ["a1", {"footnote": ["n"]}, "a2"]},
+                                               {"id": "b", "content": ["b"]}]})");
+    const UIDRef caretStory = Story("a");
+    OpenStories({"x"});
+    QuerySessionInterface<IDocumentList>()->BringToFront(middle);
+    Selection()->SelectText(caretStory, {4, 4});
+    fClient->wanted = '#';
+    fClient->notesCalls = true;
+    // The footnote's text comes behind its anchor in reading order, and so before it backward.
+    const std::pair<bool, const char*> kCases[] = {
+        {true,
+         "start STARTED doc story IN [@a] [n] [a1*] [2] /story OUT story IN [b] /story OUT /doc doc story IN [p] "
+         "/story OUT /doc doc story IN [x] /story /doc STOPPING end ENDED"},
+        {false,
+         "start STARTED doc story IN [@a] [a1*] [2] /story OUT story IN [b] /story OUT /doc doc story IN [p] "
+         "/story OUT /doc doc story IN [x] /story /doc STOPPING end ENDED"},
+    };
+    for (const auto& [footnotes, log] : kCases) {
+        const StriderScopeOptions options{.fIncludeFootnotes = footnotes, .fSearchBackwards = true};
+        Prepare(Scopes()->CreateScopeFromOptions(kAllDocumentsScope, options), true);
+        EXPECT_EQ(Walk(), log);
+        EXPECT_TRUE(fReachedEnd);
+    }
+}
+
 TEST_F(TextStriderTest, PassesOverWhatTheClientRefuses) {
     fClient->refused = {OpenStories({"a"})};
     OpenStories({"b", "c", "d"});
@@ -144,6 +173,34 @@ TEST_F(TextStriderTest, PassesOverWhatTheClientRefuses) {
     EXPECT_FALSE(fReachedEnd);
 }
 
+TEST_F(TextStriderTest, AStopWhileAStoryIsOfferedEndsTheWalkThere) {
+    OpenStories({"a", "b"});
+    fClient->stopsAt = Story("b");
+    fClient->notesCalls = true;
+    const Scope scope = Scopes()->CreateDocumentScope(fWorkbench.documents.back(), kForward);
+    Prepare(scope);
+    EXPECT_EQ(Walk(), "start STARTED doc story IN [a] /story OUT STOPPING end ENDED story");
+    EXPECT_TRUE(!fReachedEnd && fStrider->IsDone() && scope->IsUnlocked());
+    EXPECT_FALSE(fStrider->QueryScope() || fStrider->QueryClient());
+}
+
+TEST_F(TextStriderTest, GivesUpAResumeThatCannotLockItsScopeAndLeavesTheLockAlone) {
+    OpenStories({"a?b"});
+    const Scope scope = Scopes()->CreateWholeStoryScope(Story("a"), kForward);
+    Prepare(scope);
+    Walk();
+    // Another walk of the same scope holds it; its lock is not the stopped walk's to undo.
+    scope->Lock(kStriderScopeReadLocked);
+    EXPECT_EQ(Walk(), "");
+    EXPECT_TRUE(!fReachedEnd && fStrider->IsDone() && !scope->IsUnlocked());
+    ExpectAssertion("Attempting to lock an already locked scope");
+    ExpectAssertion("Could not lock scope");
+    scope->Unlock();
+
+    Prepare(Scopes()->CreateWholeStoryScope(Story("a"), kForward));
+    EXPECT_EQ(Walk(), "[a?b]");
+}
+
 TEST_F(TextStriderTest, EndsAtOnceWithNothingToWalk) {
     fClient->notesCalls = true;
     EXPECT_EQ(Walk(), "");
@@ -151,9 +208,16 @@ TEST_F(TextStriderTest, EndsAtOnceWithNothingToWalk) {
     Prepare(CreateObject<ITextStriderScope>(kStriderScopeBoss));
     EXPECT_EQ(Walk(), "");
     EXPECT_TRUE(!fReachedEnd && fStrider->IsDone());
+
+    OpenStories({"a"});
+    fStrider->Initialize(nullptr, Scopes()->CreateWholeStoryScope(Story("a"), kForward));
+    EXPECT_EQ(Walk(), "");
+    EXPECT_TRUE(!fReachedEnd && fStrider->IsDone());
+    ExpectAssertion("Invalid client Args");
+    ExpectAssertion("pClient nil?");
 }
 
-TEST_F(TextStriderTest, HandsOverEveryCharacterOnceFromAnyCaretInEitherDirection) {
+TEST_F(TextStriderTest, HandsOverEveryCharacterOnceFromAnySelectionInEitherDirection) {
     Open(R"({"stories": [{"id": "empty"}, {"id": "s", "content": [{"footnote": []}, "ab", {"footnote": ["cd"]},
         {"table": [[["e"], []], [["f", {"footnote": ["g"]}], ["h"]]]}, "i\rj", {"note": ["k"]}]}]})");
     const auto lettersOf = [](ZQString log) {
@@ -161,15 +225,26 @@ TEST_F(TextStriderTest, HandsOverEveryCharacterOnceFromAnyCaretInEitherDirection
         std::ranges::sort(log);
         return log;
     };
+    constexpr const char* kAll = "abcdefghijk";
+    // A selection may run through an anchor or from one thread into another; it is walked once all the same.
     for (const bool backward : {false, true}) {
         for (const char* story : {"empty", "s"}) {
-            for (TextIndex start = 0; start < Model(story)->TotalLength(); ++start) {
-                for (const int32_t length : {0, 1}) {
+            const TextIndex total = Model(story)->TotalLength();
+            for (TextIndex start = 0; start < total; ++start) {
+                for (const int32_t length : {0, 1, 2, 3}) {
+                    if (start + length > total) continue;
                     Selection()->SelectText(Story(story), {start, start + length});
-                    Prepare(Scopes()->CreateScopeFromOptions(kDocumentScope, backward ? kBackward : kForward),
-                            backward);
-                    EXPECT_EQ(lettersOf(Walk()), "abcdefghijk") << story << start << '+' << length << ' ' << backward;
-                    EXPECT_TRUE(fReachedEnd);
+                    const auto walk = [&](FindChangeScope kind) {
+                        Prepare(Scopes()->CreateScopeFromOptions(kind, backward ? kBackward : kForward), backward);
+                        return lettersOf(Walk());
+                    };
+                    const auto where = testing::Message() << story << start << '+' << length << ' ' << backward;
+                    EXPECT_EQ(walk(kDocumentScope), kAll) << where;
+                    EXPECT_TRUE(fReachedEnd) << where;
+                    EXPECT_EQ(walk(kStoryScope), ZQString(story) == "s" ? kAll : "") << where;
+                    EXPECT_TRUE(fReachedEnd) << where;
+                    const ZQString rest = walk(kToEndOfStoryScope);
+                    EXPECT_EQ(std::ranges::adjacent_find(rest), rest.end()) << where << ' ' << rest;
                 }
             }
         }

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <random>
+#include <regex>
+#include <sstream>
+
 #include "support/Paths.h"
 
 namespace {
@@ -28,6 +32,63 @@ TEST(FileSearch, FindPrintsHitsAndExitsAsGrepDoes) {
         } else {
             EXPECT_EQ(result.output, each.output);
         }
+    }
+}
+
+/// Lines of made-up words, digits and doubled letters, in ASCII so that byte offsets are positions.
+std::string MakeProse(int32_t lineCount) {
+    static const char* const kWords[] = {"the", "The", "reading", "sing", "apple", "Letter", "a", "ease", "42", "1913"};
+    std::mt19937 random(7);
+    std::string text;
+    for (int32_t line = 0; line < lineCount; ++line) {
+        const int32_t wordCount = static_cast<int32_t>(random() % 9);
+        for (int32_t word = 0; word < wordCount; ++word) {
+            text += (word == 0 ? "" : random() % 4 == 0 ? "  " : " ");
+            text += kWords[random() % std::size(kWords)];
+        }
+        text += random() % 5 == 0 ? ".\n" : "\n";
+    }
+    return text;
+}
+
+/// The hits of `pattern` line by line, printed as `findchange find` prints them.
+std::string LineByLineHits(const std::string& text, const std::regex& pattern) {
+    std::string hits;
+    std::istringstream lines(text);
+    size_t lineStart = 0;
+    for (std::string line; std::getline(lines, line); lineStart += line.size() + 1) {
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), pattern); it != std::sregex_iterator(); ++it) {
+            if (it->length() == 0) continue;
+            const size_t start = lineStart + it->position();
+            hits += "p.txt:main:" + std::to_string(start) + "-" + std::to_string(start + it->length()) + ": " +
+                    it->str() + "\n";
+        }
+    }
+    return hits;
+}
+
+TEST(FileSearch, FindGivesTheHitsOfALineByLineSearch) {
+    const TemporaryFolder folder;
+    const std::string text = MakeProse(400);
+    folder.Write("p.txt", text);
+    const std::pair<const char*, const char*> kCases[] = {
+        {"--text the --case-sensitive", "the"},
+        {"--text the", "[tT][hH][eE]"},
+        {"--text the --case-sensitive --whole-word", "\\bthe\\b"},
+        {"--grep '\\b\\w+ing\\b'", "\\b\\w+ing\\b"},
+        {"--grep '[A-Z][a-z]+'", "[A-Z][a-z]+"},
+        {"--grep '\\d+'", "\\d+"},
+        {"--grep '^\\w+'", "^\\w+"},
+        {"--grep '\\w+\\.?$'", "\\w+\\.?$"},
+        {"--grep '(\\w)\\1'", "(\\w)\\1"},
+        {"--grep 'a|e\\b'", "a|e\\b"},
+        {"--grep ' {2,}'", " {2,}"},
+    };
+    for (const auto& [arguments, pattern] : kCases) {
+        const std::string expected = LineByLineHits(text, std::regex(pattern));
+        ASSERT_NE(expected, "") << pattern;
+        const ShellResult result = RunShell("cd " + folder.Path() + " && findchange find " + arguments + " p.txt");
+        EXPECT_EQ(result.output, expected) << arguments;
     }
 }
 

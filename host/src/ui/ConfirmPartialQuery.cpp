@@ -37,6 +37,8 @@ const BossTable kBosses{
 
 const StringTable kStrings{
     {kQuestionKey, "Some parts of the query could not be loaded. Keep the parts that could?"},
+    {"kInvalidQueryTypeFoundErrorString",
+     "The query cannot be loaded: it is of another version, or of a kind of search that this application lacks."},
 };
 
 }  // namespace

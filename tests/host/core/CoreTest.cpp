@@ -1,5 +1,10 @@
+#include <set>
+
+#include "TextStriderImplementationIDs.h"
 #include "core/BossTable.h"
 #include "host/core/ISubject.h"
+#include "plugins/FactoryRecord.h"
+#include "plugins/PlugIn.h"
 #include "support/EngineTest.h"
 #include "support/Paths.h"
 
@@ -55,6 +60,25 @@ TEST_F(CoreTest, NumbersAreWholeTextsAndFinite) {
 
 TEST(ModuleTest, ExportsItsTwoEntriesAlone) {
     EXPECT_EQ(RunShell("nm -D --defined-only -j " + BuildPath("libtextstrider.so")).output, "DllMain\nGetPlugIn\n");
+}
+
+TEST(ModuleTest, EachRecordIsHandedOverOnceAndOnlyStatefulClassesStream) {
+    const std::set<ImplementationID> persistent{kFCUniversalAttrUIDDBImpl, kTmpFCUniversalAttrUIDDBImpl};
+    const std::set<ImplementationID> resettable{kDocTextStriderScopeImpl, kStriderScopeCursorImpl};
+    std::set<ImplementationID> withState = resettable;
+    withState.insert(kFindChangeOptionsImpl);
+
+    std::set<ImplementationID> seen;
+    for (const FactoryRecord* record = GetFactoryList(); record; record = record->next) {
+        const ImplementationFactory& factory = record->factory;
+        EXPECT_TRUE(seen.insert(record->id).second) << std::hex << record->id.Get();
+        EXPECT_TRUE(factory.create && factory.destroy && factory.size);
+        EXPECT_EQ(factory.readWrite != nullptr, persistent.contains(record->id)) << std::hex << record->id.Get();
+        EXPECT_EQ(factory.stateReadWrite != nullptr, withState.contains(record->id)) << std::hex << record->id.Get();
+        EXPECT_EQ(factory.stateReset != nullptr, resettable.contains(record->id)) << std::hex << record->id.Get();
+    }
+    EXPECT_TRUE(seen.contains(kNonSessionFindChangeOptionsImpl));
+    EXPECT_EQ(GetPlugIn(), GetPlugIn());
 }
 
 }  // namespace

@@ -14,6 +14,11 @@ constexpr UTF32TextChar kFirstHiragana = U'\u3041';
 constexpr UTF32TextChar kFirstFullWidthASCII = U'\uFF01';
 constexpr UTF32TextChar kLastFullWidthASCII = U'\uFF5E';
 
+/// What the engine is shown for a paragraph end. It takes a return before a line feed for one line end, and so would
+/// see neither the end of the paragraph nor the start of the line that the line feed ends. The form feed is a line end
+/// to it as well, and is of the same classes as the return; a story has no use for it.
+constexpr UTF32TextChar kEngineParagraphEnd = U'\f';
+
 constexpr int32_t kLeastReadAhead = 1 << 10;
 constexpr int32_t kMostReadAhead = 1 << 18;
 
@@ -26,6 +31,7 @@ UTF32TextChar FoldWidth(UTF32TextChar c) {
 }  // namespace
 
 UTF32TextChar FoldGrepCharacter(UTF32TextChar c, GrepSensitivity sensitivity, bool foldToTab) {
+    if (c == kTextChar_CR) return kEngineParagraphEnd;
     if (!sensitivity.width) c = FoldWidth(c);
     if (!sensitivity.kana && c >= kFirstFoldedKatakana && c <= kLastFoldedKatakana) {
         return kFirstHiragana + (c - kFirstFoldedKatakana);

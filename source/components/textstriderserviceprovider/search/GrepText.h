@@ -7,7 +7,8 @@
 #include "search/RegularExpression.h"
 
 /// The one character that stands for all those that the search does not tell apart. Of the forms of an ASCII character
-/// it is the narrow one, so folding never touches a pattern's syntax, and ranges and classes keep their meaning.
+/// it is the narrow one, so folding never touches a pattern's syntax, and ranges and classes keep their meaning. A
+/// paragraph end is shown to the engine as another line end, which both sides of a search fold alike.
 UTF32TextChar FoldGrepCharacter(UTF32TextChar c, GrepSensitivity sensitivity, bool foldToTab);
 
 /// How a pattern sees the characters of a story.
@@ -18,7 +19,7 @@ struct GrepCharacterRules {
     WideString ignored;
 
     /// A quick test for the commonest characters, which no rule touches.
-    static bool IsUntouched(UTF32TextChar c) { return (c >= U' ' && c <= U'~') || c == kTextChar_CR; }
+    static bool IsUntouched(UTF32TextChar c) { return c >= U' ' && c <= U'~'; }
 
     UTF32TextChar Fold(UTF32TextChar c) const {
         return IsUntouched(c) ? c : FoldGrepCharacter(c, sensitivity, foldToTab);

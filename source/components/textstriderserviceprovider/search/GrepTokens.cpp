@@ -14,6 +14,12 @@ constexpr WideStringView kMetacharacters = U"$()*+.?^{|}";
 constexpr WideStringView kAnchorSigns = U"<>`'";
 /// The escapes that may have an argument in braces.
 constexpr WideStringView kEscapesWithName = U"pPNgk";
+/// The letters behind a backslash that stand for a control character, and those characters.
+constexpr std::pair<UTF32TextChar, UTF32TextChar> kControlEscapes[] = {
+    {U'a', U'\a'}, {U'e', U'\x1B'}, {U'f', U'\f'}, {U'n', U'\n'}, {U'r', U'\r'}, {U't', U'\t'},
+};
+/// "\cX" stands for the control character of X.
+constexpr UTF32TextChar kControlLetterMask = 0x1F;
 constexpr int kOctal = 8;
 constexpr int kHexadecimal = 16;
 
@@ -108,7 +114,12 @@ private:
         const UTF32TextChar escaped = fRest[1];
         const bool hasName = Contains(kEscapesWithName, escaped) && fRest.substr(2).starts_with(U'{');
         if (hasName && TakeThrough(U"}", 0)) return;
-        if (escaped == U'c') return Take(3);
+        if (escaped == U'c') {
+            return fRest.size() > 2 ? Take(3, fRest[2] & kControlLetterMask) : Take(fRest.size());
+        }
+        const auto* control =
+            std::ranges::find(kControlEscapes, escaped, &std::pair<UTF32TextChar, UTF32TextChar>::first);
+        if (control != std::end(kControlEscapes)) return Take(2, control->second);
         const bool isAnchor = fContext == Context::kPlain && Contains(kAnchorSigns, escaped);
         Take(2, IsASCIIAlphanumeric(escaped) || isAnchor ? std::nullopt : std::optional(escaped));
     }

@@ -39,12 +39,12 @@ LanguageQuotes GetDefaultQuotes(IDataBase* database) {
     return language ? language->GetQuotes() : LanguageQuotes{};
 }
 
-/// The character written so that it cannot be taken for syntax.
+/// The character written so that it cannot be taken for syntax, nor for space that "(?x)" leaves out.
 WideString Literal(UTF32TextChar c) {
-    if (c < U' ' || c > U'~') return {c};
+    if (c > U'~') return {c};
     std::array<char, 2> digits{};
-    std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<uint32_t>(c), 16);
-    return U"\\x{" + WideString(digits.begin(), digits.end()) + U"}";
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<uint32_t>(c), 16).ptr;
+    return U"\\x{" + WideString(digits.data(), end) + U"}";
 }
 
 /// Writes a pattern for the engine: its codes become the characters that a story has for them, and what stands for text
@@ -90,8 +90,12 @@ private:
 
     /// Folding the ends of a range would make another range of it, so the folded members are added one by one.
     void AddFoldedMembers(const GrepToken& first, const GrepToken& last) {
-        if (fSensitivity == GrepSensitivity{} || !first.character || !last.character) return;
-        for (UTF32TextChar c = *first.character; c <= std::min(*last.character, kLastFoldable); ++c) {
+        if (!first.character || !last.character) return;
+        // Without width or kana folding only the paragraph end is folded.
+        const bool foldsOnlyParagraphEnds = fSensitivity == GrepSensitivity{};
+        const UTF32TextChar from = foldsOnlyParagraphEnds ? std::max(*first.character, kTextChar_CR) : *first.character;
+        const UTF32TextChar to = foldsOnlyParagraphEnds ? std::min(*last.character, kTextChar_CR) : *last.character;
+        for (UTF32TextChar c = from; c <= std::min(to, kLastFoldable); ++c) {
             const UTF32TextChar folded = FoldGrepCharacter(c, fSensitivity, false);
             if (folded < *first.character || folded > *last.character) fText += Literal(folded);
         }

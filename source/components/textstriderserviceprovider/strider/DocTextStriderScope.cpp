@@ -33,9 +33,10 @@ int32_t XferCount(IZQStream& stream, int32_t count) {
 
 }  // namespace
 
-void DocTextStriderScope::Bind(TextStriderScope* scope, const UIDRef& document) {
+void DocTextStriderScope::Bind(TextStriderScope* scope, const UIDRef& document, int32_t index) {
     fScope = scope;
     fDocument = document;
+    fIndex = index;
 }
 
 int32_t DocTextStriderScope::FindStoryFrom(int32_t index) const {
@@ -106,7 +107,9 @@ int64_t DocTextStriderScope::GetLengthBefore(const StriderPlace& place) {
 }
 
 void DocTextStriderScope::ForgetLength(int32_t storyIndex) {
-    if (std::exchange(fStories[storyIndex].isCounted, false)) fChangedStories.push_back(storyIndex);
+    if (!std::exchange(fStories[storyIndex].isCounted, false)) return;
+    fChangedStories.push_back(storyIndex);
+    if (fScope) fScope->ForgetLengthOf(fIndex);
 }
 
 void DocTextStriderScope::CountChangedStories() {
@@ -149,4 +152,5 @@ void DocTextStriderScope::ResetState() {
     fLength = 0;
     fChangedStories.clear();
     fLengthsBefore.clear();
+    if (fScope) fScope->ForgetLengthOf(fIndex);
 }

@@ -13,8 +13,8 @@ public:
 
     using CZQUnknown::CZQUnknown;
 
-    /// `scope` owns this entry.
-    void Bind(TextStriderScope* scope, const UIDRef& document);
+    /// `scope` owns this entry, and holds it at `index`.
+    void Bind(TextStriderScope* scope, const UIDRef& document, int32_t index);
     const UIDRef& GetDocument() const { return fDocument; }
 
     /// Slots, the empty ones included.
@@ -47,6 +47,7 @@ private:
 
     TextStriderScope* fScope = nullptr;
     UIDRef fDocument;
+    int32_t fIndex = 0;
     std::vector<Story_Focuslist> fStories;
 
     int64_t fLength = 0;

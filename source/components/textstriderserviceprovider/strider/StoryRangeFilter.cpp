@@ -8,6 +8,7 @@
 #include "host/layout/PageItems.h"
 #include "host/text/IFrameList.h"
 #include "host/text/OwnedItems.h"
+#include "strider/StoryRangeLists.h"
 
 namespace {
 
@@ -62,28 +63,10 @@ RangeList GetOwnedItemText(const UIDRef& story, const RangeList& ranges, bool fo
     return texts;
 }
 
-/// `cuts` may come in any order, but do not overlap.
-RangeList Cut(const RangeList& ranges, RangeList cuts) {
-    std::erase_if(cuts, [](const RangeData& cut) { return cut.IsEmpty(); });
-    std::ranges::sort(cuts, {}, &RangeData::start);
-    RangeList remaining;
-    for (RangeData range : ranges) {
-        bool wasCut = false;
-        auto cut = std::ranges::upper_bound(cuts, range.start, {}, &RangeData::end);
-        for (; cut != cuts.end() && cut->start < range.end; ++cut) {
-            if (range.start < cut->start) remaining.push_back({range.start, cut->start, range.lean});
-            range.start = cut->end;
-            wasCut = true;
-        }
-        if (!wasCut || range.start < range.end) remaining.push_back(range);
-    }
-    return remaining;
-}
-
 }  // namespace
 
 RangeList RemoveExcludedText(const UIDRef& story, const RangeList& ranges, const StriderScopeOptions& options) {
     const RangeList frameText = GetExcludedFrameText(story, options);
-    const RangeList shown = Cut(Cut(ranges, frameText), GetOwnedItemText(story, frameText, false));
-    return options.fIncludeFootnotes ? shown : Cut(shown, GetOwnedItemText(story, shown, true));
+    const RangeList shown = LeaveOut(LeaveOut(ranges, frameText), GetOwnedItemText(story, frameText, false));
+    return options.fIncludeFootnotes ? shown : LeaveOut(shown, GetOwnedItemText(story, shown, true));
 }

@@ -45,6 +45,26 @@ void Append(RangeList& out, RangeIterator first, RangeIterator last) {
     out.insert(out.end(), first, last);
 }
 
+/// The thread ranges in reading order from `position`, which `holder` holds, to the story's end.
+RangeList GetRestOfStory(const RangeList& thread, RangeIterator holder, TextIndex position) {
+    RangeList rest{{position, holder->end, holder->lean}};
+    Append(rest, holder + 1, thread.end());
+    return rest;
+}
+
+/// The same, going on from the story's start up to `position` again.
+RangeList GetRoundFrom(const RangeList& thread, RangeIterator holder, TextIndex position) {
+    RangeList round = GetRestOfStory(thread, holder, position);
+    Append(round, thread.begin(), holder);
+    if (holder->start < position) round.push_back({holder->start, position, holder->lean});
+    return round;
+}
+
+RangeList Concatenate(RangeList first, const RangeList& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 }  // namespace
 
 RangeList GetWalkableRanges(const ITextModel& story, RangeData range) {
@@ -67,24 +87,19 @@ RangeList GetWrapAroundRanges(const ITextModel& story, const RangeList& selectio
     const auto lastHolder = FindHolderOfEnd(thread, selected.back());
     if (firstHolder == thread.end() || lastHolder == thread.end()) return thread;
 
-    // The selection grows to the end of its thread range in the walk's direction; the remainder is walked last.
-    RangeList list;
+    // The selection grows to the end of its thread range in the walk's direction. The rest of the story is the round
+    // in reading order from the selection, without what the selection already holds: a selection across threads or
+    // through an anchor need not be a stretch of the reading order.
+    RangeList gaps;
+    AppendGaps(story, selection, gaps);
     if (backward) {
         selected.front().start = firstHolder->start;
-        list.push_back({selected.back().end, lastHolder->end});
-    } else {
-        selected.back().end = lastHolder->end;
-        list = selected;
+        const RangeList round = GetRoundFrom(thread, lastHolder, selected.back().end);
+        return Concatenate(Concatenate(LeaveOut(round, Concatenate(selected, gaps)), selected), gaps);
     }
-    Append(list, lastHolder + 1, thread.end());
-    Append(list, thread.begin(), firstHolder);
-    if (backward) {
-        Append(list, selected.begin(), selected.end());
-    } else {
-        list.push_back({firstHolder->start, selected.front().start});
-    }
-    AppendGaps(story, selection, list);
-    return list;
+    selected.back().end = lastHolder->end;
+    const RangeList round = GetRoundFrom(thread, firstHolder, selected.front().start);
+    return Concatenate(Concatenate(selected, LeaveOut(round, Concatenate(selected, gaps))), gaps);
 }
 
 RangeList GetRangesToStoryEnd(const ITextModel& story, const RangeList& selection, bool backward) {
@@ -102,8 +117,35 @@ RangeList GetRangesToStoryEnd(const ITextModel& story, const RangeList& selectio
         return list;
     }
     last.end = holder->end;
-    Append(selected, holder + 1, thread.end());
-    return selected;
+    auto firstHolder = FindHolder(thread, selected.front().start);
+    if (firstHolder == thread.end()) firstHolder = holder;
+    const TextIndex first = std::max(selected.front().start, firstHolder->start);
+    return Concatenate(selected, LeaveOut(GetRestOfStory(thread, firstHolder, first), selected));
+}
+
+RangeList LeaveOut(const RangeList& ranges, RangeList covered) {
+    std::erase_if(covered, [](const RangeData& range) { return range.IsEmpty(); });
+    std::ranges::sort(covered, {}, &RangeData::start);
+    RangeList merged;
+    for (const RangeData& range : covered) {
+        if (!merged.empty() && range.start <= merged.back().end) {
+            merged.back().end = std::max(merged.back().end, range.end);
+        } else {
+            merged.push_back(range);
+        }
+    }
+    RangeList remaining;
+    for (RangeData range : ranges) {
+        bool wasCut = false;
+        for (auto cut = std::ranges::upper_bound(merged, range.start, {}, &RangeData::end);
+             cut != merged.end() && cut->start < range.end; ++cut) {
+            if (range.start < cut->start) remaining.push_back({range.start, cut->start, range.lean});
+            range.start = std::max(range.start, cut->end);
+            wasCut = true;
+        }
+        if (!wasCut || range.start < range.end) remaining.push_back(range);
+    }
+    return remaining;
 }
 
 RangeList JoinTouchingRanges(const RangeList& ranges) {

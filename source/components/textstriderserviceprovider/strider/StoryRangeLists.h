@@ -15,5 +15,9 @@ RangeList GetWrapAroundRanges(const ITextModel& story, const RangeList& selectio
 /// From the selection to the story's end; backward, from the story's start to the selection's end.
 RangeList GetRangesToStoryEnd(const ITextModel& story, const RangeList& selection, bool backward);
 
+/// `ranges` in their order, without the text that `covered` holds; they may overlap. An empty range stays unless it
+/// lies inside what is covered.
+RangeList LeaveOut(const RangeList& ranges, RangeList covered);
+
 /// Merges each range into the first one before it that it touches. A wrap-around list then no longer wraps.
 RangeList JoinTouchingRanges(const RangeList& ranges);

@@ -79,6 +79,8 @@ private:
     void Tell(void (ITextStriderClient::*notification)(ITextStrider*));
     void EndWalk();
     void ReleaseClientAndScope();
+    bool TakeLock();
+    void ReleaseLock();
 
     bool Begin();
     bool Resume();
@@ -96,8 +98,9 @@ private:
     bool fBusy = false;  // keeps Stop from tearing the walk down under a running call
     bool fLastSkipResult = false;
     bool fHoldAtRangeStart = false;
-    bool fBackward = false;  // fixed until the walk is next resumed
-    Whereabouts fEntered;    // what the client is working in; the cursor may have left it
+    bool fHoldsLock = false;  // a lock that another holds on a shared scope is not ours to undo
+    bool fBackward = false;   // fixed until the walk is next resumed
+    Whereabouts fEntered;     // what the client is working in; the cursor may have left it
     InterfacePtr<IFindChangeOptions> fOptions;
     InterfacePtr<ITextStriderClient> fClient;
     InterfacePtr<ITextStriderScope> fScope;
@@ -177,16 +180,25 @@ void TextStrider::Suspend() {
     if (!Assert(fStriderState == kWalking, "fStriderState == kWalking")) return;
     fStriderState = kSuspended;
     fScope->SetWalking(fCursor, false);
-    Assert(fScope->Unlock(), "Could not unlock scope");
+    ReleaseLock();
     Broadcast(kTextStriderSuspendedMsg);
     Tell(&ITextStriderClient::WalkSuspended);
+}
+
+bool TextStrider::TakeLock() {
+    fHoldsLock = fScope->Lock(kStriderScopeReadLocked);
+    return fHoldsLock;
+}
+
+void TextStrider::ReleaseLock() {
+    if (std::exchange(fHoldsLock, false)) Assert(fScope->Unlock(), "Could not unlock scope");
 }
 
 void TextStrider::Stop() {
     if (!IsWalking() || fBusy) return;
     fBusy = true;
     Broadcast(kTextStriderStoppingMsg);
-    if (!fScope->IsUnlocked()) Assert(fScope->Unlock(), "Could not unlock scope");
+    ReleaseLock();
     EndWalk();
     fBusy = false;
     if (Assert(fStriderState == kDone, "fStriderState == kDone")) ReleaseClientAndScope();
@@ -221,7 +233,7 @@ bool TextStrider::Begin() {
     Broadcast(kTextStriderWalkStartedMsg);
 
     fEntered = {};
-    if (WalkScope() != Outcome::kGoOn || !fScope->Lock(kStriderScopeReadLocked)) {
+    if (WalkScope() != Outcome::kGoOn || !TakeLock()) {
         EndWalk();
         return false;
     }
@@ -242,8 +254,7 @@ bool TextStrider::Resume() {
 
     const TextIndex position = GetPosition();
     const bool isInRange = current->range.start <= position && position <= current->range.end;
-    if (!(isInRange || MoveToRangeBeginning(current->range)) ||
-        !Assert(fScope->Lock(kStriderScopeReadLocked), "Could not lock scope")) {
+    if (!(isInRange || MoveToRangeBeginning(current->range)) || !Assert(TakeLock(), "Could not lock scope")) {
         Stop();
         return false;
     }
@@ -294,6 +305,8 @@ Outcome TextStrider::WalkScope() {
             Broadcast(kTextStriderStoryEndedMsg);
         }
         if (!FindAcceptedStory()) return fStriderState == kWalking ? Outcome::kScopeEnded : Outcome::kInterrupted;
+        // The client may have stopped the walk while it was asked.
+        if (fStriderState != kWalking) return Outcome::kInterrupted;
         Broadcast(kTextStriderStoryAcceptedMsg);
     }
     if (fStriderState != kWalking) return Outcome::kInterrupted;

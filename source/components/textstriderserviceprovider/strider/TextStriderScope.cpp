@@ -78,8 +78,9 @@ void TextStriderScope::AddDocument(const UIDRef& document) {
     if (!IsWriteLocked() || !Assert(document, "Invalid doc to Add")) return;
     auto entry = CreateObject<DocTextStriderScope>(kDocTextStriderScopeBoss);
     if (!Assert(entry, "Cannot get IID_IDOCTEXTSTRIDERSCOPE")) return;
-    entry->Bind(this, document);
+    entry->Bind(this, document, Length(fDocuments));
     fDocuments.push_back(std::move(entry));
+    ForgetLengthOf(Length(fDocuments) - 1);
     if (Assert(fStriderDeleteStoryObserver, "No fStriderDeleteStoryObserver")) {
         fStriderDeleteStoryObserver->Watch(document);
     }
@@ -131,6 +132,7 @@ bool TextStriderScope::RemoveStory(const UIDRef& document, UID story) {
 void TextStriderScope::DropEntry(int32_t index) {
     EvictCursors(index, std::nullopt);
     const UIDRef document = std::exchange(fDocuments[index], nullptr)->GetDocument();
+    ForgetLengthOf(index);
     const bool isStillHeld = std::ranges::any_of(
         fDocuments, [&document](const auto& entry) { return entry && entry->GetDocument() == document; });
     if (!isStillHeld && fStriderDeleteStoryObserver) fStriderDeleteStoryObserver->StopWatching(document);
@@ -146,12 +148,34 @@ void TextStriderScope::EvictCursors(int32_t document, std::optional<int32_t> sto
     }
 }
 
-int64_t TextStriderScope::GetLengthOfDocuments(size_t count) const {
-    int64_t length = 0;
-    for (size_t index = 0; index < count; ++index) {
-        if (fDocuments[index]) length += fDocuments[index]->GetLength();
+void TextStriderScope::ForgetLengthOf(int32_t document) {
+    if (document >= Length(fLengths)) fLengths.resize(document + 1);
+    if (std::exchange(fLengths[document].isCounted, false)) fChangedDocuments.push_back(document);
+}
+
+void TextStriderScope::CountChangedDocuments() const {
+    for (const int32_t index : fChangedDocuments) {
+        CountedLength& counted = fLengths[index];
+        fTotalLength -= counted.length;
+        counted.length = fDocuments[index] ? fDocuments[index]->GetLength() : 0;
+        counted.isCounted = true;
+        fTotalLength += counted.length;
+        fLengthsBefore.resize(std::min(Length(fLengthsBefore), index + 1));
     }
-    return length;
+    fChangedDocuments.clear();
+}
+
+int64_t TextStriderScope::GetLengthOfDocuments(int32_t count) const {
+    CountChangedDocuments();
+    for (int32_t next = Length(fLengthsBefore); next <= count; ++next) {
+        fLengthsBefore.push_back(next == 0 ? 0 : fLengthsBefore.back() + fLengths[next - 1].length);
+    }
+    return fLengthsBefore[count];
+}
+
+int64_t TextStriderScope::GetTotalLength() const {
+    CountChangedDocuments();
+    return fTotalLength;
 }
 
 DocTextStriderScope* TextStriderScope::GetEntry(const StriderPlace& place) const {

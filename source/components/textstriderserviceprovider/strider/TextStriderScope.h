@@ -19,7 +19,7 @@ public:
     void AddRanges(const RangeList& ranges) override;
     bool RemoveDocument(const UIDRef& document) override;
     bool RemoveStory(const UIDRef& document, UID story) override;
-    int64_t GetTotalLength() const override { return GetLengthOfDocuments(fDocuments.size()); }
+    int64_t GetTotalLength() const override;
 
     StriderCursorToken NewCursor(StriderCursorToken basedOn) override;
     bool ReleaseCursor(StriderCursorToken token) override;
@@ -46,6 +46,8 @@ public:
     UIDRef GetDocumentAt(const StriderPlace& place) const;
     UIDRef GetStoryAt(const StriderPlace& place) const;
     void ClearClientSelections();
+    /// The length of that document's entry is to be counted again.
+    void ForgetLengthOf(int32_t document);
 
 private:
     /// Asserts `message` for a token that names no live cursor.
@@ -54,7 +56,9 @@ private:
     DocTextStriderScope* GetEntry(const StriderPlace& place) const;
     DocTextStriderScope* GetLastEntry() const;
     const FocusList* GetList(const StriderPlace& place) const;
-    int64_t GetLengthOfDocuments(size_t count) const;
+    /// Of the first `count` entries.
+    int64_t GetLengthOfDocuments(int32_t count) const;
+    void CountChangedDocuments() const;
     bool IsWriteLocked() const;
     bool HasSingleCursor() const;
 
@@ -66,6 +70,16 @@ private:
     bool Skip(StriderCursorToken token, int32_t length, bool backward);
 
     StriderScopeLockType fLock = kStriderScopeUnlocked;
+    // Lengths as last counted, so that a walk asks each entry again only after it has changed. They come before the
+    // entries, which may still report to them while they go.
+    struct CountedLength {
+        int64_t length = 0;
+        bool isCounted = true;
+    };
+    mutable std::vector<CountedLength> fLengths;  // parallel to fDocuments
+    mutable std::vector<int32_t> fChangedDocuments;
+    mutable std::vector<int64_t> fLengthsBefore;  // of as many entries as are known
+    mutable int64_t fTotalLength = 0;
     // What has been removed or released leaves nil in these.
     std::vector<InterfacePtr<DocTextStriderScope>> fDocuments;
     std::vector<InterfacePtr<StriderScopeCursor>> fCursors;  // a token is an index plus 1
