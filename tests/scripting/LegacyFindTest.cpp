@@ -46,6 +46,19 @@ TEST_F(LegacyFind, AChangeStringGivenOrLeftInTheOptionsChangesAll) {
     }
 }
 
+TEST_F(LegacyFind, ItsRecordsSetThePreferenceObjectsAndAChangeRecordChangesAll) {
+    EXPECT_THAT(Starts(Find({{"wFnd", {{"record", {{"FndT", "cat"}, {"FCsS", true}}}}}})), ElementsAre(2, 9));
+    EXPECT_EQ(Do({{"do", "options"}})["options"]["caseSensitive"], true);
+    EXPECT_THAT(TextsOf(Find({{"wChg", {{"record", {{"ChgT", "dog"}}}}}})), ElementsAre("dog", "dog"));
+
+    Do({{"do", "undo"}});
+    const Json refused = Find({{"wChg", {{"record", {{"ChgT", "cow"}, {"FCsS", "yes"}}}}}});
+    EXPECT_EQ(refused["code"], kScriptDataTypeError);
+    EXPECT_FALSE(refused.contains("value"));
+    EXPECT_EQ(Text(), "a cat, a cat") << "a refused record changes nothing";
+    EXPECT_EQ(Find({{"wFnd", "cat"}})["code"], kFailure) << "no record";
+}
+
 TEST_F(LegacyFind, AFormatAloneChangesOnlyForNewerScripts) {
     SetOptions({{"find", "cat"}, {"changeFormat", {{"attributes", {{"size", 20}}}}}});
     EXPECT_EQ(Find(Json::object(), {{"version", 2}})["value"].size(), 2U);

@@ -1,10 +1,19 @@
 #include <gmock/gmock.h>
 
 #include "FindChangeErrors.h"
+#include "IReplacedRangesData.h"
 #include "Names.h"
+#include "OptionCommands.h"
+#include "TextStriderIDs.h"
+#include "host/attribute/TextAttributeIDs.h"
 #include "host/core/FeatureState.h"
+#include "host/core/Session.h"
+#include "host/script/IScriptEngine.h"
+#include "host/script/IScriptUtils.h"
 #include "host/script/ScriptErrors.h"
 #include "host/text/ITextIndexMarkers.h"
+#include "layout/Layout.h"
+#include "scripting/FindChangeScriptingUtils.h"
 #include "scripting/ScriptTest.h"
 
 namespace {
@@ -14,9 +23,9 @@ using testing::IsEmpty;
 
 class ScriptMethods : public ScriptTest {
 protected:
+    UIDRef Story(const char* story) { return FindStory(fWorkbench.documents.back(), JsonView(Json(story))); }
     int32_t CountMarkers(const char* story = "s") {
-        const UIDRef ref = FindStory(fWorkbench.documents.back(), JsonView(Json(story)));
-        return InterfacePtr<ITextIndexMarkers>(ref)->CountMarkers();
+        return InterfacePtr<ITextIndexMarkers>(Story(story))->CountMarkers();
     }
 };
 
@@ -62,6 +71,28 @@ TEST_F(ScriptMethods, AChangeAllGivesExactlyTheNewTexts) {
     }
 }
 
+TEST_F(ScriptMethods, RecordsOfAStoryThatIsGoneGiveNothingAndLeaveNoMarkerBehind) {
+    Open({{"stories", {{{"id", "s"}, {"content", {"abc"}}}, {{"id", "t"}, {"content", {"def"}}}}}});
+    const UIDRef s = Story("s");
+    const UIDRef t = Story("t");
+    const InterfacePtr<ITextIndexMarkers> markers(s);
+    const std::vector<TextIndexID> ends{markers->AddMarker(1), InterfacePtr<ITextIndexMarkers>(t)->AddMarker(1),
+                                        markers->AddMarker(2)};
+    const auto client = CreateObject<ITextStriderClient>(kScriptChangeAllClientBoss);
+    InterfacePtr<IReplacedRangesData>(client)->Set({{s, 0, 1}, {t, 0, 1}, {s, 1, 1}});
+    InterfacePtr<ITextIndexIDListData>(client)->Set(ends);
+    standin::DeleteStory(t);
+
+    const auto request = QuerySessionInterface<IScriptEngine>()->CreateScriptRequest();
+    request->SetRequestID("ChgT");
+    const auto application = UtilsBoss::QueryUtils<IScriptUtils>()->QueryApplicationObject();
+    EXPECT_EQ(FindChangeScripting::CollectChangedTextObjects(application, request, client), kFailure);
+    EXPECT_THAT(request->GetReturnData(), IsEmpty());
+    EXPECT_EQ(markers->CountMarkers(), 0);
+    EXPECT_THAT(InterfacePtr<IReplacedRangesData>(client)->Get(), IsEmpty());
+    EXPECT_THAT(InterfacePtr<ITextIndexIDListData>(client)->Get(), IsEmpty());
+}
+
 TEST_F(ScriptMethods, TheNewTextsFollowEachStoryAndCanBeReversed) {
     Open({{"stories", {{{"id", "s"}, {"content", {"a1 a22 a333"}}}, {{"id", "t"}, {"content", {"a4444"}}}}}});
     SetOptions({{"mode", "grep"}, {"find", "a(\\d+)"}, {"change", "<$1$1>"}, {"scope", "document"}});
@@ -78,6 +109,14 @@ TEST_F(ScriptMethods, AFindAllGivesEveryHitAndChangesNothing) {
     EXPECT_EQ(answer["value"][0], Json({{"story", "s"}, {"start", 8}, {"end", 11}}));
     EXPECT_EQ(Text(), "one two one");
     EXPECT_FALSE(QuerySessionInterface<IFindChangeState>()->IsScriptSearchActive());
+}
+
+TEST_F(ScriptMethods, AScriptSearchForAFootnoteMarkerSeesTheMainTextInOnePiece) {
+    OpenStory({"ab", {{"footnote", {"note"}}}, "ef"});
+    SetOptions({{"mode", "text"}, {"find", "b^Fe"}});
+    EXPECT_EQ(Method("FndT", {{"story", "s"}})["value"], Json({{{"story", "s"}, {"start", 1}, {"end", 4}}}));
+    SetOptions({{"mode", "grep"}, {"find", "b~Fe"}});
+    EXPECT_EQ(Method("FGrp", {{"story", "s"}})["value"].size(), 1U);
 }
 
 TEST_F(ScriptMethods, ACancelledChangeAllChangesNothingAndGivesAnEmptyList) {
@@ -136,10 +175,21 @@ TEST_F(ScriptMethods, WithoutCriteriaAFindHasNothingToFindAndTheModeStays) {
 }
 
 TEST_F(ScriptMethods, TheTargetGivesTheScope) {
-    Open({{"stories", {{{"id", "s"}, {"content", {"cat cat"}}}}},
-          {"spreads", {{{"items", {{{"id", "frame"}, {"kind", "text"}, {"story", "s"}}}}}}}});
+    Open(ParseJson(R"({"stories": [{"id": "s", "content": ["cat ", {"startTag": "p", "id": "e"}, "cat",
+        {"marker": "endTag"}, {"id": "t", "table": [[["cat a"], ["b cat"]], [["cat"], ["dog"]]]}, " cat"]}],
+        "spreads": [{"items": [{"id": "frame", "kind": "text", "story": "s"}]}]})"));
     SetOptions({{"mode", "text"}, {"find", "cat"}});
-    EXPECT_EQ(Method("FndT", {{"item", "frame"}})["value"].size(), 2U);
+    const auto starts = [&](const Json& target) {
+        ZQString found;
+        const Json answer = Method("FndT", target);
+        for (const Json& text : answer["value"]) found += text["start"].dump() + " ";
+        return found;
+    };
+    EXPECT_EQ(starts({{"item", "frame"}}), "0 5 16 24 28 12 ");
+    EXPECT_EQ(starts({{"element", "e"}}), "5 ");
+    EXPECT_EQ(starts({{"table", "t"}}), "16 24 28 ");
+    EXPECT_EQ(starts({{"table", "t"}, {"cells", {0, 1, 1, 2}}}), "24 ") << "a cell";
+    EXPECT_EQ(starts({{"table", "t"}, {"cells", {0, 0, 2, 1}}}), "16 28 ") << "a column";
     EXPECT_EQ(Method("FndT", {{"story", "s"}, {"start", 2}, {"end", 2}})["code"], kFindChangeNothingToFindError);
     const Json swatch = Method("FndT", {{"swatch", "Black"}});
     EXPECT_EQ(swatch["code"], kScriptElementNotFoundError) << "a swatch offers no text methods";
@@ -201,6 +251,10 @@ TEST_F(ScriptMethods, ColourMethodsCountAndCheckTheTints) {
 
     SetOptions({{"findFormat", {{"color", "Red"}, {"tintFrom", 10}, {"tintTo", 20}}}});
     EXPECT_EQ(Method("FClr")["value"], 0);
+    ASSERT_EQ(OptionCommands::SendRemoveColorAttributes(kFindSide, {kColorQueryTintToBoss}), kSuccess);
+    EXPECT_EQ(Method("FClr"), Json({{"code", kFindChangeInvalidTintError}})) << "a range needs both bounds";
+    ASSERT_EQ(OptionCommands::SendColorAttributes(kFindSide, {{kColorQueryTintBoss, 100.0}}, nullptr), kSuccess);
+    EXPECT_EQ(Method("FClr")["value"], 3) << "unless an exact tint takes its place";
 }
 
 TEST_F(ScriptMethods, GlyphsAreCheckedAgainstTheirFontsByVersion) {
@@ -209,6 +263,15 @@ TEST_F(ScriptMethods, GlyphsAreCheckedAgainstTheirFontsByVersion) {
     EXPECT_EQ(Method("FGph")["code"], kSuccess);
     EXPECT_EQ(Script({{"method", "FGph"}, {"version", 3}})["code"], kFindGlyphFontNotFoundError);
     ExpectAssertion("FindChangeStriderUtils::QueryFont - font attribute is not valid.");
+
+    const Json font = {{"attributes", {{"font", "EB Garamond"}, {"fontStyle", "Regular"}}}};
+    const int32_t absent = 1 << 20;
+    SetOptions({{"findGlyph", 80}, {"findFormat", font}, {"changeGlyph", absent}, {"changeFormat", font}});
+    EXPECT_EQ(Method("FGph")["code"], kSuccess);
+    EXPECT_EQ(Method("FCGh")["code"], kChangeGlyphNotInFontError);
+    SetOptions({{"findGlyph", absent}, {"changeGlyph", 70}});
+    EXPECT_EQ(Method("FCGh")["code"], kFindGlyphNotInFontError) << "the find glyph is checked first";
+    EXPECT_EQ(Text(), "text");
 }
 
 }  // namespace

@@ -61,6 +61,13 @@ InterfacePtr<IScript> ReadResource(const Workbench& workbench, const JsonView& o
     return InterfacePtr<IScript>(UIDRef(database, resource));
 }
 
+/// Top, left, bottom and right.
+GridArea ReadGridArea(const JsonView& cells) {
+    const std::vector<JsonView> edges = cells.AsArray();
+    if (edges.size() != 4) cells.Fail("expected top, left, bottom and right");
+    return {edges[0].AsInt(), edges[1].AsInt(), edges[2].AsInt(), edges[3].AsInt()};
+}
+
 /// An object named by its keys: nothing for the application.
 InterfacePtr<IScript> ReadObject(const Workbench& workbench, const JsonView& object) {
     const auto utils = UtilsBoss::QueryUtils<IScriptUtils>();
@@ -68,6 +75,13 @@ InterfacePtr<IScript> ReadObject(const Workbench& workbench, const JsonView& obj
     if (const std::optional<JsonView> item = object.Optional("item")) {
         object.AllowOnly({"document", "item"});
         return utils->QueryScriptObject(FindItem(DocumentOf(workbench, object), *item));
+    }
+    if (const std::optional<JsonView> tableID = object.Optional("table")) {
+        object.AllowOnly({"document", "table", "cells"});
+        const UIDRef table = FindNamed(NameKind::kTable, DocumentOf(workbench, object), *tableID);
+        const std::optional<JsonView> cells = object.Optional("cells");
+        if (!cells) return utils->QueryScriptObject(table);
+        return UtilsBoss::QueryUtils<ITextScriptUtils>()->CreateCellsObject(table, ReadGridArea(*cells), {});
     }
     if (const std::optional<JsonView> element = object.Optional("element")) {
         object.AllowOnly({"document", "element"});
@@ -130,6 +144,7 @@ Json DescribeObject(const Workbench& workbench, IScript* object) {
     if (type == ScriptTypes::kDocument) return {{"document", GetDocumentNumber(workbench, ref)}};
     if (type == ScriptTypes::kStory) return {{"story", GetName(ref)}};
     if (type == ScriptTypes::kXMLElement) return {{"element", GetName(ref)}};
+    if (type == ScriptTypes::kTable) return {{"table", GetName(ref)}};
     if (const InterfacePtr<IResource> resource{object}) return {{"name", resource->GetName()}};
     if (ref) return {{"item", GetName(ref)}};
     return {{"object", type.ToString()}};
@@ -256,7 +271,7 @@ Json RunScript(Workbench& workbench, const JsonView& request) {
     const std::optional<JsonView> targetField = request.Optional("target");
     InterfacePtr<IScript> target = targetField ? ReadObject(workbench, *targetField)
                                                : UtilsBoss::QueryUtils<IScriptUtils>()->QueryApplicationObject();
-    if (!target) request.Required("target").Fail("scripts cannot address this object");
+    if (!target) request.Required("target").Fail("scripts cannot address this object, or it does not exist");
     const std::optional<JsonView> cancelAtPoll = request.Optional("cancelAtPoll");
     const ScriptAtWork running(cancelAtPoll ? cancelAtPoll->AsIntWithin(1, INT32_MAX) : 0);
 

@@ -24,8 +24,9 @@ const BossTable kBosses{
 };
 
 /// What has text to search.
-constexpr ScriptID kTextTargets[] = {Types::kApplication, Types::kDocument, Types::kStory,
-                                     Types::kTextFrame,   Types::kText,     Types::kXMLElement};
+constexpr ScriptID kTextTargets[] = {Types::kApplication, Types::kDocument,  Types::kStory, Types::kTextFrame,
+                                     Types::kTable,       Types::kCell,      Types::kRow,   Types::kColumn,
+                                     Types::kText,        Types::kXMLElement};
 /// What has page items to search, or is one.
 constexpr ScriptID kItemTargets[] = {Types::kApplication, Types::kDocument, Types::kTextFrame, Types::kPageItem};
 /// What has swatches in use.

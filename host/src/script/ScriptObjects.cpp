@@ -5,6 +5,7 @@
 #include "host/attribute/Resources.h"
 #include "host/core/Session.h"
 #include "host/script/IScript.h"
+#include "host/text/OwnedItems.h"
 #include "layout/Layout.h"
 #include "xml/DocumentStructure.h"
 
@@ -43,7 +44,8 @@ public:
         if (boss == kTextStoryBoss) return ScriptTypes::kStory;
         if (boss == kTextFrameBoss) return ScriptTypes::kTextFrame;
         if (boss == kGroupBoss || boss == kFrameBoss) return ScriptTypes::kPageItem;
-        if (boss == kXMLElementBoss) return ScriptTypes::kXMLElement;
+        if (boss == kXMLElementBoss || boss == kXMLStartTagBoss) return ScriptTypes::kXMLElement;
+        if (boss == kTableBoss) return ScriptTypes::kTable;
         if (boss == kSwatchBoss) return ScriptTypes::kSwatch;
         if (boss == kStyleBoss) return StyleType(this);
         return {};
@@ -65,6 +67,32 @@ public:
     }
 };
 
+/// One cell, a whole row or a whole column, or else a range of cells.
+class TableCellsScriptObject final : public CZQUnknown<IScript> {
+public:
+    using CZQUnknown::CZQUnknown;
+
+    ScriptID GetObjectType(const ScriptInfo::RequestContext&) const override {
+        const InterfacePtr<TableCellsSource> source(this, ITextRangeSource::kIID);
+        const GridArea& cells = source->GetCells();
+        const GridArea whole = InterfacePtr<ITableModel>(source->GetTable())->GetTotalArea();
+        const bool isOneRow = cells.bottomRow - cells.topRow == 1;
+        const bool isOneColumn = cells.rightColumn - cells.leftColumn == 1;
+        if (isOneRow && isOneColumn) return ScriptTypes::kCell;
+        if (isOneRow && cells.leftColumn == whole.leftColumn && cells.rightColumn == whole.rightColumn) {
+            return ScriptTypes::kRow;
+        }
+        if (isOneColumn && cells.topRow == whole.topRow && cells.bottomRow == whole.bottomRow) {
+            return ScriptTypes::kColumn;
+        }
+        return ScriptTypes::kCell;
+    }
+    ScriptID GetScriptClass(const ScriptInfo::RequestContext& context) const override { return GetObjectType(context); }
+    IDataBase* GetDataBase(const ScriptInfo::RequestContext&) const override {
+        return InterfacePtr<TableCellsSource>(this, ITextRangeSource::kIID)->GetTable().GetDataBase();
+    }
+};
+
 class PreferenceScriptObject final : public CZQUnknown<IScript> {
 public:
     using CZQUnknown::CZQUnknown;
@@ -79,16 +107,31 @@ private:
     ScriptID fClass;
 };
 
-constexpr ClassID kScriptedBosses[] = {kSessionBoss, kDocumentBoss,   kTextStoryBoss, kTextFrameBoss, kGroupBoss,
-                                       kFrameBoss,   kXMLElementBoss, kSwatchBoss,    kStyleBoss};
+constexpr ClassID kScriptedBosses[] = {kSessionBoss, kDocumentBoss, kTextStoryBoss,  kTextFrameBoss,
+                                       kGroupBoss,   kFrameBoss,    kXMLElementBoss, kSwatchBoss,
+                                       kStyleBoss,   kTableBoss,    kXMLStartTagBoss};
 
 const BossTable kDataBaseObjects(kScriptedBosses, {Host<DataBaseScriptObject>()});
 const BossTable kBosses{
     {kTextScriptObjectBoss, {Host<TextScriptObject>(), Host<TextScriptRange>()}},
     {kPreferencesScriptObjectBoss, {Host<PreferenceScriptObject>()}},
+    {kTableCellsScriptObjectBoss, {Host<TableCellsScriptObject>(), Host<TableCellsSource>()}},
 };
 
 }  // namespace
+
+void TableCellsSource::Set(const UIDRef& table, GridArea cells) {
+    fTable = table;
+    fCells = cells;
+    const InterfacePtr<ITableModel> model(table);
+    const InterfacePtr<IOwnedItem> owned(table);
+    for (int32_t row = cells.topRow; row < cells.bottomRow; ++row) {
+        for (int32_t column = cells.leftColumn; column < cells.rightColumn; ++column) {
+            const RangeData cell = model->GetCellRange({row, column});
+            if (cell.Length() > 1) fRanges.push_back({owned->GetStory(), cell.start, cell.Length() - 1});
+        }
+    }
+}
 
 InterfacePtr<IScript> CreatePreferenceObject(ScriptID objectClass) {
     auto object = CreateObject<IScript>(kPreferencesScriptObjectBoss);

@@ -43,6 +43,19 @@ public:
         return object;
     }
 
+    InterfacePtr<IScript> CreateCellsObject(const UIDRef& table, GridArea cells,
+                                            const ScriptInfo::RequestContext& /*context*/) const override {
+        const InterfacePtr<ITableModel> model(table);
+        const GridArea whole = model ? model->GetTotalArea() : GridArea();
+        const bool isInside = !cells.IsEmpty() && cells.topRow >= whole.topRow &&
+                              cells.leftColumn >= whole.leftColumn && cells.bottomRow <= whole.bottomRow &&
+                              cells.rightColumn <= whole.rightColumn;
+        if (!isInside) return nullptr;
+        auto object = CreateObject<IScript>(kTableCellsScriptObjectBoss);
+        InterfacePtr<TableCellsSource>(object, ITextRangeSource::kIID)->Set(table, cells);
+        return object;
+    }
+
     void PrepareForSearch(IScript* target) const override {
         if (!target) return;
         if (target->IsObjectOfType(ScriptTypes::kApplication, {})) {

@@ -11,7 +11,9 @@ public:
     using CZQUnknown::CZQUnknown;
 
     XMLReference GetXMLReference(IScript* object) const override {
-        return GetClass(object) == kXMLElementBoss ? XMLReference(GetUIDRef(object)) : XMLReference();
+        const ClassID boss = GetClass(object);
+        const bool isElement = boss == kXMLElementBoss || boss == kXMLStartTagBoss;
+        return isElement ? XMLReference(GetUIDRef(object)) : XMLReference();
     }
 };
 

@@ -27,6 +27,10 @@ ErrorCode RunScriptFindAll(IScript* parent, IScriptRequestData* request, ITextSt
 /// Changes every hit of the current mode in `scope` in one change-all that can be cancelled, and appends a text object
 /// for the new text of each replacement. A cancelled change-all leaves nothing changed and appends an empty list.
 ErrorCode RunScriptChangeAll(IScript* parent, IScriptRequestData* request, ITextStriderScope* scope);
+/// Appends a text object for the new text of each replacement that the change-all `client` recorded, and lets go of
+/// its records and markers. When a record's story is gone it appends nothing and answers kFailure, having let go of
+/// every marker that it can reach all the same.
+ErrorCode CollectChangedTextObjects(IScript* parent, IScriptRequestData* request, ITextStriderClient* client);
 
 /// Whether the request's "Rrvr" reads as true; a value that is no boolean reads as false.
 bool IsReverseRequested(const IScriptRequestData* request);

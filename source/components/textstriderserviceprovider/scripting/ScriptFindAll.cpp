@@ -112,6 +112,8 @@ private:
     int32_t fShift = 0;
 };
 
+}  // namespace
+
 ErrorCode CollectChangedTextObjects(IScript* parent, IScriptRequestData* request, ITextStriderClient* client) {
     const auto options = QuerySessionPreferences<IFindChangeOptions>();
     ChangedRanges changed(client);
@@ -141,8 +143,6 @@ ErrorCode CollectChangedTextObjects(IScript* parent, IScriptRequestData* request
     changed.Release();
     return AppendObjectList(parent, request, std::move(objects));
 }
-
-}  // namespace
 
 ErrorCode RunScriptFindAll(IScript* parent, IScriptRequestData* request, ITextStriderScope* scope) {
     const auto options = QuerySessionPreferences<IFindChangeOptions>();

@@ -5,6 +5,8 @@
 #include "host/layout/IDocument.h"
 #include "host/script/ITextScriptUtils.h"
 #include "host/script/IXMLScriptUtils.h"
+#include "host/text/ITextRangeSource.h"
+#include "host/text/OwnedItems.h"
 #include "scripting/FindChangeScriptingUtils.h"
 
 namespace FindChangeScripting {
@@ -76,6 +78,22 @@ ScopePtr OfText(const ScopeRequest& in) {
     return OfRange(in, text->QueryTextModel(), range.start, range.Length());
 }
 
+/// All the text of its cells.
+ScopePtr OfTable(const ScopeRequest& in) {
+    const InterfacePtr<IOwnedItem> table(in.target);
+    const InterfacePtr<IOwnedText> cells(in.target);
+    if (!table || !cells) return nullptr;
+    const InterfacePtr<ITextModel> story(table->GetStory());
+    const RangeData range = cells->GetTextRange();
+    return OfRange(in, story, range.start, range.Length());
+}
+
+/// The text of each of the cells.
+ScopePtr OfCells(const ScopeRequest& in) {
+    const InterfacePtr<ITextRangeSource> cells(in.target);
+    return cells ? in.factory.CreateRangeSourceScope(cells, in.options, true) : nullptr;
+}
+
 ScopePtr OfXMLElement(const ScopeRequest& in) {
     const XMLReference element = UtilsBoss::QueryUtils<IXMLScriptUtils>()->GetXMLReference(in.target);
     return element == XMLReference() ? nullptr : in.factory.CreateXMLElementScope(element, in.options);
@@ -90,6 +108,10 @@ constexpr struct {
     {ScriptTypes::kDocument, OfDocument},
     {ScriptTypes::kStory, OfStory},
     {ScriptTypes::kTextFrame, OfTextFrame},
+    {ScriptTypes::kTable, OfTable},
+    {ScriptTypes::kCell, OfCells},
+    {ScriptTypes::kRow, OfCells},
+    {ScriptTypes::kColumn, OfCells},
     {ScriptTypes::kText, OfText},
     {ScriptTypes::kXMLElement, OfXMLElement},
 };
