@@ -4,6 +4,9 @@
 #include "TextStriderIDs.h"
 #include "core/BossTable.h"
 #include "host/core/ISubject.h"
+#include "host/core/Session.h"
+#include "host/layout/IDocument.h"
+#include "host/layout/PageItems.h"
 #include "host/ui/UsageLogging.h"
 #include "object/ObjectWalk.h"
 #include "support/EngineTest.h"
@@ -107,6 +110,27 @@ TEST_F(ObjectSearchTest, TheStriderTellsSpreadsAndDocumentsApartAndOutlivesThem)
     EXPECT_THAT((Names{next(), next(), next()}), ElementsAre("5", "5a", "2b"));
     EXPECT_TRUE(strider->AppendWrapFrom(strider->GetCurrentItem()));
     EXPECT_THAT((Names{next(), next(), next(), next(), next()}), ElementsAre("2c", "2b", "2c", "2a", "1"));
+}
+
+TEST_F(ObjectSearchTest, ASpreadMarkedVisitedIsPassedOver) {
+    Open(R"({"spreads": [{"items": [{"id": "a", "kind": "unassigned"}]}, {"items": [{"id": "b", "kind": "unassigned"}]},
+                         {"items": [{"id": "c", "kind": "unassigned"}]}]})");
+    const InterfacePtr<IObjectStrider> strider = LookUpObjectStrider();
+    const auto spreadOf = [](const char* id) {
+        const UIDRef item = FindItem(QuerySessionInterface<IDocumentList>()->GetFrontDocument(), JsonView(Json(id)));
+        return UIDRef(item.GetDataBase(), InterfacePtr<IHierarchy>(item)->GetSpreadUID());
+    };
+    strider->SetOptions({});
+    UIDRef item;
+    EXPECT_EQ(strider->Next(&item), kObjectStriderNextItem);
+    EXPECT_EQ(strider->GetCurrentSpread(), spreadOf("a"));
+    EXPECT_TRUE(strider->MarkSpreadVisited(spreadOf("b")));
+    EXPECT_FALSE(strider->MarkSpreadVisited(spreadOf("b")));
+    EXPECT_FALSE(strider->MarkSpreadVisited(spreadOf("a")));
+    EXPECT_EQ(strider->Next(&item), kObjectStriderNextSpread);
+    EXPECT_EQ(GetName(item), "c");
+    EXPECT_EQ(strider->GetCurrentSpread(), spreadOf("c"));
+    EXPECT_EQ(strider->Next(&item), kObjectStriderDone);
 }
 
 TEST_F(ObjectSearchTest, ChangeAllCountsOverDocumentsAndIsOneStep) {
