@@ -5,6 +5,7 @@
 #include "core/BossTable.h"
 #include "plugins/FactoryRecord.h"
 #include "support/EngineTest.h"
+#include "support/Paths.h"
 
 namespace {
 
@@ -204,9 +205,18 @@ std::map<ImplementationID, const char*> ExpectedRegistrations() {
     return expected;
 }
 
-/// A boss whose definition has the module implementation, with the interface that it serves there.
+// Tests define their own bosses in this block; a home there is no home in the host.
+constexpr ClassID kFirstTestBoss{0x7E0000};
+constexpr ClassID kLastTestBoss{0x7FFFFF};
+
+bool IsTestBoss(ClassID boss) {
+    return kFirstTestBoss <= boss && boss <= kLastTestBoss;
+}
+
+/// A boss of the host whose definition has the module implementation, with the interface that it serves there.
 std::optional<std::pair<ClassID, ZQIID>> FindHome(ImplementationID id) {
     for (const standin::BossDefinition* definition : standin::AllBossDefinitions()) {
+        if (IsTestBoss(definition->boss)) continue;
         for (const standin::InterfaceDefinition& entry : definition->interfaces) {
             if (entry.moduleImplementation == id) return std::pair(definition->boss, entry.iid);
         }
@@ -235,7 +245,10 @@ TEST_F(RegistrationTest, EachImplementationSitsOnABossAndIsMadeAndDestroyedWithI
     for (const auto& [id, implementation] : ExpectedRegistrations()) {
         SCOPED_TRACE(implementation);
         const auto home = FindHome(id);
-        ASSERT_TRUE(home) << "on no boss";
+        if (!home) {
+            ADD_FAILURE() << "on no boss";
+            continue;
+        }
         const auto [bossClass, iid] = *home;
         std::weak_ptr<const void> life;
         {
@@ -249,6 +262,47 @@ TEST_F(RegistrationTest, EachImplementationSitsOnABossAndIsMadeAndDestroyedWithI
             EXPECT_GE(standin::factories::Find(id)->size(), sizeof(IZQUnknown*));
         }
         EXPECT_TRUE(life.expired()) << "outlives its boss";
+    }
+}
+
+// The attributes whose codecs no other attribute of the host uses.
+TEST_F(RegistrationTest, TheRarerAttributeKindsTravelThroughASavedQuery) {
+    const std::pair<const char*, Json> cases[] = {
+        {"text",
+         {{"balanceLines", 2},
+          {"positionalForm", 3},
+          {"underline", 1},
+          {"figureStyle", 2},
+          {"position", 1},
+          {"glyphForm", 4},
+          {"rubyAlignment", 5},
+          {"rubyOverhang", 1},
+          {"rubyAdjustParent", 2},
+          {"kinsokuType", 1},
+          {"kinsokuHangType", 2},
+          {"leadingModel", 3},
+          {"gridAlignment", 4},
+          {"kashidas", 1},
+          {"digits", 3},
+          {"paragraphDirection", 1},
+          {"justificationMethod", 2},
+          {"diacriticPosition", 1},
+          {"directionOverride", 2},
+          {"composer", "0x1B2B"},
+          {"numberingStyle", "0x1A401"},
+          {"bulletCharacter", {8226, 1}},
+          {"numberingRestart", {1, 0, 3}}}},
+        {"object", {{"strokeDashCount", 3}}},
+    };
+    const TemporaryFolder folder;
+    Do({{"do", "open"}, {"document", {{"stories", {{{"id", "s"}, {"content", {"one"}}}}}}}});
+    for (const auto& [mode, attributes] : cases) {
+        const Json format{{"attributes", attributes}};
+        Do({{"do", "options"}, {"mode", mode}, {"findFormat", format}});
+        ASSERT_EQ(Do({{"do", "saveQuery"}, {"file", folder.Path("query.xml")}})["code"], 0) << mode;
+        Do({{"do", "options"}, {"findFormat", Json::object()}});
+        ASSERT_EQ(Do({{"do", "loadQuery"}, {"file", folder.Path("query.xml")}})["code"], 0) << mode;
+        EXPECT_EQ(Do({{"do", "options"}})["options"]["findFormat"], format) << mode;
     }
 }
 
