@@ -123,6 +123,15 @@ const struct PartialCase {
     {3, R"(<ObjectType value="2"/>)",
      R"(<FindFormatSettings><GraphicsAttribute type="objectstyle" value="Missing"/></FindFormatSettings>)"},
     {4, R"(<FindCharType value="7"/>)", R"(<ReplaceCharType value="70000"/>)"},
+    // Attributes that do not belong to the mode's lists: a frame's stroke, a colour criterion, a size of text.
+    {0, R"(<FindString value="new"/>)",
+     R"(<ReplaceFormatSettings><TextAttribute cls_id="28261" value="3"/></ReplaceFormatSettings>)"},
+    {1, R"(<FindExpression value="new"/>)",
+     R"(<FindFormatSettings><TextAttribute cls_id="18893" value="20"/></FindFormatSettings>)"},
+    {2, R"(<FindGlyph><GlyphAttribute type="glyphInfo" value="7"/></FindGlyph>)",
+     R"(<ReplaceGlyph><GlyphAttribute cls_id="18893" value="3"/></ReplaceGlyph>)"},
+    {3, R"(<ObjectType value="2"/>)",
+     R"(<ReplaceFormatSettings><GraphicsAttribute cls_id="6915" value="30"/></ReplaceFormatSettings>)"},
     {5, R"(<Scope value="2"/>)", R"(<FindFormatSettings><FindTintValue cls_id=""/></FindFormatSettings>)"},
 };
 

@@ -1,5 +1,7 @@
 #include "queries/QueryAttributes.h"
 
+#include <algorithm>
+
 #include "IFCAttrImportExport.h"
 #include "IFCQueryAttrImpExp.h"
 #include "host/core/ObjectModel.h"
@@ -19,10 +21,14 @@ void ExportAttribute(IXMLOutStream& stream, const AttributeBossList& list, int32
 }
 
 AttributeImport ImportAttribute(const IQXXMLDOMElement& element, bool findSide, AttributeHandlers handlers,
-                                AttributeBossList& list, ClassID* attrClass) {
+                                AttributeLevels levels, AttributeBossList& list, ClassID* attrClass) {
     const std::optional<int32_t> number = ReadNumber(element.FindAttribute(SavedQueryXMLNames::kClsId));
     if (!number) return AttributeImport::kFailed;
     *attrClass = ClassID(static_cast<uint32_t>(*number));
+    if (const AttributeInfo* info = AttributeCatalogue::Find(*attrClass);
+        info && std::ranges::count(levels, info->level) == 0) {
+        return AttributeImport::kMisplaced;
+    }
 
     if (const auto codec = CreateObject<IFCAttrImportExport>(*attrClass)) {
         codec->SetFind(findSide);
