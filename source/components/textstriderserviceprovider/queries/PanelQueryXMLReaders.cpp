@@ -144,8 +144,8 @@ private:
     void ReadFontAttribute(const IQXXMLDOMElement& entry, FindChangeSide side, AttributeBossList& font,
                            bool& fontFailed, const WideString& parent) {
         ClassID attrClass;
-        const AttributeImport outcome = ImportAttribute(entry, side == kFindSide, AttributeHandlers::kCodecOnly,
-                                                        kGlyphFontLevels, font, &attrClass);
+        const AttributeImport outcome =
+            ImportAttribute(entry, side == kFindSide, AttributeHandlers::kCodecOnly, kTextLevels, font, &attrClass);
         if (outcome == AttributeImport::kFailed && attrClass == kTextAttrFontUIDBoss) {
             fontFailed = true;
         } else {

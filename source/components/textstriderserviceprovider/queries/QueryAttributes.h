@@ -28,7 +28,6 @@ enum class AttributeImport {
 using AttributeLevels = std::span<const AttributeLevel>;
 
 inline constexpr AttributeLevel kTextLevels[] = {AttributeLevel::kCharacter, AttributeLevel::kParagraph};
-inline constexpr AttributeLevel kGlyphFontLevels[] = {AttributeLevel::kCharacter};
 inline constexpr AttributeLevel kPageItemLevels[] = {AttributeLevel::kPageItem};
 /// The colour command takes its criteria from whatever it is given.
 inline constexpr AttributeLevel kAnyLevel[] = {AttributeLevel::kCharacter, AttributeLevel::kParagraph,
