@@ -6,6 +6,7 @@
 #include "host/attribute/TextAttributeIDs.h"
 #include "host/xml/XMLParser.h"
 #include "queries/QueryTest.h"
+#include "scripting/prefs/ScriptPreferencesTest.h"
 
 namespace {
 
@@ -203,6 +204,19 @@ TEST_F(QueryLoadTest, MissingPiecesMakeALoadFailOrPartial) {
     Inject().uncreatableClass = kConfirmPartialQueryCmdBoss;
     Inject().alertAnswer = 2;
     EXPECT_EQ(Load("q.xml", true)["code"], kQueryIncomplete);
+}
+
+TEST_F(QueryLoadTest, AColourLoadAnnouncesItsCriteriaOnceHoweverItWent) {
+    const uint32_t colorChange = MessageOf(kFindChangeColorCmdBoss).Get();
+    for (const char* description :
+         {"", R"(<FindFormatSettings><FindColorValue cls_id="18883" value="Nowhere"/></FindFormatSettings>)"}) {
+        SCOPED_TRACE(description);
+        Write("q.xml", QueryFile(5, description));
+        OptionsListener listener;
+        EXPECT_EQ(Load("q.xml")["code"], *description ? kQueryIncomplete : kQueryLoaded);
+        const std::vector<uint32_t> heard = listener.TakeHeard();
+        EXPECT_EQ(std::ranges::count(heard, colorChange), 1);
+    }
 }
 
 TEST_F(QueryLoadTest, SomeModesAreRefusedInSomeEditions) {
