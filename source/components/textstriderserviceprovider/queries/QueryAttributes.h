@@ -12,9 +12,15 @@
 
 enum class AttributeHandlers { kCodecOnly, kWithFallback };
 
+enum class AttributeExport {
+    kWritten,
+    kUnnamed,   ///< its codec or handler could not write it: it refers to what cannot be named
+    kUnserved,  ///< nothing writes attributes of its class
+};
+
 /// Writes the attribute at `index` as an element named `elementName`, when anything can write it.
-void ExportAttribute(IXMLOutStream& stream, const AttributeBossList& list, int32_t index, const WideString& elementName,
-                     AttributeHandlers handlers);
+AttributeExport ExportAttribute(IXMLOutStream& stream, const AttributeBossList& list, int32_t index,
+                                const WideString& elementName, AttributeHandlers handlers);
 
 enum class AttributeImport {
     kImported,
