@@ -2,6 +2,7 @@
 
 #include "FindChangeErrors.h"
 #include "FindChangeTypes.h"
+#include "SavedQueries.h"
 #include "queries/QueryTest.h"
 
 namespace {
@@ -141,6 +142,11 @@ TEST_F(QueryRoundTripTest, ACriterionThatCannotBeNamedFailsTheSave) {
     Do(R"({"do": "options", "mode": "glyph", "findFormat": {"attributes": {"font": "Missing Sans"}}})");
     EXPECT_EQ(Save("q.xml")["code"], kFindChangeQueryWriteError);
     ExpectAssertion("font");
+    // A glyph of a CID font group needs no font, as loading it does not.
+    Do(R"({"do": "options", "findFontGroup": true, "findRegistry": "Adobe", "findOrdering": "Japan1"})");
+    EXPECT_EQ(Save("q.xml")["code"], 0);
+    ExpectAssertion("font");
+    EXPECT_EQ(Load("q.xml")["code"], kQueryLoaded);
 }
 
 TEST_F(QueryRoundTripTest, ADocumentsOwnStyleAndSwatchAreWrittenByName) {

@@ -94,10 +94,24 @@ bool WriteObjectFormatSettings(IXMLOutStream& stream, const Options& options, Fi
     return named;
 }
 
+/// A glyph of a CID font group needs no single font: the group stands for a family that cannot be named.
+bool WriteGlyphFont(IXMLOutStream& stream, const Options& options, FindChangeSide side) {
+    const AttributeBossList list = GetAttributesOf(options, side, kGlyphSearchMode);
+    bool named = true;
+    for (int32_t index = 0; index < list.CountBosses(); ++index) {
+        const bool mayBeLeftOut = options.GetROSFlag(side) && list.GetClassN(index) == kTextAttrFontUIDBoss;
+        if (ExportAttribute(stream, list, index, Names::kGlyphAttribute, AttributeHandlers::kCodecOnly) ==
+                AttributeExport::kUnnamed &&
+            !mayBeLeftOut) {
+            named = false;
+        }
+    }
+    return named;
+}
+
 bool WriteGlyph(IXMLOutStream& stream, const Options& options, FindChangeSide side) {
     stream.Push(side == kFindSide ? Names::kFindGlyph : Names::kReplaceGlyph);
-    const bool named = ExportAttributes(stream, GetAttributesOf(options, side, kGlyphSearchMode),
-                                        Names::kGlyphAttribute, AttributeHandlers::kCodecOnly);
+    const bool named = WriteGlyphFont(stream, options, side);
     const ROSNames& names = options.GetROSNames(side);
     stream.WriteElement(Names::kGlyphAttribute, {{Names::kType, Names::kRosInfo},
                                                  {Names::kIsRosFont, options.GetROSFlag(side) ? U"1" : U"0"},
