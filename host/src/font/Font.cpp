@@ -51,7 +51,8 @@ public:
     }
 
     const CIDInfo* GetCIDInfo() const override {
-        return !fFace->isTrueType && File().GetCIDInfo() ? &*File().GetCIDInfo() : nullptr;
+        const std::optional<CIDInfo>& info = File().GetCIDInfo();
+        return !fFace->isTrueType && info ? &*info : nullptr;
     }
 
     const std::vector<ZQReal>& GetDesignAxes() const override { return fVariant ? fAxes : File().GetDesignAxes(); }
