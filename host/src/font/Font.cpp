@@ -43,7 +43,6 @@ public:
 
     const ZQString& GetPostScriptName() const override { return fFace->postScriptName; }
     const ZQString& GetFamilyName() const override { return fFace->familyNames.front(); }
-    const ZQString& GetStyleName() const override { return fFace->styleNames.front(); }
 
     FontTechnology GetTechnology() const override {
         if (fFace->isTrueType) return FontTechnology::kTrueType;
