@@ -211,13 +211,6 @@ void SetStoryFrames(const UIDRef& ref, const std::vector<TextFrame>& frames) {
     }
 }
 
-void SetStoryLocked(const UIDRef& ref, bool isLocked) {
-    const InterfacePtr<Story> story(ref);
-    if (!story) return;
-    PreDirty(story, story->isLocked);
-    story->isLocked = isLocked;
-}
-
 void DeleteStoryObjects(const UIDRef& ref) {
     const InterfacePtr<Story> story(ref);
     if (!story) return;

@@ -88,9 +88,6 @@ std::vector<FormatRun> ReadFormatRuns(const UIDRef& ref, RangeData range);
 void SetStoryFrames(const UIDRef& ref, const std::vector<TextFrame>& frames);
 inline constexpr TextIndex kEndOfStory = INT32_MAX;
 
-/// Undoable.
-void SetStoryLocked(const UIDRef& ref, bool isLocked);
-
 /// Deletes the story and its owned items from their database, undoably.
 void DeleteStoryObjects(const UIDRef& ref);
 
