@@ -1,3 +1,5 @@
+#include <locale>
+
 #include "IFCQueryAttrImpExp.h"
 #include "attributes/CodecTest.h"
 #include "attributes/FCQueryDataStringUtils.h"
@@ -7,6 +9,25 @@
 namespace {
 
 using FallbackHandlerTest = CodecTest;
+
+/// Groups digits by threes, as many a user's locale does.
+class GroupingPunctuation final : public std::numpunct<wchar_t> {
+protected:
+    wchar_t do_thousands_sep() const override { return L'.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+/// Makes `locale` the application's global one while it lives.
+class GlobalLocale {
+public:
+    explicit GlobalLocale(const std::locale& locale) : fPrevious(std::locale::global(locale)) {}
+    ~GlobalLocale() { std::locale::global(fPrevious); }
+    GlobalLocale(const GlobalLocale&) = delete;
+    GlobalLocale& operator=(const GlobalLocale&) = delete;
+
+private:
+    std::locale fPrevious;
+};
 
 TEST_F(FallbackHandlerTest, OnlyTheFontAndItsStyleHaveHandlers) {
     EXPECT_TRUE(CreateQueryAttrHandler(kTextAttrFontStyleBoss));
@@ -32,6 +53,15 @@ TEST_F(FallbackHandlerTest, AFontStyleHandlerWritesAndReadsWhatItsCodecDoes) {
     EXPECT_EQ(byHandler,
               (std::vector<std::string>{R"(<TextAttribute cls_id="6914" value="Semibold Italic">)",
                                         R"(<axes value="600"/>)", R"(<axes value="-1"/>)", "</TextAttribute>"}));
+
+    {
+        const GlobalLocale grouping(std::locale(std::locale::classic(), new GroupingPunctuation));
+        const auto wide = MakeAttribute(kTestFontStyleWithoutCodecBoss, FontStyleValue{"Wide", {1000, -12345}});
+        EXPECT_EQ(
+            WrittenLines([&](IXMLOutStream& stream) { handler->Export(wide, kTextAttrFontStyleBoss, stream, U"e"); }),
+            (std::vector<std::string>{R"(<e cls_id="6914" value="Wide">)", R"(<axes value="1000"/>)",
+                                      R"(<axes value="-12345"/>)", "</e>"}));
+    }
 
     const auto document = ParseText(R"(<e cls_id="8323600" value="Bold"><axes value="700"/></e>)");
     const auto imported = handler->Import(document->GetDocumentElement());

@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "Names.h"
+#include "TextStriderIDs.h"
+#include "core/BossTable.h"
+#include "host/core/ISubject.h"
+#include "host/core/Session.h"
+#include "host/layout/IDocument.h"
+#include "host/layout/PageItems.h"
+#include "host/ui/UsageLogging.h"
 #include "object/ObjectWalk.h"
 #include "support/EngineTest.h"
 
@@ -8,6 +15,18 @@ namespace {
 
 using testing::ElementsAre;
 using Names = std::vector<ZQString>;
+
+constexpr ClassID kListenerBoss{0x7F0301};
+
+struct Listener final : CObserver {
+    using CObserver::CObserver;
+
+    void Update(MessageID change, ISubject*, ZQIID, IZQUnknown*) override { heard.push_back(change); }
+
+    std::vector<MessageID> heard;
+};
+
+const standin::BossTable kBosses{{kListenerBoss, {standin::Host<Listener>()}}};
 
 // "rest" goes on from "first" on another spread.
 constexpr const char* kBook = R"({
@@ -93,6 +112,27 @@ TEST_F(ObjectSearchTest, TheStriderTellsSpreadsAndDocumentsApartAndOutlivesThem)
     EXPECT_THAT((Names{next(), next(), next(), next(), next()}), ElementsAre("2c", "2b", "2c", "2a", "1"));
 }
 
+TEST_F(ObjectSearchTest, ASpreadMarkedVisitedIsPassedOver) {
+    Open(R"({"spreads": [{"items": [{"id": "a", "kind": "unassigned"}]}, {"items": [{"id": "b", "kind": "unassigned"}]},
+                         {"items": [{"id": "c", "kind": "unassigned"}]}]})");
+    const InterfacePtr<IObjectStrider> strider = LookUpObjectStrider();
+    const auto spreadOf = [](const char* id) {
+        const UIDRef item = FindItem(QuerySessionInterface<IDocumentList>()->GetFrontDocument(), JsonView(Json(id)));
+        return UIDRef(item.GetDataBase(), InterfacePtr<IHierarchy>(item)->GetSpreadUID());
+    };
+    strider->SetOptions({});
+    UIDRef item;
+    EXPECT_EQ(strider->Next(&item), kObjectStriderNextItem);
+    EXPECT_EQ(strider->GetCurrentSpread(), spreadOf("a"));
+    EXPECT_TRUE(strider->MarkSpreadVisited(spreadOf("b")));
+    EXPECT_FALSE(strider->MarkSpreadVisited(spreadOf("b")));
+    EXPECT_FALSE(strider->MarkSpreadVisited(spreadOf("a")));
+    EXPECT_EQ(strider->Next(&item), kObjectStriderNextSpread);
+    EXPECT_EQ(GetName(item), "c");
+    EXPECT_EQ(strider->GetCurrentSpread(), spreadOf("c"));
+    EXPECT_EQ(strider->Next(&item), kObjectStriderDone);
+}
+
 TEST_F(ObjectSearchTest, ChangeAllCountsOverDocumentsAndIsOneStep) {
     Open(kBoxes);
     Open(kBook);
@@ -143,6 +183,50 @@ TEST_F(ObjectSearchTest, ASelectionIsWalkedOnce) {
         EXPECT_EQ(FindAll(), expected) << selection;
         EXPECT_EQ(FindAll(), Names()) << selection;
     }
+}
+
+TEST_F(ObjectSearchTest, EachCommandAnnouncesItsOutcomeOnTheStrider) {
+    Open(R"({"layers": [{"name": "L", "locked": true}], "spreads": [{"items": [
+        {"id": "a", "kind": "unassigned", "attributes": {"strokeWeight": 2}},
+        {"id": "h", "kind": "unassigned", "hidden": true, "attributes": {"strokeWeight": 2}},
+        {"id": "l", "kind": "unassigned", "layer": "L", "attributes": {"strokeWeight": 2}}]}]})");
+    SetOptions(kTwoToFive);
+    SetOptions(R"({"scope": "document", "hiddenLayers": true, "lockedLayers": true})");
+    const auto listener = CreateObject<Listener>(kListenerBoss);
+    const InterfacePtr<ISubject> subject(LookUpObjectStrider());
+    subject->AttachObserver(listener, IID_IOBJECTSTRIDEREVENTS);
+    const auto heard = [&listener] { return std::exchange(listener->heard, {}); };
+
+    const std::pair<const char*, std::vector<MessageID>> kSteps[] = {
+        {"find", {kObjectFoundMsg, kObjectFoundNormalMsg}},
+        {"find", {kObjectFoundMsg, kObjectFoundHiddenMsg}},
+        {"find", {kObjectFoundMsg, kObjectFoundLockedMsg}},
+        {"find", {kObjectNotFoundMsg}},
+        {"find", {kObjectFoundMsg, kObjectFoundNormalMsg}},
+        {"change", {kObjectReplacedMsg}},
+        // Passes over the hidden item, whatever the options say.
+        {"changeFind", {kObjectReplacedFoundMsg}},
+        // The locked hit is left alone and announces nothing.
+        {"change", {}},
+        {"changeFind", {kObjectReplacedNotFoundMsg}},
+        {"changeAll", {kObjectReplaceAllDoneMsg}},
+    };
+    Recorded().statistics.clear();
+    for (const auto& [request, messages] : kSteps) {
+        Ask(request);
+        EXPECT_EQ(heard(), messages) << request;
+    }
+    subject->DetachObserver(listener, IID_IOBJECTSTRIDEREVENTS);
+
+    // Every command is counted, the one that changed nothing too.
+    using enum IUsageStatistics::FindChangeRequest;
+    std::vector<IUsageStatistics::FindChangeRequest> counted;
+    for (const standin::FindChangeStatistic& each : Recorded().statistics) {
+        EXPECT_EQ(each.searchMode, kObjectSearchMode);
+        counted.push_back(each.request);
+    }
+    EXPECT_THAT(counted,
+                ElementsAre(kFind, kFind, kFind, kFind, kFind, kChange, kChangeFind, kChange, kChangeFind, kChangeAll));
 }
 
 }  // namespace

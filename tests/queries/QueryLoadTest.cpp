@@ -6,6 +6,7 @@
 #include "host/attribute/TextAttributeIDs.h"
 #include "host/xml/XMLParser.h"
 #include "queries/QueryTest.h"
+#include "scripting/prefs/ScriptPreferencesTest.h"
 
 namespace {
 
@@ -123,6 +124,15 @@ const struct PartialCase {
     {3, R"(<ObjectType value="2"/>)",
      R"(<FindFormatSettings><GraphicsAttribute type="objectstyle" value="Missing"/></FindFormatSettings>)"},
     {4, R"(<FindCharType value="7"/>)", R"(<ReplaceCharType value="70000"/>)"},
+    // Attributes that do not belong to the mode's lists: a frame's stroke, a colour criterion, a size of text.
+    {0, R"(<FindString value="new"/>)",
+     R"(<ReplaceFormatSettings><TextAttribute cls_id="28261" value="3"/></ReplaceFormatSettings>)"},
+    {1, R"(<FindExpression value="new"/>)",
+     R"(<FindFormatSettings><TextAttribute cls_id="18893" value="20"/></FindFormatSettings>)"},
+    {2, R"(<FindGlyph><GlyphAttribute type="glyphInfo" value="7"/></FindGlyph>)",
+     R"(<ReplaceGlyph><GlyphAttribute cls_id="18893" value="3"/></ReplaceGlyph>)"},
+    {3, R"(<ObjectType value="2"/>)",
+     R"(<ReplaceFormatSettings><GraphicsAttribute cls_id="6915" value="30"/></ReplaceFormatSettings>)"},
     {5, R"(<Scope value="2"/>)", R"(<FindFormatSettings><FindTintValue cls_id=""/></FindFormatSettings>)"},
 };
 
@@ -194,6 +204,19 @@ TEST_F(QueryLoadTest, MissingPiecesMakeALoadFailOrPartial) {
     Inject().uncreatableClass = kConfirmPartialQueryCmdBoss;
     Inject().alertAnswer = 2;
     EXPECT_EQ(Load("q.xml", true)["code"], kQueryIncomplete);
+}
+
+TEST_F(QueryLoadTest, AColourLoadAnnouncesItsCriteriaOnceHoweverItWent) {
+    const uint32_t colorChange = MessageOf(kFindChangeColorCmdBoss).Get();
+    for (const char* description :
+         {"", R"(<FindFormatSettings><FindColorValue cls_id="18883" value="Nowhere"/></FindFormatSettings>)"}) {
+        SCOPED_TRACE(description);
+        Write("q.xml", QueryFile(5, description));
+        OptionsListener listener;
+        EXPECT_EQ(Load("q.xml")["code"], *description ? kQueryIncomplete : kQueryLoaded);
+        const std::vector<uint32_t> heard = listener.TakeHeard();
+        EXPECT_EQ(std::ranges::count(heard, colorChange), 1);
+    }
 }
 
 TEST_F(QueryLoadTest, SomeModesAreRefusedInSomeEditions) {

@@ -1,6 +1,8 @@
 #include <filesystem>
 
+#include "FindChangeErrors.h"
 #include "FindChangeTypes.h"
+#include "SavedQueries.h"
 #include "queries/QueryTest.h"
 
 namespace {
@@ -121,6 +123,30 @@ TEST_F(QueryRoundTripTest, AFailedSaveKeepsTheQueryThatWasThere) {
     EXPECT_NE(Save("q.xml")["code"], 0);
     EXPECT_NE(Save("missing/folder/q.xml")["code"], 0);
     EXPECT_EQ(ReadFile(fFolder.Path("q.xml")), first);
+}
+
+TEST_F(QueryRoundTripTest, ACriterionThatCannotBeNamedFailsTheSave) {
+    // No face of the family is installed, so no PostScript name can stand for it: left out, the query would find
+    // text in every font.
+    Do(R"({"do": "options", "mode": "text", "find": "first"})");
+    ASSERT_EQ(Save("q.xml")["code"], 0);
+    const std::string first = ReadFile(fFolder.Path("q.xml"));
+    for (const char* side : {"findFormat", "changeFormat"}) {
+        SCOPED_TRACE(side);
+        Do({{"do", "options"}, {"mode", "text"}, {side, {{"attributes", {{"font", "Missing Sans"}, {"size", 12}}}}}});
+        EXPECT_EQ(Save("q.xml")["code"], kFindChangeQueryWriteError);
+        ExpectAssertion("font");
+        EXPECT_EQ(ReadFile(fFolder.Path("q.xml")), first);
+        Do({{"do", "options"}, {side, Json::object()}});
+    }
+    Do(R"({"do": "options", "mode": "glyph", "findFormat": {"attributes": {"font": "Missing Sans"}}})");
+    EXPECT_EQ(Save("q.xml")["code"], kFindChangeQueryWriteError);
+    ExpectAssertion("font");
+    // A glyph of a CID font group needs no font, as loading it does not.
+    Do(R"({"do": "options", "findFontGroup": true, "findRegistry": "Adobe", "findOrdering": "Japan1"})");
+    EXPECT_EQ(Save("q.xml")["code"], 0);
+    ExpectAssertion("font");
+    EXPECT_EQ(Load("q.xml")["code"], kQueryLoaded);
 }
 
 TEST_F(QueryRoundTripTest, ADocumentsOwnStyleAndSwatchAreWrittenByName) {

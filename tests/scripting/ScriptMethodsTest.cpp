@@ -197,6 +197,24 @@ TEST_F(ScriptMethods, TheTargetGivesTheScope) {
     EXPECT_EQ(Method("FndT"), Json({{"code", kSuccess}, {"value", Json::array()}}));
 }
 
+TEST_F(ScriptMethods, ATextPathScopesWhatItShowsBarTheEndOfItsThread) {
+    Open(ParseJson(R"({"stories": [{"id": "s", "content": ["cat cat"]}, {"id": "e", "content": []},
+        {"id": "f", "content": []}], "spreads": [{"items": [{"id": "frame", "kind": "text", "story": "s", "length": 4},
+        {"id": "path", "kind": "textPath", "story": "s"}, {"id": "emptyPath", "kind": "textPath", "story": "e"},
+        {"id": "emptyFrame", "kind": "text", "story": "f"}]}]})"));
+    SetOptions({{"mode", "text"}, {"find", "cat"}});
+    const Json found = Method("FndT", {{"item", "path"}});
+    EXPECT_EQ(found["code"], kSuccess);
+    EXPECT_EQ(TextsOf(found), std::vector<ZQString>{"cat"});
+    EXPECT_EQ(found["value"][0]["start"], 4);
+
+    EXPECT_EQ(Method("FndT", {{"item", "emptyPath"}})["code"], kFindChangeNothingToFindError)
+        << "a path that shows only the end of its thread is empty";
+    EXPECT_EQ(Method("FndT", {{"item", "emptyFrame"}}), Json({{"code", kSuccess}, {"value", Json::array()}}))
+        << "a frame keeps the end of its thread";
+    EXPECT_EQ(Method("FOjt", {{"item", "path"}})["value"].size(), 1U) << "a text path is a page item too";
+}
+
 TEST_F(ScriptMethods, AFailingCommandIsReportedAndNothingIsReturned) {
     OpenStory("cat cat");
     Open({{"stories", {{{"id", "s"}, {"content", {"text"}}}}},

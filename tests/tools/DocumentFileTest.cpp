@@ -47,6 +47,15 @@ TEST_F(DocumentFileTest, GivesStoriesFramesAndFramesStories) {
         {"id": "s", "kind": "text", "story": "s2"}, {"id": "s-frame2", "kind": "text", "story": "s"}])"));
 }
 
+TEST_F(DocumentFileTest, KeepsATextPathThroughSavingAndOpeningAgain) {
+    const Json original = ParseJson(R"({"stories": [{"id": "s", "content": ["along"]}],
+        "spreads": [{"items": [{"id": "arc", "kind": "textPath", "story": "s"}]}]})");
+    Do({{"do", "open"}, {"document", original}});
+    Do(Saving(fFolder.Path("copy.json")));
+    Open(fFolder.Path("copy.json"));
+    EXPECT_EQ(Dump()["spreads"][0]["items"][0], original["spreads"][0]["items"][0]);
+}
+
 TEST_F(DocumentFileTest, ReadsWhatItWritesForEveryKindOfValue) {
     Open(SourcePath("tests/tools/data/everything.json"));
     IDataBase* database = fWorkbench.documents[0].GetDataBase();

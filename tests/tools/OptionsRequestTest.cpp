@@ -70,6 +70,8 @@ TEST_F(OptionsRequestTest, ABadOrFailingRequestChangesNothing) {
              R"({"findFormat": {"case": "lowercase"}})",
              R"({"changeFormat": {"case": "sideways"}})",
              R"({"mode": "color", "findFormat": {"tintFrom": 10}})",
+             R"({"changeFormat": {"attributes": {"tintFrom": 10}}})",
+             R"({"mode": "glyph", "findFormat": {"attributes": {"color": "Black"}}})",
              R"({"mode": "color", "changeFormat": {"tint": 101}})",
          }) {
         Json request = ParseJson(text);

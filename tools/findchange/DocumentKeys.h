@@ -53,11 +53,11 @@ inline constexpr Key<ClassID> kMarkers[] = {
     {"endTag", standin::kXMLEndTagBoss},
 };
 
-enum class ItemKind { kUnassigned, kText, kFrameGrid, kGraphic, kGroup };
+enum class ItemKind { kUnassigned, kText, kFrameGrid, kTextPath, kGraphic, kGroup };
 
 inline constexpr Key<ItemKind> kItemKinds[] = {
-    {"unassigned", ItemKind::kUnassigned}, {"text", ItemKind::kText},   {"frameGrid", ItemKind::kFrameGrid},
-    {"graphic", ItemKind::kGraphic},       {"group", ItemKind::kGroup},
+    {"unassigned", ItemKind::kUnassigned}, {"text", ItemKind::kText},       {"frameGrid", ItemKind::kFrameGrid},
+    {"textPath", ItemKind::kTextPath},     {"graphic", ItemKind::kGraphic}, {"group", ItemKind::kGroup},
 };
 
 inline constexpr Key<bool standin::ItemState::*> kItemFlags[] = {

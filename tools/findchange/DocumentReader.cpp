@@ -273,7 +273,7 @@ private:
         description.AllowOnly({"id", "kind", "layer", "locked", "hidden", "pasteboard", "objectStyle", "attributes",
                                "story", "length", "graphic", "items"});
         const ItemKind kind = ReadItemKind(description);
-        const bool isText = kind == ItemKind::kText || kind == ItemKind::kFrameGrid;
+        const bool isText = kind == ItemKind::kText || kind == ItemKind::kFrameGrid || kind == ItemKind::kTextPath;
         if (!isText) Refuse(description, {"story", "length"}, "only a text frame has this");
         if (kind != ItemKind::kGraphic) Refuse(description, {"graphic"}, "only a graphic frame has this");
         if (kind != ItemKind::kGroup && (kind != ItemKind::kGraphic || description.Optional("graphic"))) {
@@ -292,6 +292,7 @@ private:
         if (kind == ItemKind::kGroup) return CreateGroup(parent, state);
         if (kind == ItemKind::kGraphic) return CreateGraphicFrame(parent, state);
         if (kind == ItemKind::kUnassigned) return CreateUnassignedFrame(parent, state);
+        if (kind == ItemKind::kTextPath) return CreateTextPath(parent, state);
         return CreateTextFrame(parent, state, kind == ItemKind::kFrameGrid);
     }
 

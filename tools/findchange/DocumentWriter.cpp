@@ -40,6 +40,7 @@ bool IsBuiltInSwatch(std::string_view name, const SwatchColor& color) {
 ItemKind GetItemKind(const UIDRef& item) {
     const InterfacePtr<IFrameContent> frame(item);
     if (!frame) return ItemKind::kGroup;
+    if (const InterfacePtr<ITextPathFrame> path{item}; path && path->IsTextPath()) return ItemKind::kTextPath;
     // clang-format off
     switch (frame->GetContentKind()) {
         case FrameContentKind::kUnassigned: return ItemKind::kUnassigned;

@@ -66,6 +66,17 @@ void ReadTextExtras(const JsonView& json, Format& format) {
     if (const auto mode = json.Optional("conditionMode")) format.conditionMode = mode->AsOneOf(kConditionModes);
 }
 
+/// Text is found and changed by the attributes of its characters and paragraphs. Others, such as a table's or a colour
+/// criterion, would be put on text by a change, and make the document unreadable.
+void RefuseOtherThanTextRuns(const JsonView& attributes) {
+    constexpr AttributeLevel kTextRunLevels[] = {AttributeLevel::kCharacter, AttributeLevel::kParagraph};
+    for (const auto& [key, value] : attributes.AsObject()) {
+        const AttributeInfo* attribute = FindAttribute(key, AttributeDomain::kText);
+        if (attribute && std::ranges::count(kTextRunLevels, attribute->level) == 0)
+            value.Fail("this attribute does not apply here");
+    }
+}
+
 void ReadStylesAndAttributes(const JsonView& json, Format& format) {
     std::vector<std::string_view> keys{"attributes"};
     for (const StyleKey& key : StyleKeysOf(format.mode)) keys.push_back(key.name);
@@ -78,6 +89,7 @@ void ReadStylesAndAttributes(const JsonView& json, Format& format) {
     }
     if (const auto attributes = json.Optional("attributes")) {
         const auto domain = format.mode == kObjectSearchMode ? AttributeDomain::kPageItem : AttributeDomain::kText;
+        if (domain == AttributeDomain::kText) RefuseOtherThanTextRuns(*attributes);
         format.attributes = ReadAttributes(*attributes, domain, format.database);
     }
 }

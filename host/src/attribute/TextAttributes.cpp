@@ -1,4 +1,5 @@
 #include "attribute/AttributeTable.h"
+#include "host/attribute/EnumAttributes.h"
 #include "host/attribute/TextAttributeIDs.h"
 
 namespace standin {
@@ -81,6 +82,28 @@ const AttributeTable kTextAttributes{
     {kTextAttrBulletFontStyleBoss,              "bulletFontStyle",                 kParagraph,  kFontStyle},
     {kTextAttrBulletCharStyleBoss,              "bulletCharacterStyle",            kParagraph,  kCharacterStyle},
     {kTextAttrNumberingCharStyleBoss,           "numberingCharacterStyle",         kParagraph,  kCharacterStyle},
+    {kTextAttrBulletCharBoss,                   "bulletCharacter",                 kParagraph,  {ValueKind::kBulletChar}},
+    {kTextAttrNumberingStyleBoss,               "numberingStyle",                  kParagraph,  kClass},
+    {kTextAttrNumberingRestartBoss,             "numberingRestart",                kParagraph,  {ValueKind::kRestartPolicy}},
+
+    // Composition, and the typesetting of East Asian and Middle Eastern text
+    {kTextAttrPositionalFormBoss,               "positionalForm",                  kCharacter,  Enumeration(ITextAttrOTPosForm::kIID)},
+    {kTextAttrUnderlineModeBoss,                "underline",                       kCharacter,  Enumeration(ITextAttrUnderlineMode::kIID)},
+    {kTextAttrRubyAlignBoss,                    "rubyAlignment",                   kCharacter,  Enumeration(ITextAttrRubyAlign::kIID)},
+    {kTextAttrRubyOverhangBoss,                 "rubyOverhang",                    kCharacter,  Enumeration(ITextAttrRubyOverhang::kIID)},
+    {kTextAttrRubyAdjustParentBoss,             "rubyAdjustParent",                kCharacter,  Enumeration(ITextAttrRubyAdjustParent::kIID)},
+    {kTextAttrDigitsBoss,                       "digits",                          kCharacter,  Enumeration(IDigitsAttr::kIID)},
+    {kTextAttrDiacriticPositionBoss,            "diacriticPosition",               kCharacter,  Enumeration(IDiacVPosAttr::kIID)},
+    {kTextAttrDirectionOverrideBoss,            "directionOverride",               kCharacter,  Enumeration(IDirOverrideAttr::kIID)},
+    {kTextAttrComposerBoss,                     "composer",                        kParagraph,  kClass},
+    {kTextAttrBalanceLinesBoss,                 "balanceLines",                    kParagraph,  Enumeration(ITextAttrBalanceStyle::kIID)},
+    {kTextAttrKinsokuTypeBoss,                  "kinsokuType",                     kParagraph,  Enumeration(ITextAttrKinsokuType::kIID)},
+    {kTextAttrKinsokuHangTypeBoss,              "kinsokuHangType",                 kParagraph,  Enumeration(ITextAttrKinsokuHangType::kIID)},
+    {kTextAttrLeadingModelBoss,                 "leadingModel",                    kParagraph,  Enumeration(ITextAttrLeadingModel::kIID)},
+    {kTextAttrGridAlignmentBoss,                "gridAlignment",                   kParagraph,  Enumeration(ITextAttrGridAlignment::kIID)},
+    {kTextAttrKashidasBoss,                     "kashidas",                        kParagraph,  Enumeration(IKashidaAttr::kIID)},
+    {kTextAttrParagraphDirectionBoss,           "paragraphDirection",              kParagraph,  Enumeration(IParagraphDirAttr::kIID)},
+    {kTextAttrJustificationMethodBoss,          "justificationMethod",             kParagraph,  Enumeration(IJustifMethodAttr::kIID)},
 
     // Tables
     {kTableAttrFirstRowsFillColorBoss,          "tableFirstRowsFillColor",         kTable,      kSwatch},

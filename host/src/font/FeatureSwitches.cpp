@@ -4,6 +4,7 @@
 
 #include "attribute/AttributeTable.h"
 #include "core/BossTable.h"
+#include "host/attribute/EnumAttributes.h"
 #include "host/core/Session.h"
 #include "host/font/FeatureAttributes.h"
 #include "host/font/IZQFont.h"
@@ -24,8 +25,8 @@ struct FeatureSwitch {
 // clang-format off
 const AttributeTable kAttributes{
     // class                              name                      level       type    default
-    {kTextAttrPositionModeBoss,           "position",               kCharacter, kInt16},
-    {kTextAttrFigureStyleBoss,            "figureStyle",            kCharacter, kInt16},
+    {kTextAttrPositionModeBoss,           "position",               kCharacter, Enumeration(ITextAttrPositionMode::kIID)},
+    {kTextAttrFigureStyleBoss,            "figureStyle",            kCharacter, Enumeration(ITextAttrFigureStyle::kIID)},
     {kTextAttrStylisticSetsBoss,          "stylisticSets",          kCharacter, kInt32},
     {kTextAttrContextualAlternatesBoss,   "contextualAlternates",   kCharacter, kBool,  true},
     {kTextAttrSlashedZeroBoss,            "slashedZero",            kCharacter, kBool},
@@ -34,7 +35,7 @@ const AttributeTable kAttributes{
     {kTextAttrDiscretionaryLigaturesBoss, "discretionaryLigatures", kCharacter, kBool},
     {kTextAttrAlternateKanaBoss,          "alternateKana",          kCharacter, kBool},
     {kTextAttrRomanItalicsBoss,           "romanItalics",           kCharacter, kBool},
-    {kTextAttrGlyphFormBoss,              "glyphForm",              kCharacter, kInt16},
+    {kTextAttrGlyphFormBoss,              "glyphForm",              kCharacter, Enumeration(ITextAttrGlyphForm::kIID)},
     {kTextAttrSwashBoss,                  "swash",                  kCharacter, kBool},
     {kTextAttrFeatureListBoss,            "features",               kCharacter, {ValueKind::kFeatureList}},
     {kTextAttrKerningBoss,                "kerning",                kCharacter, kReal,  kAutomaticKerning},

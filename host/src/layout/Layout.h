@@ -67,6 +67,8 @@ UIDRef CreateGraphicFrame(const UIDRef& parent, const ItemState& state);
 UIDRef CreateUnassignedFrame(const UIDRef& parent, const ItemState& state);
 /// With its text-frame object. It shows nothing until ThreadFrames gives it a story.
 UIDRef CreateTextFrame(const UIDRef& parent, const ItemState& state, bool isFrameGrid);
+/// A text frame whose text runs along its path.
+UIDRef CreateTextPath(const UIDRef& parent, const ItemState& state);
 /// One of kGraphicBosses, with the colours that its file uses.
 UIDRef CreateGraphic(const UIDRef& frame, ClassID boss, std::vector<UID> fileColors = {});
 

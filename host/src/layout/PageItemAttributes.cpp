@@ -52,6 +52,7 @@ const Row kRows[] = {
     {kGapColorAttrBoss,                           "gapColor",                   kItem,          kSwatch,     kNone},
     {kGapTintAttrBoss,                            "gapTint",                    kItem,          kReal,       kFullTint},
     {kOverprintGapAttrBoss,                       "overprintGap",               kItem,          kBool},
+    {kStrokeDashCountAttrBoss,                    "strokeDashCount",            kItem,          kInt16},
     {kStrokeAlignmentAttrBoss,                    "strokeAlignment",            kItem,          kInt32},
     {kEndCapAttrBoss,                             "endCap",                     kItem,          kInt32},
     {kEndJoinAttrBoss,                            "endJoin",                    kItem,          kInt32},

@@ -3,7 +3,10 @@
 #include "core/BossTable.h"
 #include "host/core/Session.h"
 #include "host/database/IDataBase.h"
+#include "host/layout/IDocument.h"
 #include "host/layout/Links.h"
+#include "host/text/IFrameList.h"
+#include "host/text/ITextModel.h"
 #include "host/text/OwnedItems.h"
 #include "layout/Hierarchy.h"
 #include "layout/ItemProperties.h"
@@ -40,6 +43,36 @@ public:
 
 private:
     UID fStory;
+};
+
+class TextPathFrame final : public CZQUnknown<ITextPathFrame> {
+public:
+    using CZQUnknown::CZQUnknown;
+
+    bool IsTextPath() const override { return fIsTextPath; }
+
+    void PrepareText() const override {
+        if (const InterfacePtr<IDocument> document{GetDataBase(this)->GetRoot()}) document->PrepareLayout();
+    }
+
+    InterfacePtr<ITextModel> QueryTextModel() const override {
+        const UID story = InterfacePtr<ITextFrame>(this)->GetStoryUID();
+        return story ? InterfacePtr<ITextModel>(GetDataBase(this), story) : nullptr;
+    }
+
+    TextIndex GetTextStart() const override { return GetShownRange().start; }
+    int32_t GetTextSpan() const override { return GetShownRange().Length(); }
+
+    void SetTextPath(bool isTextPath) { fIsTextPath = isTextPath; }
+
+private:
+    RangeData GetShownRange() const {
+        const InterfacePtr<IFrameList> frames(QueryTextModel());
+        const int32_t index = frames ? frames->GetFrameIndex(GetUID(this)) : -1;
+        return index < 0 ? RangeData{} : frames->GetNthFrame(index).range;
+    }
+
+    bool fIsTextPath = false;
 };
 
 class StoryLockOfFrame final : public CZQUnknown<IItemLock> {
@@ -105,7 +138,7 @@ const BossTable kBosses{
     {kGroupBoss, {Host<Hierarchy>(), Host<ItemProperties>(), Host<PageItemLock>()}},
     {kFrameBoss, {Host<Hierarchy>(), Host<ItemProperties>(), Host<PageItemLock>(), Host<FrameContent>()}},
     {kTextFrameBoss, {Host<Hierarchy>(), Host<ItemProperties>(), Host<PageItemLock>(), Host<FrameContent>()}},
-    {kTextFrameBoss, {Host<TextFrameData>(), Host<StoryLockOfFrame>()}},
+    {kTextFrameBoss, {Host<TextFrameData>(), Host<StoryLockOfFrame>(), Host<TextPathFrame>()}},
     {kTextFrameObjectBoss, {Host<Hierarchy>(), Host<ItemProperties>()}},
     {kImageBoss, {Host<Hierarchy>(), Host<ItemProperties>(), Data<IImageFileColors>()}},
     {kPDFBoss, {Host<Hierarchy>(), Host<ItemProperties>(), Data<IPDFFileColors>()}},
@@ -146,6 +179,12 @@ UIDRef CreateTextFrame(const UIDRef& parent, const ItemState& state, bool isFram
     const FrameContentKind kind = isFrameGrid ? FrameContentKind::kFrameGrid : FrameContentKind::kText;
     const UIDRef frame = CreateFrame(parent, kTextFrameBoss, state, kind);
     InterfacePtr<Hierarchy>(frame)->CreateChild(kTextFrameObjectBoss);
+    return frame;
+}
+
+UIDRef CreateTextPath(const UIDRef& parent, const ItemState& state) {
+    const UIDRef frame = CreateTextFrame(parent, state, false);
+    InterfacePtr<TextPathFrame>(frame)->SetTextPath(true);
     return frame;
 }
 

@@ -68,6 +68,9 @@ constexpr EnumCodec kEnumCodecs[] = {
 /// Whose value is a stroke type, and no corner effect or line end.
 constexpr ClassID kStrokeTypeAttributes[] = {kStrokeTypeAttrBoss, kVerticalRuleTypeAttrBoss};
 
+/// Whose value is the class of a numbering style.
+constexpr ClassID kNumberingStyleAttributes[] = {kTextAttrNumberingStyleBoss};
+
 /// The kinds of object that the by-name codec can name.
 constexpr ResourceKind kNamedByUIDCodec[] = {
     ResourceKind::kSwatch,        ResourceKind::kFontFamily,   ResourceKind::kCharacterStyle, ResourceKind::kLanguage,
@@ -85,6 +88,7 @@ ImplementationID ReferenceCodec(const AttributeInfo& attribute) {
 
 ImplementationID CodecOf(const AttributeInfo& attribute) {
     const bool isPageItem = attribute.level == AttributeLevel::kPageItem;
+    if (std::ranges::count(kNumberingStyleAttributes, attribute.id) > 0) return kFCAttrImpExpNumberingStyleImpl;
     switch (attribute.type.kind) {
         case ValueKind::kEnum: {
             const auto found = std::ranges::find(kEnumCodecs, attribute.type.enumInterface, &EnumCodec::valueInterface);

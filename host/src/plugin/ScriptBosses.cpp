@@ -24,14 +24,15 @@ const BossTable kBosses{
 };
 
 /// What has text to search.
-constexpr ScriptID kTextTargets[] = {Types::kApplication, Types::kDocument,  Types::kStory, Types::kTextFrame,
-                                     Types::kTable,       Types::kCell,      Types::kRow,   Types::kColumn,
-                                     Types::kText,        Types::kXMLElement};
+constexpr ScriptID kTextTargets[] = {Types::kApplication, Types::kDocument, Types::kStory,     Types::kTextFrame,
+                                     Types::kTextPath,    Types::kTable,    Types::kCell,      Types::kRow,
+                                     Types::kColumn,      Types::kText,     Types::kXMLElement};
 /// What has page items to search, or is one.
-constexpr ScriptID kItemTargets[] = {Types::kApplication, Types::kDocument, Types::kTextFrame, Types::kPageItem};
+constexpr ScriptID kItemTargets[] = {Types::kApplication, Types::kDocument, Types::kTextFrame, Types::kTextPath,
+                                     Types::kPageItem};
 /// What has swatches in use.
-constexpr ScriptID kColorTargets[] = {Types::kApplication, Types::kDocument, Types::kStory,
-                                      Types::kTextFrame,   Types::kText,     Types::kPageItem};
+constexpr ScriptID kColorTargets[] = {Types::kApplication, Types::kDocument, Types::kStory,   Types::kTextFrame,
+                                      Types::kTextPath,    Types::kText,     Types::kPageItem};
 
 const ScriptDispatchTable kMethods{
     // clang-format off

@@ -4,6 +4,7 @@
 #include "core/BossTable.h"
 #include "host/attribute/Resources.h"
 #include "host/core/Session.h"
+#include "host/layout/PageItems.h"
 #include "host/script/IScript.h"
 #include "host/text/OwnedItems.h"
 #include "layout/Layout.h"
@@ -42,7 +43,7 @@ public:
         if (boss == kSessionBoss) return ScriptTypes::kApplication;
         if (boss == kDocumentBoss) return ScriptTypes::kDocument;
         if (boss == kTextStoryBoss) return ScriptTypes::kStory;
-        if (boss == kTextFrameBoss) return ScriptTypes::kTextFrame;
+        if (boss == kTextFrameBoss) return IsTextPath() ? ScriptTypes::kTextPath : ScriptTypes::kTextFrame;
         if (boss == kGroupBoss || boss == kFrameBoss) return ScriptTypes::kPageItem;
         if (boss == kXMLElementBoss || boss == kXMLStartTagBoss) return ScriptTypes::kXMLElement;
         if (boss == kTableBoss) return ScriptTypes::kTable;
@@ -53,6 +54,12 @@ public:
     ScriptID GetScriptClass(const ScriptInfo::RequestContext& context) const override { return GetObjectType(context); }
     IDataBase* GetDataBase(const ScriptInfo::RequestContext&) const override {
         return GetClass(this) == kSessionBoss ? GetSessionDataBase() : ::GetDataBase(this);
+    }
+
+private:
+    bool IsTextPath() const {
+        const InterfacePtr<ITextPathFrame> path(this);
+        return path && path->IsTextPath();
     }
 };
 

@@ -34,6 +34,11 @@ public:
         return kSuccess;
     }
 
+    InterfacePtr<ITextPathFrame> QueryTextPathFrame(IScript* path) const override {
+        InterfacePtr<ITextPathFrame> frame(path);
+        return frame && frame->IsTextPath() ? frame : nullptr;
+    }
+
     InterfacePtr<IScript> CreateTextObject(ITextModel* story, TextIndex start, TextIndex end,
                                            const ScriptInfo::RequestContext& /*context*/,
                                            int32_t /*kind*/) const override {

@@ -396,6 +396,17 @@ TEST_F(ObjectAttributeTest, UniformWrapOffsetsPartWhenOneSideChanges) {
     EXPECT_THAT(Find({{"wrapTopOffset", 1}, {"wrapLeftOffset", 7}, {"wrapRightOffset", 1}}), ElementsAre("photo"));
 }
 
+TEST_F(ObjectAttributeTest, AnItemInsideAnAnchoredGroupHasTheGroupsAnchorSettings) {
+    Open(R"({"stories": [{"id": "body", "content": ["a", {"anchored": {"id": "pair", "kind": "group", "items": [
+        {"id": "inner", "kind": "unassigned"}]}}]}],
+        "spreads": [{"items": [{"id": "frame", "kind": "text", "story": "body"},
+                               {"id": "loose", "kind": "unassigned"}]}]})");
+    SetFormats(Json::object(), {{"attributes", {{"anchoredXOffset", 7}}}});
+    EXPECT_EQ(Do(R"({"do": "changeAll"})"), Json({{"result", 4}, {"found", 4}, {"changed", 2}, {"skipped", 2}}));
+    EXPECT_EQ(Find({{"anchoredXOffset", 7}}), (Ids{"inner", "pair"}));
+    EXPECT_EQ(Override("pair", kAnchoredXOffsetAttrBoss), AttributeValue(7.0));
+}
+
 TEST_F(ObjectAttributeTest, ACropMovesTheGraphicInItsFrame) {
     Open();
     Change({{"leftCrop", 10}});

@@ -4,6 +4,7 @@
 #include "IColorSearchStrider.h"
 #include "StriderLookup.h"
 #include "TextStriderIDs.h"
+#include "host/selection/ISelection.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -144,6 +145,22 @@ TEST_F(ColorSearchTest, ATableHitThatWaitsBehindAPageItemStaysATableHit) {
     const Json table = Ask("find");
     EXPECT_EQ(Describe(table), "t2-2 Table Cell: Fill");
     EXPECT_EQ(table["cells"], Json({0, 0, 1, 1}));
+}
+
+TEST_F(ColorSearchTest, TheCellsOfAHitAreSelectedUnlessTheirStoryIsLocked) {
+    for (const bool locked : {false, true}) {
+        Json document = ParseJson(R"({"swatches": {"Red": [0, 100, 100, 0]},
+            "stories": [{"id": "t", "content": [{"table": [[{"attributes": {"cellFillColor": "Red"}}]]}]}],
+            "spreads": [{"items": [{"id": "ft", "story": "t"}]}]})");
+        document["stories"][0]["locked"] = locked;
+        Open(document.dump().c_str());
+        SetOptions(R"({"findFormat": {"color": "Red"}, "scope": "document", "lockedStories": true})");
+        Do({{"do", "select"}});
+
+        EXPECT_EQ(Describe(Ask("find")), "t2-2 Table Cell: Fill") << locked;
+        const auto selection = UtilsBoss::QueryUtils<ISelectionUtils>()->QueryActiveSelection();
+        EXPECT_EQ(selection->GetKind(), locked ? SelectionKind::kNothing : SelectionKind::kTableCells) << locked;
+    }
 }
 
 TEST_F(ColorSearchTest, AColorSearchCanBeKeptToADocumentThatIsNotInFront) {

@@ -70,12 +70,34 @@ inline constexpr ClassID kTextAttrBorderTintBoss{0x1BF7};
 inline constexpr ClassID kTextAttrBorderGapColorBoss{0x1BFA};
 inline constexpr ClassID kTextAttrBorderGapTintBoss{0x1BFB};
 
+// Composition
+inline constexpr ClassID kTextAttrPositionalFormBoss{0x1BE3};
+inline constexpr ClassID kTextAttrUnderlineModeBoss{0x1BE4};
+inline constexpr ClassID kTextAttrBalanceLinesBoss{0x1BE5};
+inline constexpr ClassID kTextAttrComposerBoss{0x1BE6};
+inline constexpr ClassID kTextAttrRubyAlignBoss{0x4270};
+inline constexpr ClassID kTextAttrRubyOverhangBoss{0x4271};
+inline constexpr ClassID kTextAttrRubyAdjustParentBoss{0x4272};
+inline constexpr ClassID kTextAttrKinsokuTypeBoss{0x4273};
+inline constexpr ClassID kTextAttrKinsokuHangTypeBoss{0x4274};
+inline constexpr ClassID kTextAttrLeadingModelBoss{0x4275};
+inline constexpr ClassID kTextAttrGridAlignmentBoss{0x4276};
+inline constexpr ClassID kTextAttrDigitsBoss{0x50F30};
+inline constexpr ClassID kTextAttrDiacriticPositionBoss{0x50F31};
+inline constexpr ClassID kTextAttrDirectionOverrideBoss{0x50F32};
+inline constexpr ClassID kTextAttrKashidasBoss{0x50F33};
+inline constexpr ClassID kTextAttrParagraphDirectionBoss{0x50F34};
+inline constexpr ClassID kTextAttrJustificationMethodBoss{0x50F35};
+
 // Bullets and numbering
 inline constexpr ClassID kTextAttrListTypeBoss{0x1A401};
 inline constexpr ClassID kTextAttrBulletFontUIDBoss{0x1A413};
 inline constexpr ClassID kTextAttrBulletFontStyleBoss{0x1A414};
 inline constexpr ClassID kTextAttrBulletCharStyleBoss{0x1A41F};
 inline constexpr ClassID kTextAttrNumberingCharStyleBoss{0x1A420};
+inline constexpr ClassID kTextAttrNumberingStyleBoss{0x1A402};
+inline constexpr ClassID kTextAttrBulletCharBoss{0x1A403};
+inline constexpr ClassID kTextAttrNumberingRestartBoss{0x1A404};
 
 // Tables
 inline constexpr ClassID kTableAttrFirstRowsFillColorBoss{0xB67B};

@@ -25,6 +25,7 @@ inline constexpr ClassID kStrokeGradientAngleAttrBoss{0x5524};
 inline constexpr ClassID kOverprintStrokeAttrBoss{0x6E67};
 inline constexpr ClassID kGapColorAttrBoss{0x6E89};
 inline constexpr ClassID kGapTintAttrBoss{0x6E8A};
+inline constexpr ClassID kStrokeDashCountAttrBoss{0x6EE0};
 inline constexpr ClassID kOverprintGapAttrBoss{0x6E8B};
 inline constexpr ClassID kStrokeAlignmentAttrBoss{0x6E8C};
 inline constexpr ClassID kEndCapAttrBoss{0x6E6B};

@@ -68,6 +68,24 @@ public:
     virtual UID GetTextFrameObjectUID() const = 0;
 };
 
+class ITextModel;
+
+/// On a text frame: whether its text runs along its path instead of filling its shape, and what of its story it shows.
+/// A text path is a frame of its story's thread like any other.
+class ITextPathFrame : public IZQUnknown {
+public:
+    static constexpr ZQIID kIID{0xCA12};
+
+    virtual bool IsTextPath() const = 0;
+    /// Brings the layout of the frame's document up to date before its text is read.
+    virtual void PrepareText() const = 0;
+    /// Nil while the frame shows no story.
+    virtual InterfacePtr<ITextModel> QueryTextModel() const = 0;
+    virtual TextIndex GetTextStart() const = 0;
+    /// How many characters of the main thread it shows.
+    virtual int32_t GetTextSpan() const = 0;
+};
+
 class IPageItemUtils : public IZQUnknown {
 public:
     static constexpr ZQIID kIID{0x2C5F};

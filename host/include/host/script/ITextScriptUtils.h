@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/layout/PageItems.h"
 #include "host/script/IScriptRequestData.h"
 #include "host/text/ITableModel.h"
 #include "host/text/ITextModel.h"
@@ -28,6 +29,8 @@ public:
     /// The story of a text frame and the part of its main thread that the frame shows, [start, end). kFailure for an
     /// object that is no text frame.
     virtual ErrorCode GetFrameTextRange(IScript* frame, UIDRef* story, TextIndex* start, TextIndex* end) const = 0;
+    /// The frame of a text path ("cTOP"); nil for any other object.
+    virtual InterfacePtr<ITextPathFrame> QueryTextPathFrame(IScript* path) const = 0;
     /// The text object of [start, end) of a story, or nil for a range outside it. `kind` 0 is plain text.
     virtual InterfacePtr<IScript> CreateTextObject(ITextModel* story, TextIndex start, TextIndex end,
                                                    const ScriptInfo::RequestContext& context, int32_t kind) const = 0;

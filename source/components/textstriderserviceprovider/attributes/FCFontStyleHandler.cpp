@@ -1,5 +1,6 @@
 #include "attributes/FCFontStyleHandler.h"
 
+#include <locale>
 #include <sstream>
 
 #include "attributes/FCAttrImpExpUtils.h"
@@ -28,7 +29,9 @@ InterfacePtr<IZQUnknown> FCFontStyleHandler::Import(const IQXXMLDOMElement& elem
 }
 
 void FCFontStyleHandler::NumberToString(const int32_t* value, WideString* text) const {
+    // The application's global locale may group digits; a query must read the same everywhere.
     std::wostringstream stream;
+    stream.imbue(std::locale::classic());
     stream << *value;
     const std::wstring digits = stream.str();
     text->assign(digits.begin(), digits.end());

@@ -78,16 +78,19 @@ void CPanelQueryXMLReader::ReadOptionFlags(const IQXXMLDOMElement& options) {
 }
 
 bool CPanelQueryXMLReader::ReadAttribute(const IQXXMLDOMElement& element, FindChangeSide side,
-                                         AttributeHandlers handlers, AttributeBossList& list,
+                                         AttributeHandlers handlers, AttributeLevels levels, AttributeBossList& list,
                                          const WideString& parent) {
     ClassID attrClass;
-    const AttributeImport outcome = ImportAttribute(element, side == kFindSide, handlers, list, &attrClass);
-    if (outcome == AttributeImport::kFailed) FailAttribute(element, parent);
+    const AttributeImport outcome = ImportAttribute(element, side == kFindSide, handlers, levels, list, &attrClass);
+    FailAttribute(element, outcome, parent);
     return outcome == AttributeImport::kImported;
 }
 
-void CPanelQueryXMLReader::FailAttribute(const IQXXMLDOMElement& element, const WideString& parent) {
-    Fail(ToUTF8(parent) + ": the attribute " + Quoted(element.FindAttribute(Names::kClsId)) + " cannot be read");
+void CPanelQueryXMLReader::FailAttribute(const IQXXMLDOMElement& element, AttributeImport outcome,
+                                         const WideString& parent) {
+    const ZQString attribute = ToUTF8(parent) + ": the attribute " + Quoted(element.FindAttribute(Names::kClsId));
+    if (outcome == AttributeImport::kFailed) Fail(attribute + " cannot be read");
+    if (outcome == AttributeImport::kMisplaced) Fail(attribute + " does not belong here");
 }
 
 TextFormatSettings CPanelQueryXMLReader::ReadTextFormatSettings(const IQXXMLDOMElement& settings, FindChangeSide side) {
@@ -95,7 +98,8 @@ TextFormatSettings CPanelQueryXMLReader::ReadTextFormatSettings(const IQXXMLDOME
     ForEachChildElement(settings, [&](const IQXXMLDOMElement& entry) {
         if (entry.GetNodeName() != Names::kTextAttribute || !entry.GetAttributes()) return;
         if (entry.FindAttribute(Names::kClsId)) {
-            ReadAttribute(entry, side, AttributeHandlers::kWithFallback, format.attributes, settings.GetNodeName());
+            ReadAttribute(entry, side, AttributeHandlers::kWithFallback, kTextLevels, format.attributes,
+                          settings.GetNodeName());
         } else {
             ReadTextEntry(entry, format, settings.GetNodeName());
         }

@@ -39,8 +39,9 @@ protected:
     void ReadOptionFlags(const IQXXMLDOMElement& options);
     /// An element with a "cls_id" into `list`. Fails when the element cannot be read, and answers whether it was.
     bool ReadAttribute(const IQXXMLDOMElement& element, FindChangeSide side, AttributeHandlers handlers,
-                       AttributeBossList& list, const WideString& parent);
-    void FailAttribute(const IQXXMLDOMElement& element, const WideString& parent);
+                       AttributeLevels levels, AttributeBossList& list, const WideString& parent);
+    /// Fails for an attribute that could not be read, or does not belong where it stands.
+    void FailAttribute(const IQXXMLDOMElement& element, AttributeImport outcome, const WideString& parent);
     /// "FindFormatSettings" or "ReplaceFormatSettings" in the form of the text-based panels.
     TextFormatSettings ReadTextFormatSettings(const IQXXMLDOMElement& settings, FindChangeSide side);
     /// Sends both formats of a text-based panel.

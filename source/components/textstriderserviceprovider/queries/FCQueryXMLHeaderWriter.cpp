@@ -33,7 +33,8 @@ ErrorCode FCQueryXMLHeaderWriter::Write() {
 
     WriteQueryHeader(*stream, typeName, qid);
     stream->Push(Names::kDescription);
-    WriteDescription(*stream, *options);
+    // A stream that is not closed leaves the file as it was.
+    if (!WriteDescription(*stream, *options)) return kFindChangeQueryWriteError;
     stream->Pop();
     stream->Pop();
     return stream->Close() == kSuccess ? kSuccess : kFindChangeQueryWriteError;

@@ -27,8 +27,9 @@ protected:
     static void WriteOptionsElement(IXMLOutStream& stream, const IFindChangeOptions& options,
                                     FindChangeSearchMode searchMode);
 
-    /// Writes the children of "Description".
-    virtual void WriteDescription(IXMLOutStream& stream, const IFindChangeOptions& options) const = 0;
+    /// Writes the children of "Description". False when a criterion of the formats could not be written, so that the
+    /// query would find more than the options do.
+    virtual bool WriteDescription(IXMLOutStream& stream, const IFindChangeOptions& options) const = 0;
 
 private:
     static void WriteFlags(IXMLOutStream& stream, const IFindChangeOptions& options, FindChangeSearchMode searchMode,

@@ -144,14 +144,12 @@ private:
     void ReadFontAttribute(const IQXXMLDOMElement& entry, FindChangeSide side, AttributeBossList& font,
                            bool& fontFailed, const WideString& parent) {
         ClassID attrClass;
-        if (ImportAttribute(entry, side == kFindSide, AttributeHandlers::kCodecOnly, font, &attrClass) !=
-            AttributeImport::kFailed) {
-            return;
-        }
-        if (attrClass == kTextAttrFontUIDBoss) {
+        const AttributeImport outcome =
+            ImportAttribute(entry, side == kFindSide, AttributeHandlers::kCodecOnly, kTextLevels, font, &attrClass);
+        if (outcome == AttributeImport::kFailed && attrClass == kTextAttrFontUIDBoss) {
             fontFailed = true;
         } else {
-            FailAttribute(entry, parent);
+            FailAttribute(entry, outcome, parent);
         }
     }
 
@@ -218,7 +216,8 @@ private:
             if (entry.GetNodeName() != Names::kGraphicsAttribute || !entry.GetAttributes()) return;
             const WideString* type = entry.FindAttribute(Names::kType);
             if (entry.FindAttribute(Names::kClsId)) {
-                ReadAttribute(entry, side, AttributeHandlers::kCodecOnly, format.attributes, settings.GetNodeName());
+                ReadAttribute(entry, side, AttributeHandlers::kCodecOnly, kPageItemLevels, format.attributes,
+                              settings.GetNodeName());
             } else if (type && *type == Names::kObjectStyle && !ReadObjectStyleUID(entry, &format.objectStyle)) {
                 Fail(NameOf(settings) + ": the object style cannot be found");
             }
@@ -276,7 +275,7 @@ private:
         AttributeBossList criteria;
         ForEachChildElement(settings, [&](const IQXXMLDOMElement& entry) {
             if (entry.FindAttribute(Names::kClsId)) {
-                ReadAttribute(entry, side, AttributeHandlers::kCodecOnly, criteria, settings.GetNodeName());
+                ReadAttribute(entry, side, AttributeHandlers::kCodecOnly, kAnyLevel, criteria, settings.GetNodeName());
             }
         });
         const ErrorCode sent = SendOptionCommand(kFindChangeColorCmdBoss, GetMode(), [&](ICommand* command) {

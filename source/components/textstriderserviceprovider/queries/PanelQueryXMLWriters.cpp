@@ -48,19 +48,22 @@ UIDRef GetStyleOf(const Options& options, FindChangeSide side, FormatStyleKind k
     return {workspace, options.GetStyle(side, kind, workspace, mode, kBringAlong)};
 }
 
-void ExportAttributes(IXMLOutStream& stream, const AttributeBossList& list, const WideString& elementName,
+/// False when an attribute refers to what cannot be named. One that nothing writes is left out.
+bool ExportAttributes(IXMLOutStream& stream, const AttributeBossList& list, const WideString& elementName,
                       AttributeHandlers handlers) {
+    bool named = true;
     for (int32_t index = 0; index < list.CountBosses(); ++index) {
-        ExportAttribute(stream, list, index, elementName, handlers);
+        named = ExportAttribute(stream, list, index, elementName, handlers) != AttributeExport::kUnnamed && named;
     }
+    return named;
 }
 
 /// The format of the text, GREP and transliterate modes.
-void WriteTextFormatSettings(IXMLOutStream& stream, const Options& options, FindChangeSide side,
+bool WriteTextFormatSettings(IXMLOutStream& stream, const Options& options, FindChangeSide side,
                              FindChangeSearchMode mode) {
     stream.Push(FormatElementOf(side));
-    ExportAttributes(stream, GetAttributesOf(options, side, mode), Names::kTextAttribute,
-                     AttributeHandlers::kWithFallback);
+    const bool named = ExportAttributes(stream, GetAttributesOf(options, side, mode), Names::kTextAttribute,
+                                        AttributeHandlers::kWithFallback);
     if (const UIDRef style = GetStyleOf(options, side, kCharStyleKind, mode); style.GetUID()) {
         WriteTextStyleElement(stream, style, Names::kTextAttribute, true);
     }
@@ -77,22 +80,38 @@ void WriteTextFormatSettings(IXMLOutStream& stream, const Options& options, Find
         WriteChangeCondModeElement(stream, options.GetChangeCondMode(mode), Names::kTextAttribute);
     }
     stream.Pop();
+    return named;
 }
 
-void WriteObjectFormatSettings(IXMLOutStream& stream, const Options& options, FindChangeSide side) {
+bool WriteObjectFormatSettings(IXMLOutStream& stream, const Options& options, FindChangeSide side) {
     stream.Push(FormatElementOf(side));
-    ExportAttributes(stream, GetAttributesOf(options, side, kObjectSearchMode), Names::kGraphicsAttribute,
-                     AttributeHandlers::kCodecOnly);
+    const bool named = ExportAttributes(stream, GetAttributesOf(options, side, kObjectSearchMode),
+                                        Names::kGraphicsAttribute, AttributeHandlers::kCodecOnly);
     if (const UIDRef style = GetStyleOf(options, side, kObjectStyleKind, kObjectSearchMode); style.GetUID()) {
         WriteObjectStyleElement(stream, style, Names::kGraphicsAttribute);
     }
     stream.Pop();
+    return named;
 }
 
-void WriteGlyph(IXMLOutStream& stream, const Options& options, FindChangeSide side) {
+/// A glyph of a CID font group needs no single font: the group stands for a family that cannot be named.
+bool WriteGlyphFont(IXMLOutStream& stream, const Options& options, FindChangeSide side) {
+    const AttributeBossList list = GetAttributesOf(options, side, kGlyphSearchMode);
+    bool named = true;
+    for (int32_t index = 0; index < list.CountBosses(); ++index) {
+        const bool mayBeLeftOut = options.GetROSFlag(side) && list.GetClassN(index) == kTextAttrFontUIDBoss;
+        if (ExportAttribute(stream, list, index, Names::kGlyphAttribute, AttributeHandlers::kCodecOnly) ==
+                AttributeExport::kUnnamed &&
+            !mayBeLeftOut) {
+            named = false;
+        }
+    }
+    return named;
+}
+
+bool WriteGlyph(IXMLOutStream& stream, const Options& options, FindChangeSide side) {
     stream.Push(side == kFindSide ? Names::kFindGlyph : Names::kReplaceGlyph);
-    ExportAttributes(stream, GetAttributesOf(options, side, kGlyphSearchMode), Names::kGlyphAttribute,
-                     AttributeHandlers::kCodecOnly);
+    const bool named = WriteGlyphFont(stream, options, side);
     const ROSNames& names = options.GetROSNames(side);
     stream.WriteElement(Names::kGlyphAttribute, {{Names::kType, Names::kRosInfo},
                                                  {Names::kIsRosFont, options.GetROSFlag(side) ? U"1" : U"0"},
@@ -103,6 +122,12 @@ void WriteGlyph(IXMLOutStream& stream, const Options& options, FindChangeSide si
                                                  {Names::kGIndex, U"1"},
                                                  {Names::kValue, NumberText(options.GetGlyphID(side))}});
     stream.Pop();
+    return named;
+}
+
+bool WriteTextFormats(IXMLOutStream& stream, const Options& options, FindChangeSearchMode mode) {
+    const bool findNamed = WriteTextFormatSettings(stream, options, kFindSide, mode);
+    return WriteTextFormatSettings(stream, options, kChangeSide, mode) && findNamed;
 }
 
 /// The colour mode's criteria, each under the name of its role.
@@ -112,7 +137,7 @@ struct ColorElement {
     const WideString* change;
 };
 
-void WriteColorFormatSettings(IXMLOutStream& stream, const Options& options, FindChangeSide side) {
+bool WriteColorFormatSettings(IXMLOutStream& stream, const Options& options, FindChangeSide side) {
     const ColorElement elements[] = {
         {kColorQuerySwatchBoss, Names::kFindColorValue, &Names::kReplaceColorValue},
         {kColorQueryTintBoss, Names::kFindTintValue, &Names::kReplaceTintValue},
@@ -121,13 +146,18 @@ void WriteColorFormatSettings(IXMLOutStream& stream, const Options& options, Fin
     };
     stream.Push(FormatElementOf(side));
     const AttributeBossList list = GetAttributesOf(options, side, kColorSearchMode);
+    bool named = true;
     for (int32_t index = 0; index < list.CountBosses(); ++index) {
         const auto element = std::ranges::find(elements, list.GetClassN(index), &ColorElement::attribute);
         if (element == std::end(elements)) continue;
         const WideString* name = side == kFindSide ? &element->find : element->change;
-        if (name) ExportAttribute(stream, list, index, *name, AttributeHandlers::kCodecOnly);
+        if (name &&
+            ExportAttribute(stream, list, index, *name, AttributeHandlers::kCodecOnly) == AttributeExport::kUnnamed) {
+            named = false;
+        }
     }
     stream.Pop();
+    return named;
 }
 
 class FCTextPanelQueryXMLWriter final : public FCQueryXMLHeaderWriter {
@@ -135,11 +165,10 @@ public:
     explicit FCTextPanelQueryXMLWriter(IZQUnknown* boss) : FCQueryXMLHeaderWriter(boss, kTextSearchMode) {}
 
 private:
-    void WriteDescription(IXMLOutStream& stream, const Options& options) const override {
+    bool WriteDescription(IXMLOutStream& stream, const Options& options) const override {
         WriteStrings(stream, options, GetMode(), Names::kFindString, Names::kReplaceString);
         WriteOptionsElement(stream, options, GetMode());
-        WriteTextFormatSettings(stream, options, kFindSide, GetMode());
-        WriteTextFormatSettings(stream, options, kChangeSide, GetMode());
+        return WriteTextFormats(stream, options, GetMode());
     }
 };
 
@@ -148,11 +177,10 @@ public:
     explicit FCGrepPanelQueryXMLWriter(IZQUnknown* boss) : FCQueryXMLHeaderWriter(boss, kGrepSearchMode) {}
 
 private:
-    void WriteDescription(IXMLOutStream& stream, const Options& options) const override {
+    bool WriteDescription(IXMLOutStream& stream, const Options& options) const override {
         WriteStrings(stream, options, GetMode(), Names::kFindExpression, Names::kReplaceExpression);
         WriteOptionsElement(stream, options, GetMode());
-        WriteTextFormatSettings(stream, options, kFindSide, GetMode());
-        WriteTextFormatSettings(stream, options, kChangeSide, GetMode());
+        return WriteTextFormats(stream, options, GetMode());
     }
 };
 
@@ -161,10 +189,11 @@ public:
     explicit FCGlyphPanelQueryXMLWriter(IZQUnknown* boss) : FCQueryXMLHeaderWriter(boss, kGlyphSearchMode) {}
 
 private:
-    void WriteDescription(IXMLOutStream& stream, const Options& options) const override {
-        WriteGlyph(stream, options, kFindSide);
-        WriteGlyph(stream, options, kChangeSide);
+    bool WriteDescription(IXMLOutStream& stream, const Options& options) const override {
+        const bool findNamed = WriteGlyph(stream, options, kFindSide);
+        const bool changeNamed = WriteGlyph(stream, options, kChangeSide);
         WriteOptionsElement(stream, options, GetMode());
+        return findNamed && changeNamed;
     }
 };
 
@@ -173,11 +202,11 @@ public:
     explicit FCObjectPanelQueryXMLWriter(IZQUnknown* boss) : FCQueryXMLHeaderWriter(boss, kObjectSearchMode) {}
 
 private:
-    void WriteDescription(IXMLOutStream& stream, const Options& options) const override {
+    bool WriteDescription(IXMLOutStream& stream, const Options& options) const override {
         WriteNumberElement(stream, Names::kObjectType, options.GetObjectType());
         WriteOptionsElement(stream, options, GetMode());
-        WriteObjectFormatSettings(stream, options, kFindSide);
-        WriteObjectFormatSettings(stream, options, kChangeSide);
+        const bool findNamed = WriteObjectFormatSettings(stream, options, kFindSide);
+        return WriteObjectFormatSettings(stream, options, kChangeSide) && findNamed;
     }
 };
 
@@ -187,12 +216,11 @@ public:
         : FCQueryXMLHeaderWriter(boss, kTransliterateSearchMode) {}
 
 private:
-    void WriteDescription(IXMLOutStream& stream, const Options& options) const override {
+    bool WriteDescription(IXMLOutStream& stream, const Options& options) const override {
         WriteNumberElement(stream, Names::kFindCharType, options.GetFindCharType());
         WriteNumberElement(stream, Names::kReplaceCharType, options.GetReplaceCharType());
         WriteOptionsElement(stream, options, GetMode());
-        WriteTextFormatSettings(stream, options, kFindSide, GetMode());
-        WriteTextFormatSettings(stream, options, kChangeSide, GetMode());
+        return WriteTextFormats(stream, options, GetMode());
     }
 };
 
@@ -201,12 +229,12 @@ public:
     explicit FCColorPanelQueryXMLWriter(IZQUnknown* boss) : FCQueryXMLHeaderWriter(boss, kColorSearchMode) {}
 
 private:
-    void WriteDescription(IXMLOutStream& stream, const Options& options) const override {
+    bool WriteDescription(IXMLOutStream& stream, const Options& options) const override {
         WriteNumberElement(stream, Names::kScope, options.GetScope(GetMode()));
         WriteNumberElement(stream, Names::kObjectType, options.GetObjectType());
         WriteOptionsElement(stream, options, GetMode());
-        WriteColorFormatSettings(stream, options, kFindSide);
-        WriteColorFormatSettings(stream, options, kChangeSide);
+        const bool findNamed = WriteColorFormatSettings(stream, options, kFindSide);
+        return WriteColorFormatSettings(stream, options, kChangeSide) && findNamed;
     }
 };
 

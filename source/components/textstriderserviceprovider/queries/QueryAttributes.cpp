@@ -1,28 +1,64 @@
 #include "queries/QueryAttributes.h"
 
+#include <algorithm>
+
 #include "IFCAttrImportExport.h"
 #include "IFCQueryAttrImpExp.h"
 #include "host/core/ObjectModel.h"
 #include "queries/QueryFormatSettings.h"
 #include "queries/SavedQueryXMLNames.h"
 
-void ExportAttribute(IXMLOutStream& stream, const AttributeBossList& list, int32_t index, const WideString& elementName,
-                     AttributeHandlers handlers) {
+namespace {
+
+/// Passes everything on to `stream`, and tells whether anything was written.
+class WrittenWatch final : public IXMLOutStream {
+public:
+    explicit WrittenWatch(IXMLOutStream& stream) : fStream(stream) {}
+
+    void Push(const WideString& name, const XMLAttributeList& attributes, bool format) override {
+        fWritten = true;
+        fStream.Push(name, attributes, format);
+    }
+    void Pop(bool format) override { fStream.Pop(format); }
+    void WriteElement(const WideString& name, const XMLAttributeList& attributes, bool format) override {
+        fWritten = true;
+        fStream.WriteElement(name, attributes, format);
+    }
+    ErrorCode Close() override { return fStream.Close(); }
+
+    AttributeExport Outcome() const { return fWritten ? AttributeExport::kWritten : AttributeExport::kUnnamed; }
+
+private:
+    IXMLOutStream& fStream;
+    bool fWritten = false;
+};
+
+}  // namespace
+
+AttributeExport ExportAttribute(IXMLOutStream& stream, const AttributeBossList& list, int32_t index,
+                                const WideString& elementName, AttributeHandlers handlers) {
     const ClassID attrClass = list.GetClassN(index);
     const InterfacePtr<IZQUnknown> boss = list.QueryBossN(index);
+    WrittenWatch watch(stream);
     if (const InterfacePtr<IFCAttrImportExport> codec{boss}) {
-        codec->Export(attrClass, stream, elementName);
-    } else if (handlers == AttributeHandlers::kWithFallback) {
-        if (const auto handler = CreateQueryAttrHandler(attrClass))
-            handler->Export(boss, attrClass, stream, elementName);
+        codec->Export(attrClass, watch, elementName);
+        return watch.Outcome();
     }
+    const auto handler = handlers == AttributeHandlers::kWithFallback ? CreateQueryAttrHandler(attrClass) : nullptr;
+    if (!handler) return AttributeExport::kUnserved;
+    handler->Export(boss, attrClass, watch, elementName);
+    return watch.Outcome();
 }
 
 AttributeImport ImportAttribute(const IQXXMLDOMElement& element, bool findSide, AttributeHandlers handlers,
-                                AttributeBossList& list, ClassID* attrClass) {
+                                AttributeLevels levels, AttributeBossList& list, ClassID* attrClass) {
     const std::optional<int32_t> number = ReadNumber(element.FindAttribute(SavedQueryXMLNames::kClsId));
     if (!number) return AttributeImport::kFailed;
     *attrClass = ClassID(static_cast<uint32_t>(*number));
+    if (const AttributeInfo* info = AttributeCatalogue::Find(*attrClass);
+        info && std::ranges::count(levels, info->level) == 0) {
+        return AttributeImport::kMisplaced;
+    }
 
     if (const auto codec = CreateObject<IFCAttrImportExport>(*attrClass)) {
         codec->SetFind(findSide);

@@ -71,6 +71,19 @@ ScopePtr OfTextFrame(const ScopeRequest& in) {
     return OfRange(in, story, start, end - start);
 }
 
+/// The text along the path, without the closing character of its thread when it reaches that far.
+ScopePtr OfTextPath(const ScopeRequest& in) {
+    const InterfacePtr<ITextPathFrame> path = UtilsBoss::QueryUtils<ITextScriptUtils>()->QueryTextPathFrame(in.target);
+    if (!path) return nullptr;
+    path->PrepareText();
+    const InterfacePtr<ITextModel> story = path->QueryTextModel();
+    if (!story) return nullptr;
+    const TextIndex start = path->GetTextStart();
+    int32_t span = path->GetTextSpan();
+    if (span != 0 && start + span == story->GetSpan(start).end) --span;
+    return OfRange(in, story, start, span);
+}
+
 ScopePtr OfText(const ScopeRequest& in) {
     const InterfacePtr<ITextScriptRange> text(in.target);
     if (!text) return nullptr;
@@ -108,6 +121,7 @@ constexpr struct {
     {ScriptTypes::kDocument, OfDocument},
     {ScriptTypes::kStory, OfStory},
     {ScriptTypes::kTextFrame, OfTextFrame},
+    {ScriptTypes::kTextPath, OfTextPath},
     {ScriptTypes::kTable, OfTable},
     {ScriptTypes::kCell, OfCells},
     {ScriptTypes::kRow, OfCells},

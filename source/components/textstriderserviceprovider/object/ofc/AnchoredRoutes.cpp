@@ -2,9 +2,21 @@
 
 #include "host/layout/PageItems.h"
 
-UID AnchorSettingRoute::FindHolder(const UIDRef& item) const {
+namespace {
+
+UID GetParentUID(const UIDRef& item) {
     const InterfacePtr<IHierarchy> hierarchy(item);
     return hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
+}
+
+}  // namespace
+
+UID AnchorSettingRoute::FindHolder(const UIDRef& item) const {
+    // An item inside an anchored group or frame goes by the anchor of what holds it.
+    IDataBase* database = item.GetDataBase();
+    const UID parent = GetParentUID(item);
+    if (!parent || InterfacePtr<IItemSettings>(database, parent, kAnchoredSettings.settings)) return parent;
+    return GetParentUID({database, parent});
 }
 
 AttributeValue ReferencePointRoute::Decode(const IItemSettings& settings) const {

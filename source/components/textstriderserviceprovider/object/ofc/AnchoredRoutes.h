@@ -2,7 +2,7 @@
 
 #include "object/ofc/AttributeRoute.h"
 
-/// A setting of the anchor that holds an item in a text.
+/// A setting of the anchor that holds an item in a text, or holds the group or frame that the item is in.
 class AnchorSettingRoute : public SettingRoute {
 public:
     constexpr explicit AnchorSettingRoute(ClassID attribute) : SettingRoute(attribute, kAnchoredSettings) {}

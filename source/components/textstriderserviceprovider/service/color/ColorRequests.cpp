@@ -47,6 +47,8 @@ bool IsStoryFirstFrameHidden(const UIDRef& story) {
 }
 
 void SelectFoundTableCells(const UIDRef& story, TextIndex at, GridArea cells) {
+    // Cells of a locked story are reported but not selected: nothing in them may be edited.
+    if (const InterfacePtr<IItemLock> lock(story); lock && lock->IsLocked()) return;
     const InterfacePtr<IFrameList> frames(story);
     const std::optional<StoryThread> cell = InterfacePtr<ITextModel>(story)->GetStoryThread(at);
     if (!cell || frames->GetFrameCount() == 0) return;
