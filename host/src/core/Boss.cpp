@@ -11,11 +11,14 @@ namespace standin {
 namespace {
 
 std::unordered_map<ImplementationID, ImplementationFactory> gFactories;
+std::vector<ImplementationID> gRegistrationOrder;
 
 }  // namespace
 
 void factories::Add(ImplementationID id, const ImplementationFactory& factory) {
-    Assert(gFactories.emplace(id, factory).second, "Implementation registered twice");
+    if (Assert(gFactories.emplace(id, factory).second, "Implementation registered twice")) {
+        gRegistrationOrder.push_back(id);
+    }
 }
 
 const ImplementationFactory* factories::Find(ImplementationID id) {
@@ -23,8 +26,13 @@ const ImplementationFactory* factories::Find(ImplementationID id) {
     return found == gFactories.end() ? nullptr : &found->second;
 }
 
+const std::vector<ImplementationID>& factories::Registered() {
+    return gRegistrationOrder;
+}
+
 void factories::Clear() {
     gFactories.clear();
+    gRegistrationOrder.clear();
 }
 
 InterfacePtr<Boss> Boss::Create(ClassID boss) {

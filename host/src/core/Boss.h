@@ -45,6 +45,8 @@ namespace factories {
 
 void Add(ImplementationID id, const ImplementationFactory& factory);
 const ImplementationFactory* Find(ImplementationID id);
+/// In the order of their registration.
+const std::vector<ImplementationID>& Registered();
 void Clear();
 
 }  // namespace factories

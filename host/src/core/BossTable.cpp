@@ -44,6 +44,13 @@ const BossDefinition* FindBossDefinition(ClassID boss) {
     return found == Definitions().end() ? nullptr : &found->second;
 }
 
+std::vector<const BossDefinition*> AllBossDefinitions() {
+    std::vector<const BossDefinition*> all;
+    for (const auto& [boss, definition] : Definitions()) all.push_back(&definition);
+    std::ranges::sort(all, {}, &BossDefinition::boss);
+    return all;
+}
+
 std::vector<ClassID> ClassesWithInterface(ZQIID iid) {
     std::vector<ClassID> classes;
     for (const auto& [boss, definition] : Definitions()) {

@@ -51,6 +51,8 @@ struct BossTable {
 void AddBossDefinition(const BossDefinition& definition);
 /// Nil for an unknown class.
 const BossDefinition* FindBossDefinition(ClassID boss);
+/// Ordered by class.
+std::vector<const BossDefinition*> AllBossDefinitions();
 std::vector<ClassID> ClassesWithInterface(ZQIID iid);
 
 }  // namespace standin
