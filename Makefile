@@ -36,7 +36,8 @@ format: packages
 format-check: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 
-# The compile database carries GCC-only flags, which clang-tidy is told to pass over.
+# The compile database carries GCC-only flags, which clang-tidy is told to pass over. TIDY_JOBS caps its jobs;
+# by default it takes every core.
 tidy: packages
 	cmake --preset release
 	run-clang-tidy-16 -p build -quiet $(TIDY_JOBS:%=-j %) \
