@@ -36,9 +36,13 @@ format: packages
 format-check: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 
+# The compile database carries GCC-only flags, which clang-tidy is told to pass over. TIDY_JOBS caps its jobs;
+# by default it takes every core.
 tidy: packages
 	cmake --preset release
-	run-clang-tidy -p build -quiet '$(CURDIR)/(source|host|tools)/'
+	run-clang-tidy-16 -p build -quiet $(TIDY_JOBS:%=-j %) \
+		-extra-arg=-Wno-unknown-warning-option -extra-arg=-Wno-ignored-optimization-argument \
+		'$(CURDIR)/(source|host|tools)/'
 
 clean:
 	rm -rf build build-*

@@ -10,4 +10,4 @@ UIDRef ReadTag(const JsonView& name, IDataBase* database);
 
 /// An element with all those under it. The stories and tables that they hold must exist.
 UID ReadStructure(const JsonView& description, const UIDRef& document);
-Json WriteStructure(const UIDRef& element);
+Json WriteStructure(const UIDRef& ref);

@@ -1,5 +1,7 @@
 #include "core/Application.h"
 
+#include <ranges>
+
 #include "attribute/Workspace.h"
 #include "command/UndoHistory.h"
 #include "core/Boss.h"
@@ -128,7 +130,7 @@ Application::Application(IPlugIn& plugIn, PluginID plugInID, Environment environ
 
 Application::~Application() {
     UndoHistory::Clear();
-    for (auto service = fServices.rbegin(); service != fServices.rend(); ++service) (*service)->Shutdown();
+    for (const auto& service : std::views::reverse(fServices)) service->Shutdown();
     fServices.clear();
     InterfacePtr<ServiceRegistry>(fSession)->Close();
     UndoHistory::Clear();

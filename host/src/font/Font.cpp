@@ -43,7 +43,6 @@ public:
 
     const ZQString& GetPostScriptName() const override { return fFace->postScriptName; }
     const ZQString& GetFamilyName() const override { return fFace->familyNames.front(); }
-    const ZQString& GetStyleName() const override { return fFace->styleNames.front(); }
 
     FontTechnology GetTechnology() const override {
         if (fFace->isTrueType) return FontTechnology::kTrueType;
@@ -51,7 +50,8 @@ public:
     }
 
     const CIDInfo* GetCIDInfo() const override {
-        return !fFace->isTrueType && File().GetCIDInfo() ? &*File().GetCIDInfo() : nullptr;
+        const std::optional<CIDInfo>& info = File().GetCIDInfo();
+        return !fFace->isTrueType && info ? &*info : nullptr;
     }
 
     const std::vector<ZQReal>& GetDesignAxes() const override { return fVariant ? fAxes : File().GetDesignAxes(); }

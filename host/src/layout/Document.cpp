@@ -97,7 +97,7 @@ public:
     bool GetUseTypographersQuotes() const override { return fUseTypographersQuotes; }
 
     InterfacePtr<ICommand> SetUseTypographersQuotesCmd(bool use) override {
-        const auto command = MakeCommand({}, [self = InterfacePtr<TextPreferences>::Share(this), use] {
+        auto command = MakeCommand({}, [self = InterfacePtr<TextPreferences>::Share(this), use] {
             PreDirty(self.get(), self->fUseTypographersQuotes);
             self->fUseTypographersQuotes = use;
             return kSuccess;

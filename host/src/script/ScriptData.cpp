@@ -60,10 +60,6 @@ ErrorCode ScriptData::GetObject(InterfacePtr<IScript>* out) const {
     return Take(fValue, out);
 }
 
-ErrorCode ScriptData::GetObjectList(ScriptObjectList* out) const {
-    return Take(fValue, out);
-}
-
 ErrorCode ScriptData::GetList(ScriptList* out) const {
     if (const ScriptObjectList* objects = std::get_if<ScriptObjectList>(&fValue)) {
         out->clear();

@@ -29,7 +29,8 @@ public:
 
     void Build(const ThreadContent& main) {
         const TextIndex mainReturn = AppendThread(main);
-        // The list grows meanwhile, by the items nested in these.
+        // The list grows meanwhile, by the items nested in these, so it is walked by index.
+        // NOLINTNEXTLINE(modernize-loop-convert): AppendThread appends to fItems, which moves its elements.
         for (size_t i = 0; i < fItems.size(); ++i) {
             for (const ThreadContent& thread : fItems[i].content->threads) {
                 const TextIndex closingReturn = AppendThread(thread);
@@ -208,13 +209,6 @@ void SetStoryFrames(const UIDRef& ref, const std::vector<TextFrame>& frames) {
         story->frameIndices.emplace(frame.item, Length(story->frames));
         story->frames.push_back({frame.item, points.Add(end, Gravity::kFollowing)});
     }
-}
-
-void SetStoryLocked(const UIDRef& ref, bool isLocked) {
-    const InterfacePtr<Story> story(ref);
-    if (!story) return;
-    PreDirty(story, story->isLocked);
-    story->isLocked = isLocked;
 }
 
 void DeleteStoryObjects(const UIDRef& ref) {

@@ -76,22 +76,19 @@ public:
 UIDRef CreateStory(IDataBase* database, const StoryContent& content);
 
 /// What CreateStory would make the same story from. Pieces of text are as long as their formats allow.
-StoryContent ReadStory(const UIDRef& story);
+StoryContent ReadStory(const UIDRef& ref);
 
 /// The longest runs of one format in the main thread, its closing U+000D included.
-std::vector<FormatRun> ReadFormatRuns(const UIDRef& story);
+std::vector<FormatRun> ReadFormatRuns(const UIDRef& ref);
 /// The same for any range of the story.
-std::vector<FormatRun> ReadFormatRuns(const UIDRef& story, RangeData range);
+std::vector<FormatRun> ReadFormatRuns(const UIDRef& ref, RangeData range);
 
 /// Tells a story its frames; not undoable. Only the ranges' ends count: the first frame starts at 0 and every other
 /// where the one before it ends. They are clipped to the main thread, so kEndOfStory leaves nothing overset.
-void SetStoryFrames(const UIDRef& story, const std::vector<TextFrame>& frames);
+void SetStoryFrames(const UIDRef& ref, const std::vector<TextFrame>& frames);
 inline constexpr TextIndex kEndOfStory = INT32_MAX;
 
-/// Undoable.
-void SetStoryLocked(const UIDRef& story, bool isLocked);
-
 /// Deletes the story and its owned items from their database, undoably.
-void DeleteStoryObjects(const UIDRef& story);
+void DeleteStoryObjects(const UIDRef& ref);
 
 }  // namespace standin

@@ -1,6 +1,7 @@
 #include "text/StoryEditor.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "command/UndoHistory.h"
 #include "host/attribute/AttributeCatalogue.h"
@@ -94,8 +95,8 @@ bool StoryEditor::Replace(std::span<const SingleReplacementInfo> replacements) {
     }
     EditText([&](Journal& journal) {
         if (journal.steps.empty()) journal.steps.reserve(plan->replacements.size());
-        for (auto one = plan->replacements.rbegin(); one != plan->replacements.rend(); ++one) {
-            if (changesText(*one)) ReplaceOne(RangeOf(*one), one->replacement, journal);
+        for (const auto& one : std::views::reverse(plan->replacements)) {
+            if (changesText(one)) ReplaceOne(RangeOf(one), one.replacement, journal);
         }
     });
     for (const Item* item : plan->lostItems) DeleteItemObject(fStory, *item);

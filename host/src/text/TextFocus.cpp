@@ -133,6 +133,7 @@ void FocusRegistry::AnnounceEdit() {
 
 std::vector<FocusRegistry::Watch> FocusRegistry::BeginWatching() const {
     std::vector<Watch> watches;
+    watches.reserve(fWatchers.size());
     for (const FocusLink* link : fWatchers) {
         watches.push_back({InterfacePtr<CTextFocus>::Share(&link->focus), link->Range()});
     }

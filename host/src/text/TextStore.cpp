@@ -1,6 +1,7 @@
 #include "text/TextStore.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace standin {
 
@@ -76,17 +77,17 @@ Journal TextStore::Revert(const Journal& journal) {
     inverse.steps.reserve(journal.steps.size());
     WideStringView text = journal.text;
     auto point = journal.points.rbegin();
-    for (auto step = journal.steps.rbegin(); step != journal.steps.rend(); ++step) {
-        switch (step->kind) {
+    for (const Journal::Step& step : std::views::reverse(journal.steps)) {
+        switch (step.kind) {
             case Kind::kSplice:
-                Splice({step->start, step->end}, text.substr(text.size() - step->former), inverse);
-                text.remove_suffix(step->former);
+                Splice({step.start, step.end}, text.substr(text.size() - step.former), inverse);
+                text.remove_suffix(step.former);
                 break;
             case Kind::kFill:
-                Fill(step->layer, {step->start, step->end}, step->former, inverse);
+                Fill(step.layer, {step.start, step.end}, step.former, inverse);
                 break;
             case Kind::kDisplace:
-                for (uint32_t i = 0; i < step->former; ++i) fPoints.Restore(*point++);
+                for (uint32_t i = 0; i < step.former; ++i) fPoints.Restore(*point++);
                 break;
         }
     }

@@ -172,7 +172,7 @@ TEST_F(StoryTest, FociAndMarkersFollowEdits) {
     EXPECT_EQ(markers->GetMarkerPosition(behindOne), kInvalidTextIndex);
 
     DeleteStoryObjects(fStory);
-    EXPECT_FALSE(two->QueryModel());
+    EXPECT_FALSE(InterfacePtr<ITextModel>(two->GetStory()));
     EXPECT_EQ(two->GetCurrentRange(), (RangeData{4, 7}));
 }
 

@@ -39,10 +39,6 @@ ErrorCode TryCommand(ICommand* command);
 [[nodiscard]] CommandSequence BeginCommandSequence(std::string_view name = {});
 [[nodiscard]] CommandSequence BeginAbortableCmdSeq(std::string_view name = {});
 
-inline void EndCommandSequence(CommandSequence& sequence) {
-    sequence.End();
-}
-
 inline void AbortCommandSequence(CommandSequence& sequence) {
     sequence.Abort();
 }

@@ -66,7 +66,6 @@ public:
 
     virtual const ZQString& GetPostScriptName() const = 0;
     virtual const ZQString& GetFamilyName() const = 0;
-    virtual const ZQString& GetStyleName() const = 0;
     virtual FontTechnology GetTechnology() const = 0;
     /// Nil unless the font is CID-keyed.
     virtual const CIDInfo* GetCIDInfo() const = 0;

@@ -69,14 +69,12 @@ public:
     ErrorCode GetEnumeration(ScriptID* out) const;
     /// The object, or nil for the empty reference.
     ErrorCode GetObject(InterfacePtr<IScript>* out) const;
-    ErrorCode GetObjectList(ScriptObjectList* out) const;
     /// Also takes a list of objects, as a list of object values.
     ErrorCode GetList(ScriptList* out) const;
     ErrorCode GetRecord(ScriptRecord* out) const;
 
     void SetBoolean(bool value) { *this = ScriptData(value); }
     void SetInt32(int32_t value) { *this = ScriptData(value); }
-    void SetReal(ZQReal value) { *this = ScriptData(value); }
     void SetString(ZQString value) { *this = ScriptData(std::move(value)); }
     void SetEnumeration(ScriptID enumerator) { *this = Enumeration(enumerator); }
 

@@ -16,8 +16,6 @@ public:
     virtual UIDRef GetStory() const = 0;
 
     int32_t Length() const { return GetCurrentRange().Length(); }
-    /// Nil once the story is gone.
-    InterfacePtr<ITextModel> QueryModel() const { return InterfacePtr<ITextModel>(GetStory()); }
 };
 
 /// On a story.

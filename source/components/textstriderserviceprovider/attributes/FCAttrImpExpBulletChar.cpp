@@ -30,7 +30,7 @@ public:
         if (!code || !type) return false;
         const auto codeNumber = ReadCheckedNumber(*code);
         const auto typeNumber = codeNumber ? ReadCheckedNumber(*type) : std::nullopt;
-        if (!typeNumber) return false;
+        if (!codeNumber || !typeNumber) return false;
         const InterfacePtr<ITextAttrBulletChar> bullet(this);
         if (!Assert(bullet, "newValue")) return false;
         bullet->Set({.type = *typeNumber, .value = *codeNumber});

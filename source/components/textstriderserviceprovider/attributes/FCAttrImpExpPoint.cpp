@@ -30,7 +30,7 @@ public:
         if (!xText || !yText) return false;
         const auto x = ReadCheckedReal(*xText);
         const auto y = x ? ReadCheckedReal(*yText) : std::nullopt;
-        if (!y) return false;
+        if (!x || !y) return false;
         const InterfacePtr<IGraphicAttrPoint> point(this);
         if (!Assert(point, "newValue")) return false;
         point->Set({*x, *y});

@@ -81,7 +81,10 @@ public:
     /// Writes nothing for an attribute that refers to nothing, or to what cannot be named.
     void Export(ClassID attrClass, IXMLOutStream& stream, const WideString& elementName) override {
         const auto kind = FindNamedAttributeKind(attrClass);
-        if (!Assert(kind && kind != kGraphicSwatch && kind != kConditions, "Unknown boss find")) return;
+        if (!kind || kind == kGraphicSwatch || kind == kConditions) {
+            AssertFailed("Unknown boss find");
+            return;
+        }
         const auto uid = GetReference(*kind);
         IDataBase* database = GetSessionWorkspaceDataBase();
         if (!uid || !*uid || !database) return;

@@ -19,7 +19,7 @@ void WriteTypedEntry(IXMLOutStream& stream, const WideString& elementName, const
 }
 
 ZQString StyleText(const UIDRef& style, ResourceKind kind) {
-    const ZQString name = GetResourceName(style);
+    ZQString name = GetResourceName(style);
     if (kind == ResourceKind::kParagraphStyle && name == StringUtils::Translate(kNormalParagraphStyleKey)) {
         return ZQString(kNormalParagraphStyleKey);
     }

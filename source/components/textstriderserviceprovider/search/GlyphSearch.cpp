@@ -44,6 +44,7 @@ std::optional<RangeData> SearchGlyphStrings(const ITextModel* model, const IZQFo
                                             RangeData range, ScanDirection direction) {
     const std::vector<GlyphSource> candidates = GetGlyphStrings(font, glyph);
     std::vector<WideString> strings;
+    strings.reserve(candidates.size());
     for (const GlyphSource& candidate : candidates) strings.push_back(candidate.text);
 
     const auto utils = UtilsBoss::QueryUtils<IFindChangeUtils>();

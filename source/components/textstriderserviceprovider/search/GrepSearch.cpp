@@ -131,11 +131,13 @@ private:
 
     std::optional<RangeData> ExtendChain(TextIndex end) {
         std::optional<RangeData> last;
+        // NOLINTBEGIN(bugprone-unchecked-optional-access): the while condition checks it.
         while (const auto hit = FindFirst({fMemory.chain.back(), end})) {
             last = hit;
             if (hit->end >= end) break;
             fMemory.chain.push_back(hit->IsEmpty() ? hit->end + 1 : hit->end);
         }
+        // NOLINTEND(bugprone-unchecked-optional-access)
         return last;
     }
 

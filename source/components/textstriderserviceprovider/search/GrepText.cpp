@@ -77,16 +77,17 @@ void GrepTextWindow::Cover(const StoryText& text, const GrepCharacterRules& rule
     fIgnoredIndices.clear();
     if (Length(fCharacters) <= range.Length()) fCharacters.resize(range.Length() + 1);
 
-    Append(text.Front(), 0, rules);
-    Append(text.Back(), Length(text.Front()), rules);
+    Append(text.Front(), 0, range, rules);
+    Append(text.Back(), Length(text.Front()), range, rules);
 }
 
-void GrepTextWindow::Append(WideStringView block, TextIndex blockStart, const GrepCharacterRules& rules) {
-    const int32_t end = std::min(fRange->end - blockStart, Length(block));
+void GrepTextWindow::Append(WideStringView block, TextIndex blockStart, RangeData range,
+                            const GrepCharacterRules& rules) {
+    const int32_t end = std::min(range.end - blockStart, Length(block));
     const UTF32TextChar* const in = block.data();
     Character* const first = fCharacters.data();
     Character* out = first + fCount;
-    for (int32_t i = std::max(fRange->start - blockStart, 0); i < end; ++i) {
+    for (int32_t i = std::max(range.start - blockStart, 0); i < end; ++i) {
         if (GrepCharacterRules::IsUntouched(in[i])) [[likely]] {
             *out++ = static_cast<Character>(in[i]);
         } else if (rules.IsIgnored(in[i])) {
@@ -101,11 +102,11 @@ void GrepTextWindow::Append(WideStringView block, TextIndex blockStart, const Gr
 
 const GrepTextWindow::Character* GrepTextWindow::At(TextIndex position) const {
     const auto ignoredBefore = std::ranges::lower_bound(fIgnoredPositions, position) - fIgnoredPositions.begin();
-    return fCharacters.data() + (position - fRange->start - ignoredBefore);
+    return fCharacters.data() + (position - Held().start - ignoredBefore);
 }
 
 TextIndex GrepTextWindow::PositionOf(const Character* character) const {
     const auto index = static_cast<int32_t>(character - fCharacters.data());
     const auto ignoredBefore = std::ranges::upper_bound(fIgnoredIndices, index) - fIgnoredIndices.begin();
-    return fRange->start + index + static_cast<int32_t>(ignoredBefore);
+    return Held().start + index + static_cast<int32_t>(ignoredBefore);
 }

@@ -61,7 +61,11 @@ public:
     TextIndex PositionOf(const Character* character) const;
 
 private:
-    void Append(WideStringView block, TextIndex blockStart, const GrepCharacterRules& rules);
+    void Append(WideStringView block, TextIndex blockStart, RangeData range, const GrepCharacterRules& rules);
+    /// Positions are asked about only once Cover has read the text that holds them.
+    RangeData Held() const {
+        return *fRange;  // NOLINT(bugprone-unchecked-optional-access): read by Cover, see above
+    }
 
     std::optional<RangeData> fRange;
     int32_t fReadAhead = 0;

@@ -104,10 +104,12 @@ std::optional<RangeData> FindLiteral(const ITextModel* story, StoryText text, Ra
     const RangeMatcher matcher(story, text, range, pattern);
     const int32_t lead = Length(pattern.Characters()) - 1;
     RangeData anchors = RestBehind(range, {range.end - lead, range.start + lead}, pattern.Direction());
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): the while condition checks it.
     while (const auto anchor = table.FindCandidate(text, anchors)) {
         if (const auto hit = matcher.MatchAt(*anchor)) return hit;
         anchors = RestBehind(anchors, {*anchor, *anchor + 1}, pattern.Direction());
     }
+    // NOLINTEND(bugprone-unchecked-optional-access)
     return std::nullopt;
 }
 
@@ -134,9 +136,11 @@ std::optional<RangeData> LiteralSearcher::Find(RangeData range) const {
 
     const StoryText text = fStrand->GetText();
     range = Intersection(range, {0, text.Length()});
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): the while condition checks it.
     while (const auto hit = FindLiteral(fStory, text, range, *fTable)) {
         if (!pattern.Flags().entireWord || IsWholeWord(text, *hit)) return hit;
         range = RestBehind(range, *hit, pattern.Direction());
     }
+    // NOLINTEND(bugprone-unchecked-optional-access)
     return std::nullopt;
 }

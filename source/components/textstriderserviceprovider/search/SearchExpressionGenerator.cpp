@@ -70,17 +70,17 @@ private:
             fText += token.text;
             return;
         }
-        const UTF32TextChar resolved = token.text.size() == 1 ? Resolve(token) : *token.character;
+        const UTF32TextChar code = *token.character;
+        const UTF32TextChar resolved = token.text.size() == 1 ? Resolve(code, token.context) : code;
         const UTF32TextChar written = token.isInRange ? resolved : FoldGrepCharacter(resolved, fSensitivity, false);
         const bool isOctal = token.text.starts_with(U"\\o") || token.text.starts_with(U"\\O");  // the engine has none
         const bool staysAsItIs = written == token.character && !isOctal;
         fText += staysAsItIs ? WideString(token.text) : SyntaxInPlaceOf(token, Literal(written));
     }
 
-    UTF32TextChar Resolve(const GrepToken& token) {
-        const UTF32TextChar code = *token.character;
+    UTF32TextChar Resolve(UTF32TextChar code, GrepToken::Context context) {
         const auto marker = CharacterOfMarkerCode(code);
-        if (token.context == GrepToken::Context::kNegatedClass) {
+        if (context == GrepToken::Context::kNegatedClass) {
             return marker == kTextChar_FootnoteMarker ? kTextChar_FootnoteMarker : code;
         }
         if (!marker) return QuoteOfCode(code, fQuotes).value_or(code);

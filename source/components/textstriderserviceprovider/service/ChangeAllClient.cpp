@@ -71,7 +71,7 @@ bool ChangeAllClient::BeginPiece(const StriderPiece& piece) {
 
 bool ChangeAllClient::EndPiece(ITextStrider* strider, const StriderPiece& piece) {
     if (ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) return TakeBackEverything();
-    fProgress->EndPiece();
+    Progress().EndPiece();
     return SkipRest(strider, piece);
 }
 
@@ -102,7 +102,7 @@ IReplaceAllTextData& ChangeAllClient::OpenRecord(ITextModel* story) {
 
 ErrorCode ChangeAllClient::FlushChangeAll(ITextStrider* strider) {
     const InterfacePtr<ITextModel> story = fReplaceAllData->QueryTextModel();
-    fProgress->HandOver(*fReplaceAllData);
+    Progress().HandOver(*fReplaceAllData);
     NoteReplacedRanges(strider, story);
 
     const LiftedReadLock unlocked(strider->QueryScope());

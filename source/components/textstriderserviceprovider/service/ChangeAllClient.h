@@ -42,7 +42,7 @@ protected:
     /// False if the change-all has been given up.
     bool BeginPiece(const StriderPiece& piece);
     /// False if the user has cancelled; what becomes of the change-all is up to the caller.
-    bool SearchHasReached(TextIndex position) { return fProgress->SearchHasReached(position); }
+    bool SearchHasReached(TextIndex position) { return Progress().SearchHasReached(position); }
     /// As SkipRest; but a search that failed takes back everything.
     bool EndPiece(ITextStrider* strider, const StriderPiece& piece);
 
@@ -59,6 +59,10 @@ private:
     ErrorCode FlushChangeAll(ITextStrider* strider);
     void NoteReplacedRanges(const ITextStrider* strider, const ITextModel* story);
     void ResetChangeAll();
+    /// Every piece is worked on after BeginPiece has started the progress.
+    ChangeAllProgress& Progress() {
+        return *fProgress;  // NOLINT(bugprone-unchecked-optional-access): started by BeginPiece, see above
+    }
 
     int32_t fCount = 0;        // in the stories that are finished
     int32_t fHitsInStory = 0;  // in the one being walked

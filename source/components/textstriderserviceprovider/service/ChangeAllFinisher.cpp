@@ -1,6 +1,7 @@
 #include "service/ChangeAllFinisher.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "host/core/ErrorUtils.h"
 #include "host/core/ObjectModel.h"
@@ -74,8 +75,8 @@ ChangeAllFinisher::~ChangeAllFinisher() {
 }
 
 ErrorCode ChangeAllFinisher::FinishChangeAll() const {
-    for (auto thread = fThreads.rbegin(); thread != fThreads.rend(); ++thread) {
-        if (thread->owner.ExistsInDB()) Finish(*thread);
+    for (const Thread& thread : std::views::reverse(fThreads)) {
+        if (thread.owner.ExistsInDB()) Finish(thread);
     }
     return ErrorUtils::ZQGetGlobalErrorCode();
 }
@@ -84,11 +85,10 @@ void ChangeAllFinisher::Finish(const Thread& thread) const {
     const TextIndex base = fStory->GetSpan(fMarkers->GetMarkerPosition(thread.closingMark)).start;
     // From the end, so that a tag or a paste moves none of the texts that are still to come.
     const auto inStory = [&](RangeData inThread) { return RangeData{base + inThread.start, base + inThread.end}; };
-    for (auto text = thread.texts.rbegin(); text != thread.texts.rend(); ++text) {
+    for (const auto& text : std::views::reverse(thread.texts)) {
         if (ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) return;
-        if (text->formatsParagraphs) ApplyParagraphFormats(fStory, inStory(text->inThread), *text->info);
-        for (const RangeData insertion : text->insertions)
-            ApplyInsertionFormats(fStory, inStory(insertion), *text->info);
-        InsertSpecialCharacters(fStory, inStory(text->inThread), text->hasCodes, *text->info);
+        if (text.formatsParagraphs) ApplyParagraphFormats(fStory, inStory(text.inThread), *text.info);
+        for (const RangeData insertion : text.insertions) ApplyInsertionFormats(fStory, inStory(insertion), *text.info);
+        InsertSpecialCharacters(fStory, inStory(text.inThread), text.hasCodes, *text.info);
     }
 }

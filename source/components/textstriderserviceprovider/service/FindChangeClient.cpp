@@ -115,6 +115,11 @@ private:
         fHasHiddenFrame = fAction == kChangeAllAction && HasHiddenFrame(story);
     }
 
+    /// Every piece is searched after EnterStory has made the finder for its story.
+    const HitFinder& Finder() const {
+        return *fFinder;  // NOLINT(bugprone-unchecked-optional-access): made by EnterStory, see above
+    }
+
     void LeaveStory() {
         fFinder.reset();
         fRecorder.reset();
@@ -124,17 +129,17 @@ private:
 
     bool IsUsedUp(const StriderPiece& piece, TextIndex position) const {
         if (!piece.backward) return position > piece.safeEnd;
-        return fFinder->IsGrep() ? position < piece.safeStart : position <= piece.safeStart;
+        return Finder().IsGrep() ? position < piece.safeStart : position <= piece.safeStart;
     }
 
     std::optional<RangeData> FindNewHit(const StriderPiece& piece, TextIndex position, bool skipHidden) const {
         for (;;) {
-            const std::optional<RangeData> hit = fFinder->Find(fBorderHits.LeaveOutNewText(GetRest(piece, position)));
+            const std::optional<RangeData> hit = Finder().Find(fBorderHits.LeaveOutNewText(GetRest(piece, position)));
             if (!hit) return hit;
             if (!fBorderHits.WasReported(*hit) && !(skipHidden && IsTextInHiddenFrame(piece.story, *hit))) {
                 return hit;
             }
-            position = fFinder->GetPositionBehind(piece, *hit);
+            position = Finder().GetPositionBehind(piece, *hit);
             if (IsUsedUp(piece, position)) return std::nullopt;
         }
     }
@@ -142,7 +147,7 @@ private:
     /// The strider takes a piece for finished once the position is at its far end, but a pattern may yet match the
     /// empty text there. The walk then waits one short of that end, and the next search makes up for it.
     void SuspendBehind(ITextStrider* strider, const StriderPiece& piece, RangeData hit, TextIndex next) {
-        fIsShortOfFarEnd = fFinder->IsGrep() && next == GetFarEnd(piece) && piece.safeStart < piece.safeEnd &&
+        fIsShortOfFarEnd = Finder().IsGrep() && next == GetFarEnd(piece) && piece.safeStart < piece.safeEnd &&
                            (!piece.backward || hit.IsEmpty());
         strider->SetPosition(fIsShortOfFarEnd ? GetOneShortOfFarEnd(piece)
                                               : std::clamp(next, piece.safeStart, piece.safeEnd));
@@ -159,7 +164,7 @@ private:
         if (!hit) return SkipRest(strider, piece);
 
         fBorderHits.SetCurrent(piece.story, *hit, GetWalkedRange(strider, piece));
-        SuspendBehind(strider, piece, *hit, fFinder->GetPositionBehind(piece, *hit));
+        SuspendBehind(strider, piece, *hit, Finder().GetPositionBehind(piece, *hit));
         strider->SetClientSelection(hit->start, hit->Length());
         return false;
     }
@@ -175,7 +180,7 @@ private:
         hit.end = hit.start + GetTableHitLength(story, InterfacePtr<ITextStrand>(story)->GetText(), hit);
 
         // Judged by the old text, the search goes on just where a change-all would.
-        TextIndex next = fFinder->GetPositionBehind(piece, hit);
+        TextIndex next = Finder().GetPositionBehind(piece, hit);
         const int32_t oldThreadLength = story->GetSpan(hit.start).Length();
         const bool isRefused = IsLocked(story) || IsTextInHiddenFrame(story, hit);
         const std::optional<RangeData> text = isRefused ? std::nullopt : ChangeHit(strider, story, hit);
@@ -206,7 +211,7 @@ private:
 
             if (!fRecorder) fRecorder.emplace(RecordOf(piece.story), *fOptions);
             if (fRecorder->Record(*hit)) CountHit();
-            position = fFinder->GetPositionBehind(piece, *hit);
+            position = Finder().GetPositionBehind(piece, *hit);
         }
         return EndPiece(strider, piece);
     }

@@ -65,10 +65,12 @@ private:
     /// The hit is looked at anew, since it may have been formatted after it was found.
     static void ChangeRuns(const StriderPiece& piece, RangeData rest, const FontUses& uses, const FontChoice& change) {
         std::vector<AttributeRun> runs;
+        // NOLINTBEGIN(bugprone-unchecked-optional-access): the while condition checks it.
         while (std::optional<AttributeRun> run = uses.FindFontInRange(rest)) {
             rest.start = runs.emplace_back(std::move(*run)).range.end;
             if (runs.back().range.IsEmpty()) break;
         }
+        // NOLINTEND(bugprone-unchecked-optional-access)
         for (const AttributeRun& run : runs) {
             const FontChangeLists lists = uses.BuildFontChangeLists(run.attributes, change);
             ApplyList(piece.story, GetRangeToFormat(run.range), StyleStrand::kParagraph, lists.paragraph);

@@ -46,6 +46,7 @@ std::vector<SuppliedCIDs> AssignCIDs(std::span<const std::vector<CIDRange>> rang
 void CROFontsGroup::Initialize() {
     std::ranges::stable_sort(fFonts, std::greater(), RankOf);
     std::vector<std::vector<CIDRange>> ranges;
+    ranges.reserve(fFonts.size());
     for (const InterfacePtr<IZQFont>& font : fFonts) ranges.push_back(font->GetCIDInfo()->ranges);
     for (const auto& [range, font] : AssignCIDs(ranges)) {
         const GlyphID missing = fFonts[font]->GetMissingGlyph();

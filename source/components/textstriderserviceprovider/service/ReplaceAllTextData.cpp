@@ -138,7 +138,7 @@ private:
         const auto& captures = GetThreadGrepMatchRanges();
         if (captures.empty()) return false;
         if (!fContent.expander) fContent.expander.emplace(fContent.story, fContent.changeString);
-        if (const auto kept = FindKeptGroup(hit, captures, *info)) {
+        if (const auto kept = FindKeptGroup(*fContent.expander, hit, captures, *info)) {
             AddAroundGroup(hit, *kept, info);
             return true;
         }
@@ -154,12 +154,13 @@ private:
 
     /// Text around one group leaves the group where it is, with its formats, as a single change does. A case option
     /// would see the new text piece by piece, so then the whole hit is replaced.
-    std::optional<GrepExpander::KeptGroup> FindKeptGroup(RangeData hit, const GrepCaptures& captures,
+    std::optional<GrepExpander::KeptGroup> FindKeptGroup(const GrepExpander& expander, RangeData hit,
+                                                         const GrepCaptures& captures,
                                                          const ReplacementInfo& info) const {
         if (!info.caseOption.empty() || FindChangeStriderUtils::HasGrepEscapes(fContent.changeString)) {
             return std::nullopt;
         }
-        return fContent.expander->FindKeptGroup(hit, captures);
+        return expander.FindKeptGroup(hit, captures);
     }
 
     /// The deletions come behind the insertions at their place, so that they are applied first. The group itself

@@ -59,6 +59,8 @@ RangeList GetOwnedItemText(const UIDRef& story, const RangeList& ranges, bool fo
         }
     };
     for (const RangeData& range : ranges) collect(range, footnotesOnly);
+    // Walked by index: collect appends the texts nested in each text.
+    // NOLINTNEXTLINE(modernize-loop-convert): the loop body grows the list, which moves its elements.
     for (size_t index = 0; index < texts.size(); ++index) collect(texts[index], false);
     return texts;
 }

@@ -82,7 +82,7 @@ RangeList GetThreadRanges(const ITextModel& story) {
 RangeList GetWrapAroundRanges(const ITextModel& story, const RangeList& selection, bool backward) {
     RangeList selected = GetSelectedRanges(story, selection);
     if (selected.empty()) return {};
-    const RangeList thread = GetThreadRanges(story);
+    RangeList thread = GetThreadRanges(story);
     const auto firstHolder = FindHolder(thread, selected.front().start);
     const auto lastHolder = FindHolderOfEnd(thread, selected.back());
     if (firstHolder == thread.end() || lastHolder == thread.end()) return thread;

@@ -72,6 +72,8 @@ private:
     bool IsGrep() const { return fOptions && fOptions->GetSearchMode() == kGrepSearchMode; }
     Whereabouts GetWhereabouts() const;
     std::optional<StriderRange> QueryCurrentRangeInDirection() const;
+    /// Also when the cursor stands on no range, as it may once a client's edit has removed its story.
+    bool IsCurrentRangeEmpty() const;
     InterfacePtr<ITextModel> QueryCurrentModel() const;
     TextIndex GetNearEnd(RangeData range) const { return fBackward ? range.end : range.start; }
 
@@ -146,6 +148,11 @@ std::optional<StriderRange> TextStrider::QueryCurrentRangeInDirection() const {
     return HasScope() ? fScope->QueryCurrentRange(fCursor, fBackward) : std::nullopt;
 }
 
+bool TextStrider::IsCurrentRangeEmpty() const {
+    const std::optional<StriderRange> current = QueryCurrentRangeInDirection();
+    return !current || current->range.IsEmpty();
+}
+
 InterfacePtr<ITextModel> TextStrider::QueryCurrentModel() const {
     const Whereabouts here = GetWhereabouts();
     InterfacePtr<ITextModel> model(here.document.GetDataBase(), here.story);
@@ -216,7 +223,7 @@ bool TextStrider::Walk() {
     fBackward = IsBackward();
     if (IsSuspended()) return Resume() && WalkLoop(fHoldAtRangeStart);
     // Backward, an empty thread looks used up from the start; it gets its piece as it would later in the walk.
-    return Begin() && WalkLoop(!QueryCurrentRangeInDirection()->range.IsEmpty());
+    return Begin() && WalkLoop(!IsCurrentRangeEmpty());
 }
 
 /// Answers whether the walk stands on its first range, with the scope locked.
@@ -237,8 +244,10 @@ bool TextStrider::Begin() {
         EndWalk();
         return false;
     }
-    const RangeData range = QueryCurrentRangeInDirection()->range;
-    if (fEntered == first && range.start < given && given <= range.end) SetPosition(given);
+    const std::optional<StriderRange> current = QueryCurrentRangeInDirection();
+    if (current && fEntered == first && current->range.start < given && given <= current->range.end) {
+        SetPosition(given);
+    }
     return true;
 }
 
@@ -281,7 +290,10 @@ Outcome TextStrider::FindText(bool hold) {
     bool hasMoved = GetWhereabouts() != fEntered;
     if (!hasMoved) {
         const std::optional<StriderRange> current = QueryCurrentRangeInDirection();
-        if (!Assert(current, "pCurrRange")) return Outcome::kInterrupted;
+        if (!current) {
+            AssertFailed("pCurrRange");
+            return Outcome::kInterrupted;
+        }
         const bool hasTextLeft = fBackward ? GetPosition() > current->range.start : GetPosition() < current->range.end;
         if (hold || hasTextLeft) return Outcome::kGoOn;
     }
@@ -293,7 +305,7 @@ Outcome TextStrider::FindText(bool hold) {
         }
         const Outcome outcome = WalkScope();
         // An empty range is what remains of text that was deleted, such as a footnote.
-        if (outcome != Outcome::kGoOn || !QueryCurrentRangeInDirection()->range.IsEmpty()) return outcome;
+        if (outcome != Outcome::kGoOn || !IsCurrentRangeEmpty()) return outcome;
     }
 }
 
@@ -357,8 +369,9 @@ bool TextStrider::MoveToRangeBeginning(RangeData range) {
 
 Outcome TextStrider::WalkPiece() {
     const InterfacePtr<ITextModel> model = QueryCurrentModel();
-    if (!model) return Outcome::kInterrupted;
-    const StriderPiece piece = CutPiece(model, *QueryCurrentRangeInDirection());
+    const std::optional<StriderRange> given = QueryCurrentRangeInDirection();
+    if (!model || !given) return Outcome::kInterrupted;
+    const StriderPiece piece = CutPiece(model, *given);
     const int32_t spanLength = model->GetSpan(piece.position).Length();
 
     fLastSkipResult = false;

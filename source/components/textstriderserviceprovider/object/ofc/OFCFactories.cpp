@@ -28,6 +28,7 @@ namespace {
 #include "object/ofc/AttributeTable.def"
 // clang-format on
 
+// NOLINTNEXTLINE(readability-function-size): a generated switch, one short case for each row of the table.
 const AttributeRoute* FindRoute(ClassID sought) {
     switch (sought.Get()) {
 #define BOTH(attribute, Name, Type, Kind, ...)                                     \
@@ -55,8 +56,9 @@ std::unique_ptr<Base> Make(const Arguments&... arguments) {
 std::unique_ptr<ObjectFCAttributeComparer> CreateComparer(ClassID attribute, const OFCValueRecord& value) {
     const AttributeRoute* route = FindRoute(attribute);
     switch (attribute.Get()) {
-#define BOTH(attribute, Name, ...) \
-    case attribute.Get():          \
+// Rows served by the leaves of an earlier row repeat its case: a case for each row keeps the table the one source.
+#define BOTH(attribute, Name, ...)                            \
+    case attribute.Get(): /* NOLINT(bugprone-branch-clone) */ \
         return Make<OFC##Name##Comparer, ObjectFCAttributeComparer>(*route, value);
 #define ALSO BOTH
 #define FIND BOTH
@@ -70,8 +72,8 @@ std::unique_ptr<ObjectFCAttributeComparer> CreateComparer(ClassID attribute, con
 std::unique_ptr<ObjectFCAttributeChanger> CreateChanger(ClassID attribute, const OFCValueRecord& value) {
     const AttributeRoute* route = FindRoute(attribute);
     switch (attribute.Get()) {
-#define BOTH(attribute, Name, ...) \
-    case attribute.Get():          \
+#define BOTH(attribute, Name, ...)                            \
+    case attribute.Get(): /* NOLINT(bugprone-branch-clone) */ \
         return Make<OFC##Name##Changer, ObjectFCAttributeChanger>(*route, value);
 #define ALSO BOTH
 #define ODD BOTH
