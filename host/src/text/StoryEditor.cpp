@@ -51,6 +51,9 @@ struct MarkerRecord final : UndoRecord {
     const Item& marker;
 };
 
+/// How many replacements ahead of the one being made a batch names the text of, for TextStore::Prefetch.
+constexpr ptrdiff_t kPrefetchDistance = 8;
+
 bool IsParagraphLayer(Layer layer) {
     return layer == kParagraphStyle || layer == kParagraphOverrides;
 }
@@ -95,6 +98,7 @@ bool StoryEditor::Replace(std::span<const SingleReplacementInfo> replacements) {
     EditText([&](Journal& journal) {
         if (journal.steps.empty()) journal.steps.reserve(plan->replacements.size());
         for (auto one = plan->replacements.rbegin(); one != plan->replacements.rend(); ++one) {
+            if (plan->replacements.rend() - one > kPrefetchDistance) fStore.Prefetch(one[kPrefetchDistance].start);
             if (changesText(*one)) ReplaceOne(RangeOf(*one), one->replacement, journal);
         }
     });

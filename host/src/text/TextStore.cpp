@@ -6,6 +6,9 @@ namespace standin {
 
 using Kind = Journal::Step::Kind;
 
+/// How many steps ahead Revert names the text of a splice, about as many as take a fetch from memory to do.
+constexpr ptrdiff_t kPrefetchDistance = 16;
+
 TextStore::TextStore(WideString text, RunTables runs)
     : fText(std::move(text)), fRuns(std::move(runs)), fPoints(fText.Length()) {}
 
@@ -77,6 +80,10 @@ Journal TextStore::Revert(const Journal& journal) {
     WideStringView text = journal.text;
     auto point = journal.points.rbegin();
     for (auto step = journal.steps.rbegin(); step != journal.steps.rend(); ++step) {
+        if (journal.steps.rend() - step > kPrefetchDistance) {
+            const Journal::Step& later = step[kPrefetchDistance];
+            if (later.kind == Kind::kSplice) Prefetch(later.start);
+        }
         switch (step->kind) {
             case Kind::kSplice:
                 Splice({step->start, step->end}, text.substr(text.size() - step->former), inverse);
