@@ -76,10 +76,7 @@ void TextStore::Fill(Layer layer, RangeData range, RunTable::Value value, Journa
 
 Journal TextStore::Revert(const Journal& journal) {
     Journal inverse;
-    // The reversal of each step is about as long as the step, so the inverse never has to grow and copy itself.
     inverse.steps.reserve(journal.steps.size());
-    inverse.text.reserve(journal.text.size());
-    inverse.points.reserve(journal.points.size());
     WideStringView text = journal.text;
     auto point = journal.points.rbegin();
     for (auto step = journal.steps.rbegin(); step != journal.steps.rend(); ++step) {
