@@ -27,6 +27,14 @@ void ItemProperties::ClearOverrides(const AttributeBossList& attributes) {
     fOverrides.ClearOverrides(attributes);
 }
 
+void ItemProperties::KeptOverrides::Undo() {
+    for (auto kept = fKept.rbegin(); kept != fKept.rend(); ++kept) std::swap(kept->first->fOverrides, kept->second);
+}
+
+void ItemProperties::KeptOverrides::Redo() {
+    for (auto& [store, overrides] : fKept) std::swap(store->fOverrides, overrides);
+}
+
 UID ItemProperties::GetObjectStyle() const {
     if (fObjectStyle) return fObjectStyle;
     const InterfacePtr<IWorkspace> workspace = QueryWorkspaceOf(GetDataBase(this));
