@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "layout/ItemProperties.h"
 
 #include "host/attribute/AttributeCatalogue.h"
@@ -28,7 +30,7 @@ void ItemProperties::ClearOverrides(const AttributeBossList& attributes) {
 }
 
 void ItemProperties::KeptOverrides::Undo() {
-    for (auto kept = fKept.rbegin(); kept != fKept.rend(); ++kept) std::swap(kept->first->fOverrides, kept->second);
+    for (auto& [store, overrides] : std::views::reverse(fKept)) std::swap(store->fOverrides, overrides);
 }
 
 void ItemProperties::KeptOverrides::Redo() {
