@@ -1,6 +1,6 @@
-#include <ranges>
-
 #include "layout/ItemProperties.h"
+
+#include <ranges>
 
 #include "host/attribute/AttributeCatalogue.h"
 #include "host/command/UndoLog.h"
