@@ -1,5 +1,7 @@
 #include "layout/ItemProperties.h"
 
+#include <ranges>
+
 #include "host/attribute/AttributeCatalogue.h"
 #include "host/command/UndoLog.h"
 #include "host/core/ObjectModel.h"
@@ -25,6 +27,14 @@ void ItemProperties::Set(ClassID attribute, AttributeValue value) {
 void ItemProperties::ClearOverrides(const AttributeBossList& attributes) {
     PreDirty(this, fOverrides);
     fOverrides.ClearOverrides(attributes);
+}
+
+void ItemProperties::KeptOverrides::Undo() {
+    for (auto& [store, overrides] : std::views::reverse(fKept)) std::swap(store->fOverrides, overrides);
+}
+
+void ItemProperties::KeptOverrides::Redo() {
+    for (auto& [store, overrides] : fKept) std::swap(store->fOverrides, overrides);
 }
 
 UID ItemProperties::GetObjectStyle() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/attribute/AttributeBossList.h"
+#include "host/command/UndoLog.h"
 
 namespace standin {
 
@@ -22,6 +23,26 @@ public:
     }
     void Set(ClassID attribute, AttributeValue value);
     void ClearOverrides(const AttributeBossList& attributes);
+
+    /// The former overrides of many items in one undo record. Set makes a record a change; a command that changes
+    /// many items keeps their overrides here first and changes them through SetKept, so that a change-all makes one
+    /// record rather than one an item, and asks the allocator for far fewer small blocks.
+    class KeptOverrides final : public UndoRecord {
+    public:
+        explicit KeptOverrides(size_t items) { fKept.reserve(items); }
+
+        void Keep(const InterfacePtr<ItemProperties>& store) { fKept.emplace_back(store, store->fOverrides); }
+        bool IsEmpty() const { return fKept.empty(); }
+
+        /// Each swaps the kept overrides with the present ones; in reverse, in case an item was kept twice.
+        void Undo() override;
+        void Redo() override;
+
+    private:
+        std::vector<std::pair<InterfacePtr<ItemProperties>, AttributeBossList>> fKept;
+    };
+    /// Like Set, for overrides kept in a KeptOverrides that is recorded, or while nothing is recorded.
+    void SetKept(ClassID attribute, AttributeValue value) { fOverrides.Set(attribute, std::move(value)); }
 
     /// The root style unless another was applied.
     UID GetObjectStyle() const;

@@ -14,6 +14,12 @@ void GapBuffer::AppendTo(WideString& out, RangeData range) const {
     if (split < end) out.append(fChars.data() + split + (fGapEnd - fGapStart), end - split);
 }
 
+void GapBuffer::Prefetch(TextIndex position) const {
+    const auto index = static_cast<size_t>(position);
+    const size_t stored = index < fGapStart ? index : index + (fGapEnd - fGapStart);
+    if (stored < fChars.size()) __builtin_prefetch(fChars.data() + stored, 1);
+}
+
 void GapBuffer::Replace(RangeData range, WideStringView text, WideString& removed) {
     AppendTo(removed, range);
     const auto start = static_cast<size_t>(range.start);

@@ -15,6 +15,9 @@ public:
     StoryText View() const { return {{fChars.data(), fGapStart}, {fChars.data() + fGapEnd, fChars.size() - fGapEnd}}; }
 
     void AppendTo(WideString& out, RangeData range) const;
+    /// Asks the processor to fetch the memory of the character at `position`, to be written soon. Only a hint: any
+    /// position will do, in the text or not.
+    void Prefetch(TextIndex position) const;
     /// Appends what stood in the range to `removed`. `text` must not lie in this buffer.
     void Replace(RangeData range, WideStringView text, WideString& removed);
 

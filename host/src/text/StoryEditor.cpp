@@ -52,6 +52,9 @@ struct MarkerRecord final : UndoRecord {
     const Item& marker;
 };
 
+/// How many replacements ahead of the one being made a batch names the text of, for TextStore::Prefetch.
+constexpr ptrdiff_t kPrefetchDistance = 8;
+
 bool IsParagraphLayer(Layer layer) {
     return layer == kParagraphStyle || layer == kParagraphOverrides;
 }
@@ -95,8 +98,9 @@ bool StoryEditor::Replace(std::span<const SingleReplacementInfo> replacements) {
     }
     EditText([&](Journal& journal) {
         if (journal.steps.empty()) journal.steps.reserve(plan->replacements.size());
-        for (const auto& one : std::views::reverse(plan->replacements)) {
-            if (changesText(one)) ReplaceOne(RangeOf(one), one.replacement, journal);
+        for (auto one = plan->replacements.rbegin(); one != plan->replacements.rend(); ++one) {
+            if (plan->replacements.rend() - one > kPrefetchDistance) fStore.Prefetch(one[kPrefetchDistance].start);
+            if (changesText(*one)) ReplaceOne(RangeOf(*one), one->replacement, journal);
         }
     });
     for (const Item* item : plan->lostItems) DeleteItemObject(fStory, *item);

@@ -7,6 +7,9 @@ namespace standin {
 
 using Kind = Journal::Step::Kind;
 
+/// How many steps ahead Revert names the text of a splice, about as many as take a fetch from memory to do.
+constexpr ptrdiff_t kPrefetchDistance = 16;
+
 TextStore::TextStore(WideString text, RunTables runs)
     : fText(std::move(text)), fRuns(std::move(runs)), fPoints(fText.Length()) {}
 
@@ -77,17 +80,21 @@ Journal TextStore::Revert(const Journal& journal) {
     inverse.steps.reserve(journal.steps.size());
     WideStringView text = journal.text;
     auto point = journal.points.rbegin();
-    for (const Journal::Step& step : std::views::reverse(journal.steps)) {
-        switch (step.kind) {
+    for (auto step = journal.steps.rbegin(); step != journal.steps.rend(); ++step) {
+        if (journal.steps.rend() - step > kPrefetchDistance) {
+            const Journal::Step& later = step[kPrefetchDistance];
+            if (later.kind == Kind::kSplice) Prefetch(later.start);
+        }
+        switch (step->kind) {
             case Kind::kSplice:
-                Splice({step.start, step.end}, text.substr(text.size() - step.former), inverse);
-                text.remove_suffix(step.former);
+                Splice({step->start, step->end}, text.substr(text.size() - step->former), inverse);
+                text.remove_suffix(step->former);
                 break;
             case Kind::kFill:
-                Fill(step.layer, {step.start, step.end}, step.former, inverse);
+                Fill(step->layer, {step->start, step->end}, step->former, inverse);
                 break;
             case Kind::kDisplace:
-                for (uint32_t i = 0; i < step.former; ++i) fPoints.Restore(*point++);
+                for (uint32_t i = 0; i < step->former; ++i) fPoints.Restore(*point++);
                 break;
         }
     }

@@ -79,6 +79,9 @@ public:
     /// at the story's start the one behind it.
     void Splice(RangeData range, WideStringView text, Journal& journal);
     void Fill(Layer layer, RangeData range, RunTable::Value value, Journal& journal);
+    /// A hint that the characters at `position` are about to be replaced. The edits of a batch lie far apart in a long
+    /// story, so each would wait for memory on its own; naming the later ones early lets those waits overlap.
+    void Prefetch(TextIndex position) const { fText.Prefetch(position); }
     /// Takes back the latest changes, which `journal` holds, and answers with the journal that makes them again.
     Journal Revert(const Journal& journal);
 

@@ -388,12 +388,22 @@ TEST_F(ObjectAttributeTest, ValuesAreTranslatedOnTheirWayToTheHost) {
     EXPECT_EQ(Override("frame", kFirstBaselineRuleAttrBoss), AttributeValue(5));
 }
 
-TEST_F(ObjectAttributeTest, UniformWrapOffsetsPartWhenOneSideChanges) {
+TEST_F(ObjectAttributeTest, UniformWrapOffsetsPartWhenOneSideChangesAndJoinAgainOnUndo) {
     Open(R"({"spreads": [{"items": [{"id": "photo", "kind": "graphic", "graphic": {"format": "image"},
-        "attributes": {"wrapMode": 6, "wrapUniformOffsets": true, "wrapTopOffset": 1, "wrapRightOffset": 4}}]}]})");
+        "attributes": {"wrapMode": 6, "wrapUniformOffsets": true, "wrapTopOffset": 1, "wrapRightOffset": 4}},
+        {"id": "plain", "kind": "graphic", "graphic": {"format": "image"}}]}]})");
+    const Json parted{{"wrapTopOffset", 1}, {"wrapLeftOffset", 7}, {"wrapRightOffset", 1}};
     EXPECT_THAT(Find({{"wrapRightOffset", 4}}), IsEmpty());
     Change({{"wrapLeftOffset", 7}});
-    EXPECT_THAT(Find({{"wrapTopOffset", 1}, {"wrapLeftOffset", 7}, {"wrapRightOffset", 1}}), ElementsAre("photo"));
+    EXPECT_THAT(Find(parted), ElementsAre("photo"));
+
+    Do(R"({"do": "undo"})");
+    EXPECT_THAT(Find({{"wrapLeftOffset", 7}}), IsEmpty());
+    EXPECT_EQ(Override("photo", kWrapUniformOffsetsAttrBoss), AttributeValue(true));
+    EXPECT_EQ(Override("plain", kWrapLeftOffsetAttrBoss), AttributeValue());
+    Do(R"({"do": "redo"})");
+    EXPECT_THAT(Find(parted), ElementsAre("photo"));
+    EXPECT_THAT(Find({{"wrapLeftOffset", 7}}), ElementsAre("photo", "plain"));
 }
 
 TEST_F(ObjectAttributeTest, AnItemInsideAnAnchoredGroupHasTheGroupsAnchorSettings) {

@@ -71,6 +71,9 @@ private:
         const std::vector<UID> masters = GetSpreads(document, IID_IMASTERSPREADLIST);
         if (options.fIncludeMasterPages) fSpreads = masters;
         std::ranges::copy(GetSpreads(document, ISpreadList::kIID), std::back_inserter(fSpreads));
+        // Sized once: growing step by step would rehash every spread again and again, each time asking for a larger
+        // table, and with many items behind, the allocator then sorts all the small blocks that they freed.
+        fVisitedSpreads.reserve(fSpreads.size());
 
         options.fIncludeMasterPages = true;
         CollectedStories masterStories;
