@@ -10,17 +10,23 @@ using FindChangeScript::kOptionObjects;
 using Flag = IFindChangeOptions::Flag;
 using enum IFindChangeOptions::Flag;
 
-constexpr ScriptID kAllFlags[] = {"FCsS", "FHWd", "FKnS", "FWdS", "FILS", "FILL", "FIHL", "FIMP", "FIFN", "FSSB"};
-constexpr Flag kFlagOf[] = {kCaseSensitive,
-                            kEntireWord,
-                            kKanaSensitive,
-                            kWidthSensitive,
-                            kIncludeLockedStoriesForFind,
-                            kIncludeLockedLayersForFind,
-                            kIncludeHiddenLayers,
-                            kIncludeMasterPages,
-                            kIncludeFootnotes,
-                            kSearchBackwards};
+/// Each flag property with the option that it reads and writes.
+struct FlagProperty {
+    ScriptID property;
+    Flag flag;
+};
+constexpr FlagProperty kAllFlags[] = {
+    {"FCsS", kCaseSensitive},
+    {"FHWd", kEntireWord},
+    {"FKnS", kKanaSensitive},
+    {"FWdS", kWidthSensitive},
+    {"FILS", kIncludeLockedStoriesForFind},
+    {"FILL", kIncludeLockedLayersForFind},
+    {"FIHL", kIncludeHiddenLayers},
+    {"FIMP", kIncludeMasterPages},
+    {"FIFN", kIncludeFootnotes},
+    {"FSSB", kSearchBackwards},
+};
 
 class OptionObjectsTest : public ScriptPreferencesTest {
 protected:
@@ -52,21 +58,20 @@ TEST_F(OptionObjectsTest, EachObjectSetsAndReadsItsOwnModesFlagsAlone) {
     };
     for (const Row& row : rows) {
         const auto other = static_cast<FindChangeSearchMode>((row.mode + 1) % kSearchModeCount);
-        for (size_t index = 0; index < std::size(kAllFlags); ++index) {
-            const ScriptID property = kAllFlags[index];
+        for (const auto& [property, flag] : kAllFlags) {
             const bool isOffered = std::ranges::find(row.offered, property) != row.offered.end();
-            const bool before = Options().GetFlag(kFlagOf[index], row.mode);
-            const bool otherBefore = Options().GetFlag(kFlagOf[index], other);
+            const bool before = Options().GetFlag(flag, row.mode);
+            const bool otherBefore = Options().GetFlag(flag, other);
             const ErrorCode code = Set(Of(row.mode), property, ScriptData(!before));
             SCOPED_TRACE(Of(row.mode).ToString() + " " + property.ToString());
             if (!isOffered) {
                 EXPECT_EQ(code, kScriptElementNotFoundError);
-                EXPECT_EQ(Options().GetFlag(kFlagOf[index], row.mode), before);
+                EXPECT_EQ(Options().GetFlag(flag, row.mode), before);
                 continue;
             }
             EXPECT_EQ(code, kSuccess);
-            EXPECT_EQ(Options().GetFlag(kFlagOf[index], row.mode), !before);
-            EXPECT_EQ(Options().GetFlag(kFlagOf[index], other), otherBefore);
+            EXPECT_EQ(Options().GetFlag(flag, row.mode), !before);
+            EXPECT_EQ(Options().GetFlag(flag, other), otherBefore);
             EXPECT_EQ(Read(row.mode, property), !before);
         }
     }
@@ -112,7 +117,8 @@ TEST_F(OptionObjectsTest, AValueThatIsMissingOrNoBooleanChangesNothing) {
 TEST_F(OptionObjectsTest, AResetSwitchesItsListOffAndKeepsTheRest) {
     const auto switchAllOn = [] {
         for (int32_t mode = 0; mode < kSearchModeCount; ++mode) {
-            for (const Flag flag : kFlagOf) Options().SetFlag(flag, true, static_cast<FindChangeSearchMode>(mode));
+            for (const auto& [property, flag] : kAllFlags)
+                Options().SetFlag(flag, true, static_cast<FindChangeSearchMode>(mode));
         }
         Options().SetObjectType(kObjectTypeTextFrames);
     };
@@ -141,8 +147,9 @@ TEST_F(OptionObjectsTest, AResetSwitchesItsListOffAndKeepsTheRest) {
         SetScriptVersion(row.version);
         SCOPED_TRACE(Of(row.mode).ToString());
         EXPECT_EQ(Reset(Of(row.mode)), kSuccess);
-        for (const Flag flag : kFlagOf) {
-            EXPECT_EQ(Options().GetFlag(flag, row.mode), std::ranges::find(row.on, flag) != row.on.end()) << flag;
+        for (const FlagProperty& each : kAllFlags) {
+            EXPECT_EQ(Options().GetFlag(each.flag, row.mode), std::ranges::find(row.on, each.flag) != row.on.end())
+                << each.property.ToString();
         }
         const auto other = static_cast<FindChangeSearchMode>((row.mode + 1) % kSearchModeCount);
         EXPECT_TRUE(Options().GetIncludeFootnotes(other));
@@ -168,7 +175,7 @@ TEST_F(OptionObjectsTest, AResetTakesNothingButNothing) {
 }
 
 TEST_F(OptionObjectsTest, AResetStopsAtTheCommandThatFails) {
-    for (const Flag flag : kFlagOf) Options().SetFlag(flag, true, kTextSearchMode);
+    for (const FlagProperty& each : kAllFlags) Options().SetFlag(each.flag, true, kTextSearchMode);
     Inject().failCommandCountdown = 3;
     const int32_t processedBefore = Recorded().commandsProcessed;
     EXPECT_EQ(Reset(Of(kTextSearchMode)), kFailure);

@@ -48,15 +48,6 @@ private:
     IColorSearchStrider& fStrider;
 };
 
-/// One colour command over `strider`; nil without its data.
-InterfacePtr<ICommand> CreateColorCommand(ClassID commandClass, IColorSearchStrider* strider) {
-    auto command = CmdUtils::CreateCommand(commandClass);
-    const InterfacePtr<IFindChangeColorData> data(command);
-    if (!data) return nullptr;
-    data->SetColorSearchStrider(strider);
-    return command;
-}
-
 bool IsHit(ColorSearchStriderState state) {
     return state == kColorSearchObjectHit || state == kColorSearchTextHit || state == kColorSearchTableHit;
 }
@@ -66,7 +57,8 @@ ErrorCode FindColors(IColorSearchStrider& strider, IScriptRequestData* request, 
     int32_t count = 0;
     ErrorCode error = kSuccess;
     for (ColorSearchStriderState state = kColorSearchObjectHit; IsHit(state);) {
-        const InterfacePtr<ICommand> command = CreateColorCommand(kFindColorCmdBoss, &strider);
+        const InterfacePtr<ICommand> command =
+            CreateStriderCommand(kFindColorCmdBoss, &strider, &IFindChangeColorData::SetColorSearchStrider);
         if (!command) return kFailure;
         error = CmdUtils::ProcessCommand(command);
         state =
@@ -78,7 +70,8 @@ ErrorCode FindColors(IColorSearchStrider& strider, IScriptRequestData* request, 
 }
 
 ErrorCode ChangeColors(IColorSearchStrider& strider, IScriptRequestData* request, IScript* parent) {
-    const InterfacePtr<ICommand> command = CreateColorCommand(kReplaceAllColorCmdBoss, &strider);
+    const InterfacePtr<ICommand> command =
+        CreateStriderCommand(kReplaceAllColorCmdBoss, &strider, &IFindChangeColorData::SetColorSearchStrider);
     if (!command) return kFailure;
     const ErrorCode error = CmdUtils::ProcessCommand(command);
     const ResultCounts counts = InterfacePtr<IFindChangeColorData>(command)->GetResultCounts();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ITextStrider.h"
+#include "host/command/CmdUtils.h"
 #include "host/script/IScriptRequestData.h"
 #include "scripting/FindChangeScriptIDs.h"
 
@@ -31,6 +32,18 @@ ErrorCode RunScriptChangeAll(IScript* parent, IScriptRequestData* request, IText
 /// its records and markers. When a record's story is gone it appends nothing and answers kFailure, having let go of
 /// every marker that it can reach all the same.
 ErrorCode CollectChangedTextObjects(IScript* parent, IScriptRequestData* request, ITextStriderClient* client);
+
+/// A command of `commandClass` that drives `strider`, which it is handed through the command's `CommandData`; nil
+/// when the command cannot be made or has no such data.
+template <class CommandData>
+InterfacePtr<ICommand> CreateStriderCommand(ClassID commandClass, IZQUnknown* strider,
+                                            void (CommandData::*handOver)(IZQUnknown*)) {
+    auto command = CmdUtils::CreateCommand(commandClass);
+    const InterfacePtr<CommandData> data(command);
+    if (!data) return nullptr;
+    (data.get()->*handOver)(strider);
+    return command;
+}
 
 /// Whether the request's "Rrvr" reads as true; a value that is no boolean reads as false.
 bool IsReverseRequested(const IScriptRequestData* request);

@@ -38,18 +38,10 @@ InterfacePtr<IObjectStrider> SetObjectScopeFromScriptTarget(IScriptRequestData* 
     return strider;
 }
 
-/// One object command over `strider`; nil without its data.
-InterfacePtr<ICommand> CreateObjectCommand(ClassID commandClass, IObjectStrider* strider) {
-    auto command = CmdUtils::CreateCommand(commandClass);
-    const InterfacePtr<IObjectFindChangeCmdData> data(command);
-    if (!data) return nullptr;
-    data->SetObjectStrider(strider);
-    return command;
-}
-
 /// Processes the command; `item` is what it reports, or nothing.
 ErrorCode ProcessObjectCommand(ClassID commandClass, IObjectStrider* strider, FindChangeResult* status, UIDRef* item) {
-    const InterfacePtr<ICommand> command = CreateObjectCommand(commandClass, strider);
+    const InterfacePtr<ICommand> command =
+        CreateStriderCommand(commandClass, strider, &IObjectFindChangeCmdData::SetObjectStrider);
     if (!command) return kFailure;
     if (const ErrorCode error = CmdUtils::ProcessCommand(command); error != kSuccess) return error;
     const InterfacePtr<IObjectFindChangeCmdData> data(command);

@@ -42,15 +42,6 @@ InterfacePtr<ITextStriderClient> StartWalk(ITextStrider& strider, ClassID client
     return client;
 }
 
-/// The text command for `strider`; nil without its data.
-InterfacePtr<ICommand> CreateTextCommand(ClassID commandClass, ITextStrider* strider) {
-    auto command = CmdUtils::CreateCommand(commandClass);
-    const InterfacePtr<IFindChangeCmdData> data(command);
-    if (!data) return nullptr;
-    data->SetTextStrider(strider);
-    return command;
-}
-
 InterfacePtr<IScript> MakeTextObject(const IScriptRequestData* request, ITextModel* story, TextIndex start,
                                      TextIndex end) {
     return UtilsBoss::QueryUtils<ITextScriptUtils>()->CreateTextObject(story, start, end, request->GetRequestContext(),
@@ -152,7 +143,8 @@ ErrorCode RunScriptFindAll(IScript* parent, IScriptRequestData* request, ITextSt
 
     ScriptObjectList objects;
     for (FindChangeResult status = kFindChangeFound; status == kFindChangeFound;) {
-        const InterfacePtr<ICommand> command = CreateTextCommand(kFindTextCmdBoss, strider);
+        const InterfacePtr<ICommand> command =
+            CreateStriderCommand(kFindTextCmdBoss, strider, &IFindChangeCmdData::SetTextStrider);
         if (!command) return kFailure;
         if (const ErrorCode error = CmdUtils::ProcessCommand(command); error != kSuccess) return error;
         const InterfacePtr<IFindChangeCmdData> data(command);
@@ -176,7 +168,9 @@ ErrorCode RunScriptChangeAll(IScript* parent, IScriptRequestData* request, IText
     {
         const ScriptingFlag flag(strider);
         client = StartWalk(*strider, kScriptChangeAllClientBoss, scope, options);
-        const InterfacePtr<ICommand> command = client ? CreateTextCommand(kReplaceAllTextCmdBoss, strider) : nullptr;
+        const InterfacePtr<ICommand> command =
+            client ? CreateStriderCommand(kReplaceAllTextCmdBoss, strider, &IFindChangeCmdData::SetTextStrider)
+                   : nullptr;
         if (!command) return kFailure;
         const ChangeAllProgressBar progressBar(client);
         error = CmdUtils::ProcessCommand(command);
