@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kRepetitions = 5;
+constexpr int kRepetitions = 9;
 constexpr double kBytesPerCharacterLimit = 40;
 
 std::vector<Comparison>& Comparisons() {
@@ -24,7 +24,15 @@ std::vector<Comparison>& Comparisons() {
     return rows;
 }
 
-/// Keeps the shortest time of each benchmark: whatever else the machine does can only lengthen it.
+constexpr const char* kBaselineCounter = "baseline";
+
+/// The shortest times of a row's two sides.
+struct Best {
+    double subject = 0;
+    double baseline = 0;
+};
+
+/// Keeps the shortest times of each row: whatever else the machine does can only lengthen them.
 class BestTimes final : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context& /*context*/) override { return true; }
@@ -32,23 +40,29 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration) continue;
-            double& best = fSeconds.try_emplace(run.run_name.function_name, run.real_accumulated_time).first->second;
-            best = std::min(best, run.real_accumulated_time);
+            const double baseline = run.counters.at(kBaselineCounter);
+            const double subject = run.real_accumulated_time;
+            Best& best = fBest.try_emplace(run.run_name.function_name, Best{subject, baseline}).first->second;
+            best = {std::min(best.subject, subject), std::min(best.baseline, baseline)};
         }
     }
 
-    /// 0 for a benchmark that was filtered out.
-    double Get(const std::string& name) { return fSeconds[name]; }
+    /// Zeros for a row that was filtered out.
+    Best Get(const std::string& name) { return fBest[name]; }
 
 private:
-    std::map<std::string, double> fSeconds;
+    std::map<std::string, Best> fBest;
 };
 
-void Register(const std::string& name, const Measurement& measure) {
-    const auto run = [measure](benchmark::State& state) {
-        while (state.KeepRunning()) state.SetIterationTime(measure());
+/// Each repetition measures the baseline and then the subject, so that both meet the same spells of a busy machine.
+void Register(const Comparison& row) {
+    const auto run = [row](benchmark::State& state) {
+        while (state.KeepRunning()) {
+            state.counters[kBaselineCounter] = row.baseline();
+            state.SetIterationTime(row.subject());
+        }
     };
-    benchmark::RegisterBenchmark(name.c_str(), run)->UseManualTime()->Iterations(1)->Repetitions(kRepetitions);
+    benchmark::RegisterBenchmark(row.name.c_str(), run)->UseManualTime()->Iterations(1)->Repetitions(kRepetitions);
 }
 
 /// A line of /proc/self/status, which counts kilobytes.
@@ -79,8 +93,7 @@ void PrintAgainstLimit(double value, double limit) {
 void PrintTimes(BestTimes& times) {
     std::printf("%-36s %10s %12s %8s %7s\n", "", "ms", "baseline ms", "ratio", "limit");
     for (const Comparison& row : Comparisons()) {
-        const double subject = times.Get(row.name);
-        const double baseline = times.Get(row.name + "/baseline");
+        const auto [subject, baseline] = times.Get(row.name);
         if (subject == 0 || baseline == 0) continue;
         std::printf("%-36s %10.1f %12.1f", row.name.c_str(), subject * 1000, baseline * 1000);
         PrintAgainstLimit(subject / baseline, row.limit);
@@ -104,10 +117,7 @@ ComparisonTable::ComparisonTable(const std::vector<Comparison>& rows) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-    for (const Comparison& row : Comparisons()) {
-        Register(row.name, row.subject);
-        Register(row.name + "/baseline", row.baseline);
-    }
+    for (const Comparison& row : Comparisons()) Register(row);
     BestTimes times;
     benchmark::RunSpecifiedBenchmarks(&times);
     PrintTimes(times);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <new>
 #include <unordered_map>
 
 #include "core/Environment.h"
@@ -38,16 +40,21 @@ void factories::Clear() {
 InterfacePtr<Boss> Boss::Create(ClassID boss) {
     if (boss == TheEnvironment().faults.uncreatableClass) return nullptr;
     const BossDefinition* definition = FindBossDefinition(boss);
-    return InterfacePtr<Boss>::Adopt(definition ? new Boss(*definition) : nullptr);
+    if (!definition) return nullptr;
+    static_assert(sizeof(Boss) % alignof(IZQUnknown*) == 0);
+    void* memory = ::operator new(sizeof(Boss) + definition->interfaces.size() * sizeof(IZQUnknown*));
+    return InterfacePtr<Boss>::Adopt(new (memory) Boss(*definition));
 }
 
-Boss::Boss(const BossDefinition& definition)
-    : fDefinition(definition), fImplementations(definition.interfaces.size()) {}
+Boss::Boss(const BossDefinition& definition) : fDefinition(definition), fSlotCount(definition.interfaces.size()) {
+    std::uninitialized_fill_n(Implementations().data(), Implementations().size(), nullptr);
+}
 
 Boss::~Boss() {
     fLifeToken.reset();
-    for (size_t i = fImplementations.size(); i-- > 0;) {
-        IZQUnknown* implementation = std::exchange(fImplementations[i], nullptr);
+    const std::span<IZQUnknown*> implementations = Implementations();
+    for (size_t i = implementations.size(); i-- > 0;) {
+        IZQUnknown* implementation = std::exchange(implementations[i], nullptr);
         if (!implementation) continue;
         if (const ImplementationFactory* factory = factories::Find(fDefinition.interfaces[i].moduleImplementation)) {
             factory->destroy(implementation);
@@ -63,14 +70,15 @@ IZQUnknown* Boss::QueryInterface(ZQIID iid) const {
         result = const_cast<Boss*>(this);
     } else {
         const auto found = std::ranges::find(fDefinition.interfaces, iid, &InterfaceDefinition::iid);
-        if (found != fDefinition.interfaces.end()) result = GetImplementation(found - fDefinition.interfaces.begin());
+        const auto index = static_cast<size_t>(found - fDefinition.interfaces.begin());
+        if (index < fSlotCount) result = GetImplementation(index);
     }
     if (result) AddRef();
     return result;
 }
 
 IZQUnknown* Boss::GetImplementation(size_t index) const {
-    IZQUnknown*& implementation = fImplementations[index];
+    IZQUnknown*& implementation = Implementations()[index];
     if (implementation) return implementation;
 
     const InterfaceDefinition& entry = fDefinition.interfaces[index];
@@ -86,13 +94,15 @@ void Boss::Release() const {
     if (--fReferences > 0) return;
     // A destructor may take and drop a reference to its own boss, which must not end it a second time.
     fReferences = std::numeric_limits<int32_t>::max() / 2;
-    delete this;
+    this->~Boss();
+    ::operator delete(const_cast<Boss*>(this));
 }
 
 ImplementationID Boss::GetImplementationID(const IZQUnknown* implementation) const {
-    const auto found = std::ranges::find(fImplementations, implementation);
-    if (found == fImplementations.end()) return {};
-    return fDefinition.interfaces[found - fImplementations.begin()].moduleImplementation;
+    const std::span<IZQUnknown*> implementations = Implementations();
+    const auto found = std::ranges::find(implementations, implementation);
+    if (found == implementations.end()) return {};
+    return fDefinition.interfaces[found - implementations.begin()].moduleImplementation;
 }
 
 std::weak_ptr<const void> Boss::GetLifeToken() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "core/BossTable.h"
 
@@ -32,9 +33,14 @@ private:
     ~Boss() override;
 
     IZQUnknown* GetImplementation(size_t index) const;
+    /// Parallel to the definition's interfaces as they were when the boss was made, and stored right behind it, so
+    /// that an object is one block of memory rather than two.
+    std::span<IZQUnknown*> Implementations() const {
+        return {reinterpret_cast<IZQUnknown**>(const_cast<Boss*>(this) + 1), fSlotCount};
+    }
 
     const BossDefinition& fDefinition;
-    mutable std::vector<IZQUnknown*> fImplementations;  // parallel to the definition's interfaces
+    size_t fSlotCount;
     mutable int32_t fReferences = 1;
     mutable std::shared_ptr<const void> fLifeToken;
     UIDRef fHome;
