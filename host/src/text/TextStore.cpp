@@ -78,6 +78,8 @@ void TextStore::Fill(Layer layer, RangeData range, RunTable::Value value, Journa
 Journal TextStore::Revert(const Journal& journal) {
     Journal inverse;
     inverse.steps.reserve(journal.steps.size());
+    inverse.text.reserve(journal.text.size());
+    inverse.points.reserve(journal.points.size());
     WideStringView text = journal.text;
     auto point = journal.points.rbegin();
     for (auto step = journal.steps.rbegin(); step != journal.steps.rend(); ++step) {
