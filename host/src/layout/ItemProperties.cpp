@@ -29,12 +29,32 @@ void ItemProperties::ClearOverrides(const AttributeBossList& attributes) {
     fOverrides.ClearOverrides(attributes);
 }
 
+void ItemProperties::KeptOverrides::Set(const InterfacePtr<ItemProperties>& store, ClassID field,
+                                        AttributeValue value) {
+    fKept.push_back({store, field, std::move(value)});
+    Swap(fKept.back());
+}
+
+/// An override that is set in place keeps its place among the others, and one that is cleared leaves theirs as they
+/// were, so undoing and redoing give the same list.
+void ItemProperties::KeptOverrides::Swap(Field& kept) {
+    AttributeBossList& overrides = kept.store->fOverrides;
+    std::optional<AttributeValue> present;
+    if (const AttributeValue* value = overrides.Find(kept.field)) present = *value;
+    if (kept.value) {
+        overrides.Set(kept.field, std::move(*kept.value));
+    } else {
+        overrides.ClearOverride(kept.field);
+    }
+    kept.value = std::move(present);
+}
+
 void ItemProperties::KeptOverrides::Undo() {
-    for (auto& [store, overrides] : std::views::reverse(fKept)) std::swap(store->fOverrides, overrides);
+    for (Field& kept : std::views::reverse(fKept)) Swap(kept);
 }
 
 void ItemProperties::KeptOverrides::Redo() {
-    for (auto& [store, overrides] : fKept) std::swap(store->fOverrides, overrides);
+    for (Field& kept : fKept) Swap(kept);
 }
 
 UID ItemProperties::GetObjectStyle() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "host/attribute/AttributeBossList.h"
 #include "host/command/UndoLog.h"
 
@@ -24,25 +26,32 @@ public:
     void Set(ClassID attribute, AttributeValue value);
     void ClearOverrides(const AttributeBossList& attributes);
 
-    /// The former overrides of many items in one undo record. Set makes a record a change; a command that changes
-    /// many items keeps their overrides here first and changes them through SetKept, so that a change-all makes one
-    /// record rather than one an item, and asks the allocator for far fewer small blocks.
+    /// The former values of the fields that a command sets on many items, in one undo record. Set makes a record a
+    /// change; a command that changes many items sets their fields through a KeptOverrides instead, so that a
+    /// change-all makes one record rather than one an item, and copies no item's other overrides.
     class KeptOverrides final : public UndoRecord {
     public:
-        explicit KeptOverrides(size_t items) { fKept.reserve(items); }
+        explicit KeptOverrides(size_t fields) { fKept.reserve(fields); }
 
-        void Keep(const InterfacePtr<ItemProperties>& store) { fKept.emplace_back(store, store->fOverrides); }
+        /// Sets the override and keeps what it replaces.
+        void Set(const InterfacePtr<ItemProperties>& store, ClassID field, AttributeValue value);
         bool IsEmpty() const { return fKept.empty(); }
 
-        /// Each swaps the kept overrides with the present ones; in reverse, in case an item was kept twice.
+        /// Each swaps the kept value with the present one; in reverse, in case a field was set twice.
         void Undo() override;
         void Redo() override;
 
     private:
-        std::vector<std::pair<InterfacePtr<ItemProperties>, AttributeBossList>> fKept;
+        struct Field {
+            InterfacePtr<ItemProperties> store;
+            ClassID field;
+            std::optional<AttributeValue> value;  ///< none for a field without an override
+        };
+
+        static void Swap(Field& kept);
+
+        std::vector<Field> fKept;
     };
-    /// Like Set, for overrides kept in a KeptOverrides that is recorded, or while nothing is recorded.
-    void SetKept(ClassID attribute, AttributeValue value) { fOverrides.Set(attribute, std::move(value)); }
 
     /// The root style unless another was applied.
     UID GetObjectStyle() const;

@@ -63,27 +63,24 @@ bool MeansKeep(ClassID field, const AttributeValue& value) {
 }
 
 /// While the offsets are uniform the top one counts for all. Before one side changes, each gets that value of its own.
-/// The overrides of `store` must be kept.
-void SeparateWrapOffsets(ItemProperties& store) {
-    if (!store.GetAs<bool>(kWrapUniformOffsetsAttrBoss)) return;
-    const AttributeValue offset = store.Get(kWrapTopOffsetAttrBoss);
-    for (const ClassID side : kWrapOffsets) store.SetKept(side, offset);
-    store.SetKept(kWrapUniformOffsetsAttrBoss, false);
+void SeparateWrapOffsets(const InterfacePtr<ItemProperties>& store, ItemProperties::KeptOverrides& kept) {
+    if (!store->GetAs<bool>(kWrapUniformOffsetsAttrBoss)) return;
+    const AttributeValue offset = store->Get(kWrapTopOffsetAttrBoss);
+    for (const ClassID side : kWrapOffsets) kept.Set(store, side, offset);
+    kept.Set(store, kWrapUniformOffsetsAttrBoss, false);
 }
 
 void StoreField(const UIDList& targets, ZQIID family, ClassID field, const AttributeValue& value) {
     const bool isWrapOffset = IsAmong(field, kWrapOffsets);
-    const bool recording = UndoLog::IsRecording();
-    auto kept = std::make_unique<ItemProperties::KeptOverrides>(recording ? targets.Length() : 0);
+    auto kept = std::make_unique<ItemProperties::KeptOverrides>(targets.Length());
     for (const UID target : targets) {
         const InterfacePtr<OwnSettings> settings(targets.GetDataBase(), target, family);
         const InterfacePtr<ItemProperties> store = settings ? settings->QueryStore() : nullptr;
         if (!store) continue;
-        if (recording) kept->Keep(store);
-        if (isWrapOffset) SeparateWrapOffsets(*store);
-        store->SetKept(field, value);
+        if (isWrapOffset) SeparateWrapOffsets(store, *kept);
+        kept->Set(store, field, value);
     }
-    if (!kept->IsEmpty()) UndoLog::Record(targets.GetDataBase(), std::move(kept));
+    if (UndoLog::IsRecording() && !kept->IsEmpty()) UndoLog::Record(targets.GetDataBase(), std::move(kept));
 }
 
 template <const SettingsFamily& kFamily>
