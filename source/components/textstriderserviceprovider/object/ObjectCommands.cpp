@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <unordered_set>
 
 #include "IObjectFindChangeCmdData.h"
 #include "TextStriderIDs.h"
@@ -11,6 +10,7 @@
 #include "object/AttributeBuilders.h"
 #include "object/ObjectWalk.h"
 #include "object/PageItemState.h"
+#include "object/UIDSet.h"
 #include "plugins/FactoryRecord.h"
 
 namespace {
@@ -44,13 +44,13 @@ bool IsLockedHit(const UIDRef& item) {
 
 /// Answers with the number of items that did not take every change.
 int32_t ApplyChangers(const ChangerList& changers, const UIDList& items) {
-    std::unordered_set<UID> notApplicable;
+    UIDSet notApplicable;
     for (const auto& changer : changers) {
         UIDList skipped(items.GetDataBase());
         const UIDList& unchanged = changer->Change(items, &skipped) ? skipped : items;
-        notApplicable.insert(unchanged.begin(), unchanged.end());
+        notApplicable.InsertAll(unchanged);
     }
-    return static_cast<int32_t>(notApplicable.size());
+    return static_cast<int32_t>(notApplicable.Size());
 }
 
 /// Changes the item that the strider stands on. False if there is none or it is protected.

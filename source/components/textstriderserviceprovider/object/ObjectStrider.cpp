@@ -54,7 +54,7 @@ public:
         return fIndex >= 0 && fIndex < Length(fSpreads) ? UIDRef(fDataBase, fSpreads[fIndex]) : kInvalidUIDRef;
     }
 
-    bool MarkVisited(UID spread) { return fVisitedSpreads.insert(spread).second; }
+    bool MarkVisited(UID spread) { return fVisitedSpreads.Insert(spread); }
 
     /// The items of the next unvisited spread that has any; none when the document is used up.
     UIDList NextItems(const ObjectStriderOptions& options) {
@@ -71,22 +71,19 @@ private:
         const std::vector<UID> masters = GetSpreads(document, IID_IMASTERSPREADLIST);
         if (options.fIncludeMasterPages) fSpreads = masters;
         std::ranges::copy(GetSpreads(document, ISpreadList::kIID), std::back_inserter(fSpreads));
-        // Sized once: growing step by step would rehash every spread again and again, each time asking for a larger
-        // table, and with many items behind, the allocator then sorts all the small blocks that they freed.
-        fVisitedSpreads.reserve(fSpreads.size());
 
         options.fIncludeMasterPages = true;
         CollectedStories masterStories;
         for (const UID master : masters) {
             for (const UID item : CollectPageItems({fDataBase, master}, options, masterStories))
-                fMasterItems.insert(item);
+                fMasterItems.Insert(item);
         }
     }
 
     std::vector<UID> CollectSpreadPageItems(const UIDRef& spread, const ObjectStriderOptions& options) {
         std::vector<UID> items = CollectPageItems(spread, options, fCollectedStories);
         if (!InterfacePtr<IMasterSpread>(spread)) {
-            std::erase_if(items, [this](UID item) { return fMasterItems.contains(item); });
+            std::erase_if(items, [this](UID item) { return fMasterItems.Contains(item); });
         }
         return items;
     }
@@ -94,8 +91,8 @@ private:
     IDataBase* fDataBase = nullptr;
     std::vector<UID> fSpreads;
     int32_t fIndex = -1;
-    std::unordered_set<UID> fVisitedSpreads;
-    std::unordered_set<UID> fMasterItems;  // they are handed out only with their master spread
+    UIDSet fVisitedSpreads;
+    UIDSet fMasterItems;  // they are handed out only with their master spread
     CollectedStories fCollectedStories;
 };
 

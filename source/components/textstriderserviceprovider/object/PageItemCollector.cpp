@@ -63,7 +63,7 @@ public:
 
     void Visit(IZQUnknown* pageItem) override {
         const UIDRef item = GetUIDRef(pageItem);
-        if (!fVisited.insert(item.GetUID()).second || IsLeftOutAsLocked(item)) return;
+        if (!fVisited.Insert(item.GetUID()) || IsLeftOutAsLocked(item)) return;
         if (const InterfacePtr<ITextFrame> frame{pageItem}) {
             CollectAnchoredItems({item.GetDataBase(), frame->GetStoryUID()}, item.GetUID());
         }
@@ -90,7 +90,7 @@ private:
 
     void CollectAnchoredItems(const UIDRef& story, UID frame) {
         AddAnchored(story.GetDataBase(), CollectTextFrameInlineItems(story, frame));
-        if (fOptions.fIncludeFootnotes && fStories.insert(story.GetUID()).second) {
+        if (fOptions.fIncludeFootnotes && fStories.Insert(story.GetUID())) {
             AddAnchored(story.GetDataBase(), CollectFootnoteInlineItems(story));
         }
     }
@@ -105,14 +105,14 @@ private:
     }
 
     void Add(UID item) {
-        if (fAdded.insert(item).second) fItems.push_back(item);
+        if (fAdded.Insert(item)) fItems.push_back(item);
     }
 
     const ObjectStriderOptions& fOptions;
     CollectedStories& fStories;
     InterfacePtr<IHierarchyIterator> fIterator = CreateObject<IHierarchyIterator>(kHierarchyIteratorBoss);
-    std::unordered_set<UID> fVisited;
-    std::unordered_set<UID> fAdded;
+    UIDSet fVisited;
+    UIDSet fAdded;
     std::vector<UID> fItems;
 };
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <unordered_set>
-
 #include "IObjectStrider.h"
 #include "host/text/RangeData.h"
+#include "object/UIDSet.h"
 
 /// The stories whose footnotes have given up their anchored items. A story can run over many spreads, and the first of
 /// them to be collected takes those items.
-using CollectedStories = std::unordered_set<UID>;
+using CollectedStories = UIDSet;
 
 /// The page items under a spread that the options let through, each once. What is anchored in a frame's text comes
 /// before the frame, whatever its object type.
