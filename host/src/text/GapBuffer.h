@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LargeBuffer.h"
 #include "host/text/ITextStrand.h"
 #include "host/text/RangeData.h"
 
@@ -8,8 +9,11 @@ namespace standin {
 /// Characters with a gap where the latest edit was, so that an edit costs its distance from the one before.
 class GapBuffer {
 public:
+    /// Long texts are kept on huge pages.
+    using Storage = std::basic_string<char32_t, std::char_traits<char32_t>, LargeBufferAllocator<char32_t>>;
+
     GapBuffer() = default;
-    explicit GapBuffer(WideString text) : fChars(std::move(text)), fGapStart(fChars.size()), fGapEnd(fGapStart) {}
+    explicit GapBuffer(Storage text) : fChars(std::move(text)), fGapStart(fChars.size()), fGapEnd(fGapStart) {}
 
     int32_t Length() const { return static_cast<int32_t>(fChars.size() - (fGapEnd - fGapStart)); }
     StoryText View() const { return {{fChars.data(), fGapStart}, {fChars.data() + fGapEnd, fChars.size() - fGapEnd}}; }
@@ -25,7 +29,7 @@ private:
     void MoveGapTo(size_t position);
     void WidenGap(size_t needed);
 
-    WideString fChars;
+    Storage fChars;
     size_t fGapStart = 0;
     size_t fGapEnd = 0;
 };

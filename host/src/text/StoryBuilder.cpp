@@ -111,7 +111,7 @@ private:
     PointID StickTo(TextIndex character) { return fStory.store.Points().Add(character, Gravity::kFollowing); }
 
     Story& fStory;
-    WideString fText;
+    GapBuffer::Storage fText;
     RunTables fRuns;
     std::vector<PlacedItem> fItems;
     TextIndex fParagraphStart = 0;

@@ -10,7 +10,7 @@ using Kind = Journal::Step::Kind;
 /// How many steps ahead Revert names the text of a splice, about as many as take a fetch from memory to do.
 constexpr ptrdiff_t kPrefetchDistance = 16;
 
-TextStore::TextStore(WideString text, RunTables runs)
+TextStore::TextStore(GapBuffer::Storage text, RunTables runs)
     : fText(std::move(text)), fRuns(std::move(runs)), fPoints(fText.Length()) {}
 
 WideString TextStore::Copy(RangeData range) const {

@@ -54,7 +54,7 @@ public:
     };
 
     TextStore() = default;
-    TextStore(WideString text, RunTables runs);
+    TextStore(GapBuffer::Storage text, RunTables runs);
 
     int32_t Length() const { return fText.Length(); }
     StoryText Text() const { return fText.View(); }
