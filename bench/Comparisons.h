@@ -21,9 +21,14 @@ struct ComparisonTable {
     explicit ComparisonTable(const std::vector<Comparison>& rows);
 };
 
-/// Processor time, which other programs on the machine disturb least.
+/// Reads through more memory than the processor's caches hold, so that what ran before, such as opening the
+/// document, leaves nothing in them. Otherwise a small case would find all its data there and a large one little.
+void EmptyCaches();
+
+/// Processor time, which other programs on the machine disturb least, from empty caches.
 template <class Work>
 double Time(Work work) {
+    EmptyCaches();
     const std::clock_t start = std::clock();
     work();
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
