@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kRepetitions = 9;
+constexpr int kRepetitions = 15;
 constexpr double kBytesPerCharacterLimit = 40;
 
 std::vector<Comparison>& Comparisons() {
@@ -26,32 +26,51 @@ std::vector<Comparison>& Comparisons() {
 
 constexpr const char* kBaselineCounter = "baseline";
 
-/// The shortest times of a row's two sides.
-struct Best {
-    double subject = 0;
-    double baseline = 0;
+/// The times of one repetition: the subject's and the baseline's just before it.
+struct Pair {
+    double subject;
+    double baseline;
 };
 
-/// Keeps the shortest times of each row: whatever else the machine does can only lengthen them.
-class BestTimes final : public benchmark::BenchmarkReporter {
+/// What a row shows: the median of each side, and the median of the repetitions' ratios. A busy machine slows a stretch
+/// of time, and so both sides of a pair together; the ratio of a pair is what it leaves alone.
+struct Summary {
+    double subject = 0;
+    double baseline = 0;
+    double ratio = 0;
+};
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+/// Gathers the pairs of each row.
+class PairedTimes final : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context& /*context*/) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration) continue;
-            const double baseline = run.counters.at(kBaselineCounter);
-            const double subject = run.real_accumulated_time;
-            Best& best = fBest.try_emplace(run.run_name.function_name, Best{subject, baseline}).first->second;
-            best = {std::min(best.subject, subject), std::min(best.baseline, baseline)};
+            fPairs[run.run_name.function_name].push_back(
+                {run.real_accumulated_time, run.counters.at(kBaselineCounter)});
         }
     }
 
     /// Zeros for a row that was filtered out.
-    Best Get(const std::string& name) { return fBest[name]; }
+    Summary Get(const std::string& name) {
+        std::vector<double> subjects, baselines, ratios;
+        for (const auto& [subject, baseline] : fPairs[name]) {
+            subjects.push_back(subject);
+            baselines.push_back(baseline);
+            ratios.push_back(subject / baseline);
+        }
+        return {Median(subjects), Median(baselines), Median(ratios)};
+    }
 
 private:
-    std::map<std::string, Best> fBest;
+    std::map<std::string, std::vector<Pair>> fPairs;
 };
 
 /// Each repetition measures the baseline and then the subject, so that both meet the same spells of a busy machine.
@@ -90,13 +109,13 @@ void PrintAgainstLimit(double value, double limit) {
     std::printf(" %8.2f %7.2f%s\n", value, limit, value <= limit ? "" : "  OVER");
 }
 
-void PrintTimes(BestTimes& times) {
+void PrintTimes(PairedTimes& times) {
     std::printf("%-36s %10s %12s %8s %7s\n", "", "ms", "baseline ms", "ratio", "limit");
     for (const Comparison& row : Comparisons()) {
-        const auto [subject, baseline] = times.Get(row.name);
+        const auto [subject, baseline, ratio] = times.Get(row.name);
         if (subject == 0 || baseline == 0) continue;
         std::printf("%-36s %10.1f %12.1f", row.name.c_str(), subject * 1000, baseline * 1000);
-        PrintAgainstLimit(subject / baseline, row.limit);
+        PrintAgainstLimit(ratio, row.limit);
     }
 }
 
@@ -118,7 +137,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     for (const Comparison& row : Comparisons()) Register(row);
-    BestTimes times;
+    PairedTimes times;
     benchmark::RunSpecifiedBenchmarks(&times);
     PrintTimes(times);
     PrintMemory();
