@@ -1,0 +1,424 @@
+#include "differential/CaseGenerator.h"
+
+#include <array>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include "host/core/StringUtils.h"
+
+namespace {
+
+constexpr std::array<std::string_view, static_cast<size_t>(Feature::kCount)> kNames{
+    "paragraphs",   "footnote",   "note",        "table",       "formats",     "quotes",
+    "privateUse",   "ignored",    "emptyGroups", "emptyHits",   "anchors",     "lookArounds",
+    "alternations", "properties", "markers",     "caseEscapes", "scriptRanges"};
+
+/// Draws from a seeded sequence that is the same on every machine.
+class Draw {
+public:
+    explicit Draw(uint64_t seed) : fEngine(seed) {}
+
+    int32_t Below(int32_t n) { return static_cast<int32_t>(fEngine() % static_cast<uint64_t>(n)); }
+    bool OneIn(int32_t n) { return Below(n) == 0; }
+    template <class T, size_t kSize>
+    const T& Of(const std::array<T, kSize>& choices) {
+        return choices[static_cast<size_t>(Below(kSize))];
+    }
+    template <class T>
+    const T& Of(const std::vector<T>& choices) {
+        return choices[static_cast<size_t>(Below(static_cast<int32_t>(choices.size())))];
+    }
+
+private:
+    std::mt19937_64 fEngine;
+};
+
+// The words carry what the patterns below look for: endings, units, digits, capitals, accents and another script.
+constexpr std::array<std::string_view, 18> kWords{"walking", "px",  "2px", "the", "wo",  "rd",  "word", "cat",   "Cat",
+                                                  "12",      "345", "a",   "b",   "ing", "abc", "été",  "Ωμέγα", "x"};
+constexpr std::array<std::string_view, 5> kGaps{" ", " ", "-", ", ", "  "};
+constexpr std::array<std::string_view, 7> kQuoteMarks{"'", "\u2019", "\u2018", "`", "\"", "\u201C", "\u201D"};
+constexpr std::array<std::string_view, 3> kPrivateUse{"\uE00B", "\uE025", "\uE000"};
+constexpr std::array<std::string_view, 3> kIgnored{"\u00AD", "\u200B", std::string_view("\0", 1)};
+
+class StoryMaker {
+public:
+    StoryMaker(Draw& draw, const Features& features) : fDraw(draw), fFeatures(features) {}
+
+    Json Make() {
+        const WideString text = ToWide(MainText());
+        // Objects and format runs go at cuts that may fall inside a word.
+        std::vector<size_t> cuts{0, text.size()};
+        for (int32_t n = fDraw.Below(4); n > 0; --n)
+            cuts.push_back(static_cast<size_t>(fDraw.Below(static_cast<int32_t>(text.size()) + 1)));
+        std::ranges::sort(cuts);
+        Json content = Json::array();
+        std::vector<Json> objects = Objects();
+        for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+            if (i > 0 && !objects.empty()) {
+                content.push_back(objects.back());
+                objects.pop_back();
+            }
+            const WideString piece = text.substr(cuts[i], cuts[i + 1] - cuts[i]);
+            if (!piece.empty()) content.push_back(Formatted(ToUTF8(piece)));
+        }
+        for (const Json& object : objects) content.push_back(object);
+        if (content.empty()) content.push_back("");
+        return content;
+    }
+
+private:
+    bool Has(Feature feature) const { return fFeatures[static_cast<size_t>(feature)]; }
+
+    std::string MainText() {
+        std::string text;
+        for (int32_t n = 1 + fDraw.Below(7); n > 0; --n) {
+            text += Token();
+            if (n > 1) text += Gap();
+        }
+        return text;
+    }
+
+    std::string Token() {
+        if (Has(Feature::kQuotes) && fDraw.OneIn(4)) {
+            return std::string(fDraw.Of(kQuoteMarks)) + std::string(fDraw.Of(kWords)) +
+                   std::string(fDraw.Of(kQuoteMarks));
+        }
+        std::string word(fDraw.Of(kWords));
+        if (Has(Feature::kPrivateUse) && fDraw.OneIn(4))
+            word.insert(fDraw.OneIn(2) ? 0 : word.size(), fDraw.Of(kPrivateUse));
+        if (Has(Feature::kIgnored) && fDraw.OneIn(4)) {
+            WideString wide = ToWide(word);
+            wide.insert(wide.size() / 2, ToWide(fDraw.Of(kIgnored)));
+            word = ToUTF8(wide);
+        }
+        return word;
+    }
+
+    std::string Gap() {
+        if (Has(Feature::kParagraphs) && fDraw.OneIn(4)) return fDraw.OneIn(4) ? "\r\r" : "\r";
+        return std::string(fDraw.Of(kGaps));
+    }
+
+    Json Formatted(std::string piece) {
+        if (!Has(Feature::kFormats) || fDraw.OneIn(2)) return piece;
+        if (fDraw.OneIn(2)) return {{"text", std::move(piece)}, {"characterStyle", "Strong"}};
+        return {{"text", std::move(piece)}, {"attributes", {{"size", 20}}}};
+    }
+
+    Json Cell() { return Json::array({std::string(fDraw.Of(kWords)) + (fDraw.OneIn(2) ? " px" : "")}); }
+
+    std::vector<Json> Objects() {
+        std::vector<Json> objects;
+        if (Has(Feature::kFootnote) && fDraw.OneIn(2)) objects.push_back({{"footnote", Cell()}});
+        if (Has(Feature::kNote) && fDraw.OneIn(2)) objects.push_back({{"note", Cell()}});
+        if (Has(Feature::kTable) && fDraw.OneIn(3)) {
+            Json rows = Json::array();
+            const int32_t columns = 1 + fDraw.Below(2);
+            for (int32_t row = 1 + fDraw.Below(2); row > 0; --row) {
+                Json cells = Json::array();
+                for (int32_t cell = columns; cell > 0; --cell) cells.push_back(Cell());
+                rows.push_back(cells);
+            }
+            objects.push_back({{"table", rows}});
+        }
+        if (Has(Feature::kMarkers) && fDraw.OneIn(3))
+            objects.push_back({{"text", "\r"}, {"attributes", {{"break", 1}}}});
+        return objects;
+    }
+
+    Draw& fDraw;
+    const Features& fFeatures;
+};
+
+/// A piece of a pattern in both spellings, and whether it can match nothing.
+struct Part {
+    std::string find;
+    std::string perl;
+    bool nullable = false;
+    bool perlShares = true;
+    bool looksBehind = false;  // at text before the match, which a change just made may have changed
+    bool looksAhead = false;
+
+    Part& operator+=(const Part& next) {
+        find += next.find;
+        perl += next.perl;
+        nullable = nullable && next.nullable;
+        perlShares = perlShares && next.perlShares;
+        looksBehind = looksBehind || next.looksBehind;
+        looksAhead = looksAhead || next.looksAhead;
+        return *this;
+    }
+
+    /// The part inside a group or a look-around.
+    Part Within(const std::string& open, const std::string& close = ")") const {
+        Part within = *this;
+        within.find = open + find + close;
+        within.perl = open + perl + close;
+        return within;
+    }
+};
+
+Part Same(std::string text, bool nullable = false) {
+    return {text, text, nullable};
+}
+
+class PatternMaker {
+public:
+    PatternMaker(Draw& draw, const Features& features) : fDraw(draw), fFeatures(features) {}
+
+    GeneratedPattern Make() {
+        Part top = Has(Feature::kMarkers) && fDraw.OneIn(4) ? AfterColumnBreak() : Alternation(0);
+        if (top.nullable && !Has(Feature::kEmptyHits)) top = NotEmpty(top);
+        return {top.find, top.perl, top.perlShares, fGroups, top.looksBehind, top.looksAhead};
+    }
+
+private:
+    bool Has(Feature feature) const { return fFeatures[static_cast<size_t>(feature)]; }
+
+    Part Alternation(int32_t depth) {
+        Part first = Sequence(depth);
+        if (!Has(Feature::kAlternations) || !fDraw.OneIn(3)) return first;
+        const Part second = Sequence(depth);
+        const bool nullable = first.nullable || second.nullable;
+        first += second.Within("|", "");
+        first.nullable = nullable;
+        return first;
+    }
+
+    Part Sequence(int32_t depth) {
+        Part sequence{"", "", true};
+        for (int32_t n = 1 + fDraw.Below(3); n > 0; --n) sequence += Quantified(depth);
+        return sequence;
+    }
+
+    Part Quantified(int32_t depth) {
+        if (Has(Feature::kAnchors) && fDraw.OneIn(7)) return Anchor();
+        if (Has(Feature::kLookArounds) && depth < 2 && fDraw.OneIn(8)) return LookAround(depth);
+        const bool group = depth < 2 && fDraw.OneIn(4);
+        Part atom = group ? Group(depth) : Atom();
+        static constexpr std::array<std::string_view, 12> kQuantifiers{"",  "",      "",    "",   "*",  "+",
+                                                                       "?", "{1,2}", "{2}", "*?", "+?", "??"};
+        const std::string_view quantifier = fDraw.Of(kQuantifiers);
+        const bool toNothing = quantifier.find_first_of("*?") == 0;
+        if (group && toNothing && fCapturing && !Has(Feature::kEmptyGroups)) return atom;
+        atom.find += quantifier;
+        atom.perl += quantifier;
+        atom.nullable = atom.nullable || toNothing;
+        return atom;
+    }
+
+    Part Group(int32_t depth) {
+        if (Has(Feature::kEmptyGroups) && fDraw.OneIn(6)) {
+            ++fGroups;
+            fCapturing = true;
+            return Same("()", true);
+        }
+        const bool capturing = !fDraw.OneIn(3);
+        if (capturing) ++fGroups;
+        Part inner = Alternation(depth + 1);
+        if (capturing && inner.nullable && !Has(Feature::kEmptyGroups)) inner = NotEmpty(inner);
+        fCapturing = capturing;
+        return inner.Within(capturing ? "(" : "(?:");
+    }
+
+    /// The part followed by a character, so that it cannot match nothing.
+    Part NotEmpty(const Part& part) {
+        Part required = part.Within("(?:");
+        required.nullable = false;
+        return required += Literal();
+    }
+
+    Part Literal() {
+        static constexpr std::array<std::string_view, 14> kLiterals{"a", "b", "g",  "n",   "i",  "p",  "x",
+                                                                    "2", " ", "px", "ing", "wo", "rd", "cat"};
+        return Same(std::string(fDraw.Of(kLiterals)));
+    }
+
+    Part Atom() {
+        switch (fDraw.Below(10)) {
+            case 0:
+            case 1:
+            case 2:
+                return Literal();
+            case 3: {
+                // Perl reads a column break as U+F8F0, which ends a paragraph as a newline does.
+                static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kClasses{{
+                    {"\\d", "\\d"},
+                    {"\\w", "\\w"},
+                    {"\\s", "[\\s\\x{F8F0}]"},
+                    {".", "[^\\n\\x{F8F0}]"},
+                    {"\\W", "\\W"},
+                    {"[a-c]", "[a-c]"},
+                    {"[^ a]", "[^ a]"},
+                    {"[\\d-]", "[\\d-]"},
+                    {"[^\\w ]", "[^\\w ]"},
+                }};
+                const auto& [find, perl] = fDraw.Of(kClasses);
+                return {std::string(find), std::string(perl)};
+            }
+            case 4:
+                if (Has(Feature::kParagraphs)) return {"\\r", "[\\n\\x{F8F0}]"};
+                return Literal();
+            case 5:
+                if (Has(Feature::kQuotes)) return Quote();
+                return Literal();
+            case 6:
+                if (Has(Feature::kProperties)) return Property();
+                return Literal();
+            case 7:
+                if (Has(Feature::kMarkers)) return Marker();
+                return Literal();
+            default:
+                return Same(std::string(fDraw.Of(kWords).substr(0, 2)));
+        }
+    }
+
+    Part Quote() {
+        // A plain quote finds every quote of its kind, straight or typographic.
+        if (fDraw.OneIn(2)) return {"'", "['\u2018\u2019\u201A\u201B\u2039\u203A]"};
+        return {"\"", "[\"\u201C\u201D\u201E\u201F\u00AB\u00BB]"};
+    }
+
+    Part Property() {
+        static constexpr std::array<std::string_view, 12> kProperties{
+            "\\p{L}",     "\\p{Lu}", "\\p{Ll}",     "\\p{Nd}",    "\\p{Letter}",           "\\p{Latin}",
+            "\\p{Greek}", "\\P{L}",  "[\\p{L}\\d]", "[^\\p{L} ]", "\\p{Uppercase_Letter}", "\\p{Zs}"};
+        return Same(std::string(fDraw.Of(kProperties)));
+    }
+
+    Part Marker() {
+        // Footnotes are left out of the searches that perl is compared with, so that their anchors are characters.
+        return {"~F", "\\x04"};
+    }
+
+    /// The kind of a break is looked for where it would be if each item before it matched one character.
+    Part AfterColumnBreak() {
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kOneCharacter{
+            {{"a", "a"},
+             {"\\d", "\\d"},
+             {"\\w", "\\w"},
+             {".", "[^\\n\\x{F8F0}]"},
+             {"[^ a]", "[^ a]"},
+             {"\\r", "[\\n\\x{F8F0}]"}}};
+        Part marked{.nullable = true};
+        for (int32_t n = fDraw.Below(3); n > 0; --n) {
+            const auto& [find, perl] = fDraw.Of(kOneCharacter);
+            marked += Part{std::string(find), std::string(perl)};
+        }
+        marked += Part{"~C", "\\x{F8F0}"};
+        if (fDraw.OneIn(2)) marked += Sequence(1);
+        return marked;
+    }
+
+    Part Anchor() {
+        switch (fDraw.Below(6)) {
+            case 0:
+                // A paragraph's start and end; the perl text has a newline where the story has a paragraph end.
+                return {.find = "^", .perl = "(?<![^\\n\\x{F8F0}])", .nullable = true, .looksBehind = true};
+            case 1:
+                return {.find = "$", .perl = "(?![^\\n\\x{F8F0}])", .nullable = true, .looksAhead = true};
+            case 2:
+            case 3: {
+                Part boundary = Same(fDraw.OneIn(2) ? "\\b" : "\\B", true);
+                boundary.looksBehind = boundary.looksAhead = true;
+                return boundary;
+            }
+            case 4:
+                return Same("\\A", true);
+            default:
+                return Same("\\z", true);
+        }
+    }
+
+    Part LookAround(int32_t depth) {
+        const int32_t kind = fDraw.Below(4);
+        if (kind < 2) {
+            Part ahead = Sequence(depth + 1).Within(kind == 0 ? "(?=" : "(?!");
+            ahead.nullable = ahead.looksAhead = true;
+            return ahead;
+        }
+        // Behind, only what has one length.
+        Part behind =
+            (fDraw.OneIn(2) ? Literal() : Same(fDraw.OneIn(2) ? "\\d" : "\\w")).Within(kind == 2 ? "(?<=" : "(?<!");
+        behind.nullable = behind.looksBehind = true;
+        return behind;
+    }
+
+    Draw& fDraw;
+    const Features& fFeatures;
+    int32_t fGroups = 0;
+    bool fCapturing = false;
+};
+
+std::string MakeChange(Draw& draw, const Features& features, int32_t groups) {
+    if (draw.OneIn(8)) return "";
+    std::string change;
+    for (int32_t n = 1 + draw.Below(3); n > 0; --n) {
+        switch (draw.Below(6)) {
+            case 0:
+            case 1: {
+                static constexpr std::array<std::string_view, 7> kLiterals{"[", "]", "x", "-", "ed", " ", "\\t"};
+                change += draw.Of(kLiterals);
+                break;
+            }
+            case 2:
+                change += draw.OneIn(6) ? "\\$1" : "$0";
+                break;
+            default: {
+                if (features[static_cast<size_t>(Feature::kCaseEscapes)] && draw.OneIn(3)) {
+                    static constexpr std::array<std::string_view, 4> kEscapes{"\\u", "\\U", "\\l", "\\L"};
+                    change += draw.Of(kEscapes);
+                }
+                // One past the last group stays as typed.
+                change += "$" + std::to_string(groups == 0 ? 1 : draw.Below(groups + 2));
+                if (draw.OneIn(3)) change += "$" + std::to_string(groups > 0 ? 1 + draw.Below(groups) : 1);
+            }
+        }
+    }
+    if (features[static_cast<size_t>(Feature::kParagraphs)] && draw.OneIn(8)) change += "\\r";
+    return change;
+}
+
+}  // namespace
+
+std::string_view FeatureName(Feature feature) {
+    return kNames[static_cast<size_t>(feature)];
+}
+
+Features ParseFeatures(std::string_view text, Features base) {
+    while (!text.empty()) {
+        const size_t comma = text.find(',');
+        std::string_view item = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+        const bool off = item.starts_with('-');
+        if (off || item.starts_with('+')) item.remove_prefix(1);
+        if (item == "all" || item == "none") {
+            (item == "all") != off ? base.set() : base.reset();
+            continue;
+        }
+        const auto found = std::ranges::find(kNames, item);
+        if (found == kNames.end()) throw std::invalid_argument("no such group: " + std::string(item));
+        base.set(static_cast<size_t>(found - kNames.begin()), !off);
+    }
+    return base;
+}
+
+std::string DescribeFeatures(const Features& features) {
+    std::string names;
+    for (size_t i = 0; i < kNames.size(); ++i) {
+        if (features[i]) names += (names.empty() ? "" : ",") + std::string(kNames[i]);
+    }
+    return names;
+}
+
+GeneratedCase GenerateCase(uint64_t seed, const Features& features) {
+    Draw draw(seed);
+    GeneratedCase generated{.seed = seed};
+    generated.content = StoryMaker(draw, features).Make();
+    generated.pattern = PatternMaker(draw, features).Make();
+    generated.change = MakeChange(draw, features, generated.pattern.groups);
+    generated.footnotes = !features[static_cast<size_t>(Feature::kFootnote)] || draw.OneIn(2);
+    return generated;
+}
