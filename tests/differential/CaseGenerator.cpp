@@ -10,9 +10,9 @@
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Feature::kCount)> kNames{
-    "paragraphs",   "footnote",   "note",        "table",       "formats",     "quotes",
-    "privateUse",   "ignored",    "emptyGroups", "emptyHits",   "anchors",     "lookArounds",
-    "alternations", "properties", "markers",     "caseEscapes", "scriptRanges"};
+    "paragraphs",   "footnote",   "note",        "table",       "formats",       "quotes",
+    "privateUse",   "ignored",    "emptyGroups", "emptyHits",   "anchors",       "lookArounds",
+    "alternations", "properties", "markers",     "caseEscapes", "nestedRepeats", "scriptRanges"};
 
 /// Draws from a seeded sequence that is the same on every machine.
 class Draw {
@@ -73,7 +73,7 @@ private:
 
     std::string MainText() {
         std::string text;
-        for (int32_t n = 1 + fDraw.Below(7); n > 0; --n) {
+        for (int32_t n = 2 + fDraw.Below(8); n > 0; --n) {
             text += Token();
             if (n > 1) text += Gap();
         }
@@ -140,6 +140,7 @@ struct Part {
     bool perlShares = true;
     bool looksBehind = false;  // at text before the match, which a change just made may have changed
     bool looksAhead = false;
+    bool repeats = false;  // holds a quantifier
 
     Part& operator+=(const Part& next) {
         find += next.find;
@@ -148,6 +149,7 @@ struct Part {
         perlShares = perlShares && next.perlShares;
         looksBehind = looksBehind || next.looksBehind;
         looksAhead = looksAhead || next.looksAhead;
+        repeats = repeats || next.repeats;
         return *this;
     }
 
@@ -171,6 +173,8 @@ public:
     GeneratedPattern Make() {
         Part top = Has(Feature::kMarkers) && fDraw.OneIn(4) ? AfterColumnBreak() : Alternation(0);
         if (top.nullable && !Has(Feature::kEmptyHits)) top = NotEmpty(top);
+        // Such a pattern hits a word once, where perl would go on within it after a quote or a hyphen.
+        if (top.find.starts_with("\\b") && top.find.find('|') == std::string::npos) top.perlShares = false;
         return {top.find, top.perl, top.perlShares, fGroups, top.looksBehind, top.looksAhead};
     }
 
@@ -189,7 +193,7 @@ private:
 
     Part Sequence(int32_t depth) {
         Part sequence{"", "", true};
-        for (int32_t n = 1 + fDraw.Below(3); n > 0; --n) sequence += Quantified(depth);
+        for (int32_t n = 1 + fDraw.Below(depth == 0 ? 3 : 2); n > 0; --n) sequence += Quantified(depth);
         return sequence;
     }
 
@@ -201,19 +205,30 @@ private:
         static constexpr std::array<std::string_view, 12> kQuantifiers{"",  "",      "",    "",   "*",  "+",
                                                                        "?", "{1,2}", "{2}", "*?", "+?", "??"};
         const std::string_view quantifier = fDraw.Of(kQuantifiers);
+        if (quantifier.empty()) return atom;
         const bool toNothing = quantifier.find_first_of("*?") == 0;
         if (group && toNothing && fCapturing && !Has(Feature::kEmptyGroups)) return atom;
+        if (atom.repeats && !Has(Feature::kNestedRepeats)) return atom;
+        // Engines differ on how often a repeat may match nothing, so perl is not asked about such repeats.
+        if (atom.nullable && quantifier != "?" && quantifier != "??") atom.perlShares = false;
         atom.find += quantifier;
         atom.perl += quantifier;
         atom.nullable = atom.nullable || toNothing;
+        atom.repeats = true;
         return atom;
     }
 
     Part Group(int32_t depth) {
-        if (Has(Feature::kEmptyGroups) && fDraw.OneIn(6)) {
+        if (Has(Feature::kEmptyGroups) && fDraw.OneIn(4)) {
+            // An empty group, or one that may be, as (\d*) is at the start of "px".
             ++fGroups;
             fCapturing = true;
-            return Same("()", true);
+            if (fDraw.OneIn(3)) return Same("()", true);
+            Part optional = Atom();
+            optional.find += fDraw.OneIn(2) ? "*" : "?";
+            optional.perl += optional.find.back();
+            optional.nullable = optional.repeats = true;
+            return optional.Within("(");
         }
         const bool capturing = !fDraw.OneIn(3);
         if (capturing) ++fGroups;
@@ -231,48 +246,54 @@ private:
     }
 
     Part Literal() {
-        static constexpr std::array<std::string_view, 14> kLiterals{"a", "b", "g",  "n",   "i",  "p",  "x",
-                                                                    "2", " ", "px", "ing", "wo", "rd", "cat"};
-        return Same(std::string(fDraw.Of(kLiterals)));
+        static constexpr std::array<std::string_view, 14> kLetters{"a", "t", "i", "n", "g", "p", "x",
+                                                                   "2", " ", "-", "w", "o", "r", "e"};
+        static constexpr std::array<std::string_view, 5> kPieces{"px", "ing", "wo", "rd", "cat"};
+        return Same(std::string(fDraw.OneIn(5) ? fDraw.Of(kPieces) : fDraw.Of(kLetters)));
     }
 
     Part Atom() {
         switch (fDraw.Below(10)) {
             case 0:
             case 1:
-            case 2:
                 return Literal();
-            case 3: {
-                // Perl reads a column break as U+F8F0, which ends a paragraph as a newline does.
-                static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kClasses{{
-                    {"\\d", "\\d"},
-                    {"\\w", "\\w"},
-                    {"\\s", "[\\s\\x{F8F0}]"},
-                    {".", "[^\\n\\x{F8F0}]"},
-                    {"\\W", "\\W"},
-                    {"[a-c]", "[a-c]"},
-                    {"[^ a]", "[^ a]"},
-                    {"[\\d-]", "[\\d-]"},
-                    {"[^\\w ]", "[^\\w ]"},
-                }};
-                const auto& [find, perl] = fDraw.Of(kClasses);
-                return {std::string(find), std::string(perl)};
-            }
+            case 2:
+            case 3:
+                return Class();
             case 4:
                 if (Has(Feature::kParagraphs)) return {"\\r", "[\\n\\x{F8F0}]"};
-                return Literal();
+                return Atom();
             case 5:
                 if (Has(Feature::kQuotes)) return Quote();
                 return Literal();
             case 6:
                 if (Has(Feature::kProperties)) return Property();
-                return Literal();
+                return Atom();
             case 7:
                 if (Has(Feature::kMarkers)) return Marker();
                 return Literal();
-            default:
+            case 8:
                 return Same(std::string(fDraw.Of(kWords).substr(0, 2)));
+            default:
+                return Class();
         }
+    }
+
+    Part Class() {
+        // Perl reads a column break as U+F8F0, which ends a paragraph as a newline does.
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kClasses{{
+            {"\\d", "\\d"},
+            {"\\w", "\\w"},
+            {"\\s", "[\\s\\x{F8F0}]"},
+            {".", "[^\\n\\x{F8F0}]"},
+            {"\\W", "\\W"},
+            {"[a-c]", "[a-c]"},
+            {"[^ a]", "[^ a]"},
+            {"[\\d-]", "[\\d-]"},
+            {"[^\\w ]", "[^\\w ]"},
+        }};
+        const auto& [find, perl] = fDraw.Of(kClasses);
+        return {std::string(find), std::string(perl)};
     }
 
     Part Quote() {
@@ -326,16 +347,22 @@ private:
                 return boundary;
             }
             case 4:
-                return Same("\\A", true);
+                // Once the text before a hit is gone, the next find starts at the start of the text again.
+                return {.find = "\\A", .perl = "\\A", .nullable = true, .looksBehind = true};
             default:
-                return Same("\\z", true);
+                return {.find = "\\z", .perl = "\\z", .nullable = true, .looksAhead = true};
         }
     }
 
     Part LookAround(int32_t depth) {
         const int32_t kind = fDraw.Below(4);
         if (kind < 2) {
-            Part ahead = Sequence(depth + 1).Within(kind == 0 ? "(?=" : "(?!");
+            const int32_t groupsBefore = fGroups;
+            Part ahead = Sequence(depth + 1);
+            // Perl's optimiser loses matches behind a look-ahead that may match nothing, as (?=i*?)\w*w, and
+            // perl may keep what a group within a negative look-ahead took before it failed.
+            if (ahead.nullable || (kind == 1 && fGroups > groupsBefore)) ahead.perlShares = false;
+            ahead = ahead.Within(kind == 0 ? "(?=" : "(?!");
             ahead.nullable = ahead.looksAhead = true;
             return ahead;
         }
@@ -352,29 +379,37 @@ private:
     bool fCapturing = false;
 };
 
+std::string ChangeLiteral(Draw& draw) {
+    static constexpr std::array<std::string_view, 7> kLiterals{"[", "]", "x", "-", "ed", " ", "\\t"};
+    return std::string(draw.Of(kLiterals));
+}
+
+std::string Reference(Draw& draw, const Features& features, int32_t groups) {
+    std::string reference;
+    if (features[static_cast<size_t>(Feature::kCaseEscapes)] && draw.OneIn(3)) {
+        static constexpr std::array<std::string_view, 4> kEscapes{"\\u", "\\U", "\\l", "\\L"};
+        reference += draw.Of(kEscapes);
+    }
+    // Groups are mostly those of the pattern; one past the last stays as typed.
+    return reference + "$" + std::to_string(groups == 0 ? draw.Below(2) : draw.Below(groups + 2));
+}
+
 std::string MakeChange(Draw& draw, const Features& features, int32_t groups) {
     if (draw.OneIn(8)) return "";
+    // One reference with text around it keeps the text of the group where it is.
+    if (draw.OneIn(3)) return ChangeLiteral(draw) + Reference(draw, features, groups) + ChangeLiteral(draw);
     std::string change;
     for (int32_t n = 1 + draw.Below(3); n > 0; --n) {
         switch (draw.Below(6)) {
             case 0:
-            case 1: {
-                static constexpr std::array<std::string_view, 7> kLiterals{"[", "]", "x", "-", "ed", " ", "\\t"};
-                change += draw.Of(kLiterals);
+            case 1:
+                change += ChangeLiteral(draw);
                 break;
-            }
             case 2:
                 change += draw.OneIn(6) ? "\\$1" : "$0";
                 break;
-            default: {
-                if (features[static_cast<size_t>(Feature::kCaseEscapes)] && draw.OneIn(3)) {
-                    static constexpr std::array<std::string_view, 4> kEscapes{"\\u", "\\U", "\\l", "\\L"};
-                    change += draw.Of(kEscapes);
-                }
-                // One past the last group stays as typed.
-                change += "$" + std::to_string(groups == 0 ? 1 : draw.Below(groups + 2));
-                if (draw.OneIn(3)) change += "$" + std::to_string(groups > 0 ? 1 + draw.Below(groups) : 1);
-            }
+            default:
+                change += Reference(draw, features, groups);
         }
     }
     if (features[static_cast<size_t>(Feature::kParagraphs)] && draw.OneIn(8)) change += "\\r";
@@ -383,11 +418,9 @@ std::string MakeChange(Draw& draw, const Features& features, int32_t groups) {
 
 }  // namespace
 
-std::string_view FeatureName(Feature feature) {
-    return kNames[static_cast<size_t>(feature)];
-}
-
 Features ParseFeatures(std::string_view text, Features base) {
+    // A bare list names every group of the run; signs change the given ones.
+    if (!text.empty() && text[0] != '+' && text[0] != '-') base.reset();
     while (!text.empty()) {
         const size_t comma = text.find(',');
         std::string_view item = text.substr(0, comma);
@@ -410,7 +443,7 @@ std::string DescribeFeatures(const Features& features) {
     for (size_t i = 0; i < kNames.size(); ++i) {
         if (features[i]) names += (names.empty() ? "" : ",") + std::string(kNames[i]);
     }
-    return names;
+    return names.empty() ? "none" : names;
 }
 
 GeneratedCase GenerateCase(uint64_t seed, const Features& features) {

@@ -9,35 +9,35 @@
 
 /// What a generated case may hold. Each switch widens the stories or the patterns that the generator makes.
 enum class Feature {
-    kParagraphs,    // paragraph ends in the text and \r in patterns
-    kFootnote,      // a footnote in the story
-    kNote,          // a note in the story
-    kTable,         // a table in the story
-    kFormats,       // runs with a character style or a point size
-    kQuotes,        // typographic quotes and a grave accent in the text, ' and " in patterns
-    kPrivateUse,    // private-use characters in the text
-    kIgnored,       // soft hyphens, zero-width spaces and NULs in the text
-    kEmptyGroups,   // groups that may match nothing within a hit
-    kEmptyHits,     // patterns that may match nothing at all
-    kAnchors,       // ^ $ \A \z \b \B
-    kLookArounds,   // (?=) (?!) (?<=) (?<!)
-    kAlternations,  // a|b
-    kProperties,    // \p{...}, also inside brackets
-    kMarkers,       // ~F and column breaks
-    kCaseEscapes,   // \u \U \l \L in change strings
-    kScriptRanges,  // compares where a script's change-all says that its changes are
+    kParagraphs,     // paragraph ends in the text and \r in patterns
+    kFootnote,       // a footnote in the story
+    kNote,           // a note in the story
+    kTable,          // a table in the story
+    kFormats,        // runs with a character style or a point size
+    kQuotes,         // typographic quotes and a grave accent in the text, ' and " in patterns
+    kPrivateUse,     // private-use characters in the text
+    kIgnored,        // soft hyphens, zero-width spaces and NULs in the text
+    kEmptyGroups,    // groups that may match nothing within a hit
+    kEmptyHits,      // patterns that may match nothing at all
+    kAnchors,        // ^ $ \A \z \b \B
+    kLookArounds,    // (?=) (?!) (?<=) (?<!)
+    kAlternations,   // a|b
+    kProperties,     // \p{...}, also inside brackets
+    kMarkers,        // ~F and column breaks
+    kCaseEscapes,    // \u \U \l \L in change strings
+    kNestedRepeats,  // a repeat of what holds a repeat, as (a*b)+
+    kScriptRanges,   // compares where a script's change-all says that its changes are
     kCount
 };
 
 using Features = std::bitset<static_cast<size_t>(Feature::kCount)>;
 
-/// The name of each feature, as DIFFERENTIAL_GROUPS spells it.
-std::string_view FeatureName(Feature feature);
-/// Reads "all", "none" or a list such as "emptyHits,-formats" on top of `base`. Throws std::invalid_argument.
+/// Reads a list of groups such as "paragraphs,formats", which names them all, or changes to `base` such as
+/// "+emptyHits,-formats"; "all" and "none" may stand in either. Throws std::invalid_argument.
 Features ParseFeatures(std::string_view text, Features base);
 std::string DescribeFeatures(const Features& features);
 
-/// A pattern with what a stream editor's engine would be given for the same meaning.
+/// A pattern, and how perl spells the same meaning.
 struct GeneratedPattern {
     std::string find;  // for the engine, UTF-8
     std::string perl;  // the same meaning for perl, when `perlShares`
