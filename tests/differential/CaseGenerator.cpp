@@ -162,7 +162,7 @@ struct Part {
     }
 };
 
-Part Same(std::string text, bool nullable = false) {
+Part Same(const std::string& text, bool nullable = false) {
     return {text, text, nullable};
 }
 

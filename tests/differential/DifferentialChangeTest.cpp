@@ -119,6 +119,7 @@ protected:
         for (uint64_t next = fSettings.seed; fSettings.seconds > 0 ? timeLeft() : fRun < fSettings.cases;) {
             const int32_t size = fSettings.seconds > 0 ? kBatch : std::min(kBatch, fSettings.cases - fRun);
             std::vector<GeneratedCase> batch;
+            batch.reserve(size);
             for (int32_t i = 0; i < size; ++i) batch.push_back(GenerateCase(next++, fSettings.features));
             std::vector<PerlAnswer> answers;
             if (withPerl) answers = AskPerl(PerlQuestions(batch));
