@@ -176,19 +176,22 @@ TEST_F(FindPreferencesTest, TintsAreCheckedAndEachLeavesTheOthersAlone) {
     EXPECT_EQ(upper, 80.0);
 }
 
-TEST_F(FindPreferencesTest, TheSwatchIsTheScriptsOwnAndANonSwatchIsRefused) {
-    // A swatch that the workspace lacks is not read as whatever has its UID there.
+TEST_F(FindPreferencesTest, TheSwatchReadsBackAsSetAndANonSwatchIsRefused) {
+    // A swatch that the workspace lacks is read back from the document, not as whatever has its UID in the workspace,
+    // and the read brings nothing into the workspace.
     const UID blue = Find(DocumentDataBase(0), ResourceKind::kSwatch, "Blue");
     EXPECT_EQ(Set(kFindColor, "FndW", ScriptData(ScriptObjectOf({DocumentDataBase(0), blue}))), kSuccess);
     EXPECT_EQ(GetResourceName(
                   {Options().GetUIDAttrDB(), StoredColorList(kFindSide).GetOr(kColorQuerySwatchBoss, kInvalidUID)}),
               "Blue");
-    EXPECT_EQ(Get(kFindColor, "FndW").code, kInvalidSwatchObjectError);
+    InterfacePtr<IScript> swatch;
+    EXPECT_EQ(Get(kFindColor, "FndW").value.GetObject(&swatch), kSuccess);
+    EXPECT_EQ(GetUIDRef(swatch), UIDRef(DocumentDataBase(0), blue));
+    EXPECT_EQ(Find(WorkspaceDataBase(), ResourceKind::kSwatch, "Blue"), kInvalidUID);
 
     const UID red = QueryWorkspaceOf(WorkspaceDataBase())->FindOrCreate(ResourceKind::kSwatch, "Red");
     EXPECT_EQ(Set(kFindColor, "FndW", ScriptData(ScriptObjectOf({WorkspaceDataBase(), red}))), kSuccess);
     const Answer read = Get(kFindColor, "FndW");
-    InterfacePtr<IScript> swatch;
     EXPECT_EQ(read.code, kSuccess);
     EXPECT_EQ(read.value.GetObject(&swatch), kSuccess);
     EXPECT_EQ(GetUIDRef(swatch), UIDRef(WorkspaceDataBase(), red));
