@@ -237,6 +237,22 @@ TEST_F(ObjectSearchTest, ASelectionIsWalkedOnce) {
     }
 }
 
+TEST_F(ObjectSearchTest, AHitThatCannotBeSelectedDoesNotEndTheWalkOfASelection) {
+    // Showing "y", on a locked layer, leaves nothing selected.
+    Open(R"({"layers": [{"name": "L", "locked": true}], "spreads": [{"items": [
+        {"id": "x", "kind": "unassigned"}, {"id": "y", "kind": "unassigned", "layer": "L"},
+        {"id": "z", "kind": "unassigned"}, {"id": "w", "kind": "unassigned"}]}]})");
+    Do(R"({"do": "select", "items": ["x", "y", "z"]})");
+    SetOptions(R"({"scope": "selection", "lockedLayers": true})");
+    EXPECT_THAT(FindAll(), ElementsAre("x", "y", "z"));
+
+    Do(R"({"do": "select", "items": ["x", "y", "z"]})");
+    SetOptions(R"({"changeFormat": {"attributes": {"strokeWeight": 5}}})");
+    EXPECT_EQ(Ask("find")["item"], "x");
+    EXPECT_EQ(Ask("find")["item"], "y");
+    EXPECT_EQ(Ask("changeAll"), Json({{"result", 4}, {"found", 1}, {"changed", 1}, {"skipped", 0}}));
+}
+
 TEST_F(ObjectSearchTest, EachCommandAnnouncesItsOutcomeOnTheStrider) {
     Open(R"({"layers": [{"name": "L", "locked": true}], "spreads": [{"items": [
         {"id": "a", "kind": "unassigned", "attributes": {"strokeWeight": 2}},
