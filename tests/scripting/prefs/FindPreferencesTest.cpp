@@ -109,30 +109,30 @@ TEST_F(FindPreferencesTest, TheGlyphAndItsFontGroup) {
         for (const char* text : texts) list.emplace_back(text);
         return ScriptData(list);
     };
-    EXPECT_EQ(Set(kFindGlyph, "Fros", names({"Adobe", "Japan1"})), kSuccess);
-    EXPECT_EQ(Options().GetFindROSNames(), (ROSNames{"Adobe", "Japan1"}));
+    EXPECT_EQ(Set(kFindGlyph, "Fros", names({"R", "O"})), kSuccess);
+    EXPECT_EQ(Options().GetFindROSNames(), (ROSNames{"R", "O"}));
     EXPECT_TRUE(Options().GetFindROSFlag());
     ScriptList read;
     EXPECT_EQ(Get(kFindGlyph, "Fros").value.GetList(&read), kSuccess);
     ZQString ordering;
     ASSERT_EQ(read.size(), 2U);
     EXPECT_EQ(read[1].GetString(&ordering), kSuccess);
-    EXPECT_EQ(ordering, "Japan1");
+    EXPECT_EQ(ordering, "O");
 
-    EXPECT_EQ(Set(kFindGlyph, "Fros", names({"Adobe"})), kFailure);
-    EXPECT_EQ(Set(kFindGlyph, "Fros", names({"Adobe", "Japan1", "x"})), kFailure);
-    EXPECT_EQ(Set(kFindGlyph, "Fros", ScriptData("Adobe")), kScriptDataTypeError);
-    EXPECT_EQ(Options().GetFindROSNames(), (ROSNames{"Adobe", "Japan1"}));
+    EXPECT_EQ(Set(kFindGlyph, "Fros", names({"R"})), kFailure);
+    EXPECT_EQ(Set(kFindGlyph, "Fros", names({"R", "O", "x"})), kFailure);
+    EXPECT_EQ(Set(kFindGlyph, "Fros", ScriptData("R")), kScriptDataTypeError);
+    EXPECT_EQ(Options().GetFindROSNames(), (ROSNames{"R", "O"}));
 
-    EXPECT_EQ(Set(kFindGlyph, "Fros", names({"Adobe", ""})), kSuccess);
-    EXPECT_EQ(Options().GetFindROSNames(), (ROSNames{"Adobe", ""}));
+    EXPECT_EQ(Set(kFindGlyph, "Fros", names({"R", ""})), kSuccess);
+    EXPECT_EQ(Options().GetFindROSNames(), (ROSNames{"R", ""}));
     EXPECT_FALSE(Options().GetFindROSFlag());
 }
 
 TEST_F(FindPreferencesTest, TheGlyphResetAlsoStopsUsingTheFontGroup) {
     OptionCommands::SendGlyphFont(kFindSide, {{kTextAttrPointSizeBoss, 9.0}}, WorkspaceDataBase());
     Options().SetFindGlyphID(12);
-    Options().SetFindROSNames({"Adobe", "Japan1"});
+    Options().SetFindROSNames({"R", "O"});
     Options().SetFindROSFlag(true);
     Options().SetChangeROSFlag(true);
 
