@@ -1,9 +1,11 @@
 #include "FindChangeScriptObjects.h"
 #include "IFindChangeFormatData.h"
+#include "Names.h"
 #include "OptionCommands.h"
 #include "TextStriderIDs.h"
 #include "host/attribute/Resources.h"
 #include "host/attribute/TextAttributeIDs.h"
+#include "host/core/ErrorUtils.h"
 #include "scripting/prefs/ScriptPreferencesTest.h"
 
 namespace {
@@ -265,7 +267,14 @@ TEST_F(FindPreferencesTest, ResetsEmptyTheFindSideOfTheirMode) {
     EXPECT_EQ(Reset(kFindText, ScriptData("")), kInvalidPropertyParameterError);
 }
 
-TEST_F(FindPreferencesTest, AMissingCommandIsAFailureThatChangesNothing) {
+TEST_F(FindPreferencesTest, AMissingCommandFailsAlikeForEveryCallerAndChangesNothing) {
+    // Whoever sends the command, the failure is the answer and the global error code, which rolls back a sequence
+    // around the write.
+    const auto failsAlike = [](ErrorCode answer) {
+        const ErrorCode global = ErrorUtils::ZQGetGlobalErrorCode();
+        ErrorUtils::ZQSetGlobalErrorCode(kSuccess);
+        return answer == kFailure && global == kFailure;
+    };
     struct Row {
         ClassID uncreatable;
         ScriptID preference;
@@ -285,16 +294,26 @@ TEST_F(FindPreferencesTest, AMissingCommandIsAFailureThatChangesNothing) {
     };
     for (const Row& row : rows) {
         Inject().uncreatableClass = row.uncreatable;
-        EXPECT_EQ(Set(row.preference, row.property, row.value), kFailure) << row.property.ToString();
+        EXPECT_TRUE(failsAlike(Set(row.preference, row.property, row.value))) << row.property.ToString();
     }
     for (const ClassID uncreatable : {kFindStringCmdBoss, kClearFindFormatCmdBoss}) {
         Inject().uncreatableClass = uncreatable;
-        EXPECT_EQ(Reset(kFindGrep), kFailure);
+        EXPECT_TRUE(failsAlike(Reset(kFindGrep)));
     }
     for (const ClassID uncreatable : {kFindChangeGlyphFontCmdBoss, kUseROSFontGroupCmdBoss}) {
         Inject().uncreatableClass = uncreatable;
-        EXPECT_EQ(Reset(kFindGlyph), kFailure);
+        EXPECT_TRUE(failsAlike(Reset(kFindGlyph)));
     }
+    // The legacy method sets the options from its parameters.
+    Inject().uncreatableClass = kFindStringCmdBoss;
+    const auto engine = QuerySessionInterface<IScriptEngine>();
+    const auto legacyFind = engine->CreateScriptRequest();
+    legacyFind->SetRequestKind(ScriptRequestKind::kMethod);
+    legacyFind->SetRequestID("Find");
+    legacyFind->SetRequestData("for ", ScriptData("x"));
+    const UIDRef story = FindStory(fWorkbench.documents.at(0), JsonView(Json("s")));
+    EXPECT_TRUE(failsAlike(engine->QueryDispatcher()->DispatchRequest(legacyFind, ScriptObjectOf(story))));
+
     Inject().uncreatableClass = {};
     EXPECT_EQ(Options().GetFindString(kTextSearchMode), U"");
     EXPECT_EQ(Options().GetFindGlyphID(), kNoGlyph);
