@@ -16,9 +16,10 @@ namespace ScriptPreferences {
 inline constexpr std::optional<FindChangeSearchMode> kNoSearchMode;
 
 /// A write that failed, as every caller reports it: the answer, and the global error code too, so that the script
-/// hears of it through whichever caller it came, and a sequence around the write rolls back. kSuccess passes.
+/// hears of it through whichever caller it came, and a sequence around the write rolls back. kSuccess passes. A code
+/// that the host has set already stays, with its message.
 inline ErrorCode ReportWriteFailure(ErrorCode error) {
-    if (error != kSuccess) ErrorUtils::ZQSetGlobalErrorCode(error);
+    if (error != kSuccess && ErrorUtils::ZQGetGlobalErrorCode() == kSuccess) ErrorUtils::ZQSetGlobalErrorCode(error);
     return error;
 }
 
