@@ -9,8 +9,9 @@
 // GlyphSearch.cpp), and the last stretch of text shaped for a glyph search (GlyphShaping.cpp). Each of them relies on
 // all of the following; whoever changes one of these must change the caches with it.
 //
-// - One request at a time, on one thread. A cache serves one search at a time and needs no lock; nothing may search
-//   from another thread, or from inside a search of the same kind, while it is in use.
+// - One request at a time, on one thread. A cache serves one call at a time and needs no lock: nothing may search
+//   from another thread, nor start a search of the same kind from inside one. Searches that stand side by side, such
+//   as those of two stories, may share a cache; each finds it keyed for the other and starts afresh.
 // - A cache is keyed by values only: a pattern, a set of flags, the UIDs of styles or fonts, and the story's revision
 //   (ITextStrand::GetRevision). The revision grows with every edit of the text or its formats, undo included, and no
 //   two stories of a process ever share one, so an answer for one revision can neither go stale nor be taken for
