@@ -11,7 +11,7 @@
 //
 // - One request at a time, on one thread. A cache serves one call at a time and needs no lock: nothing may search
 //   from another thread, nor start a search of the same kind from inside one. Searches that stand side by side, such
-//   as those of two stories, may share a cache; each finds it keyed for the other and starts afresh.
+//   as those of two stories, may share a cache: each uses what is kept only where the key is its own.
 // - A cache is keyed by values only: a pattern, a set of flags, the UIDs of styles or fonts, and the story's revision
 //   (ITextStrand::GetRevision). The revision grows with every edit of the text or its formats, undo included, and no
 //   two stories of a process ever share one, so an answer for one revision can neither go stale nor be taken for
