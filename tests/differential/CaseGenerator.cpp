@@ -1,18 +1,20 @@
 #include "differential/CaseGenerator.h"
 
 #include <array>
+#include <cctype>
 #include <random>
 #include <stdexcept>
 #include <vector>
 
+#include "differential/StoryThreads.h"
 #include "host/core/StringUtils.h"
 
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Feature::kCount)> kNames{
-    "paragraphs",   "footnote",   "note",        "table",       "formats",       "quotes",
-    "privateUse",   "ignored",    "emptyGroups", "emptyHits",   "anchors",       "lookArounds",
-    "alternations", "properties", "markers",     "caseEscapes", "nestedRepeats", "scriptRanges"};
+    "paragraphs", "footnote",    "note",          "table",   "formats",     "quotes",       "privateUse",
+    "ignored",    "emptyGroups", "emptyHits",     "anchors", "lookArounds", "alternations", "properties",
+    "markers",    "caseEscapes", "nestedRepeats", "literal", "scriptRanges"};
 
 /// Draws from a seeded sequence that is the same on every machine.
 class Draw {
@@ -416,6 +418,51 @@ std::string MakeChange(Draw& draw, const Features& features, int32_t groups) {
     return change;
 }
 
+/// Whether a text search reads the character as itself: not a quote, which finds every quote of its kind, nor an
+/// anchor, nor a private-use character, which may stand for a special character.
+bool IsPlain(UTF32TextChar c) {
+    static constexpr std::u32string_view kQuotes = U"'\"`\u2018\u2019\u201C\u201D";
+    return c >= U' ' && kQuotes.find(c) == std::u32string_view::npos && !(c >= U'\uE000' && c <= U'\uF8FF') &&
+           !IsSteppedOver(c) && c != U'\uFFFC';
+}
+
+/// Up to four characters of the story's main text, with what a search steps over left out.
+GeneratedPattern PieceOfText(Draw& draw, const WideString& main) {
+    WideString plain;
+    for (const UTF32TextChar c : main) {
+        if (c == U'\r' || IsPlain(c)) plain += c;
+    }
+    GeneratedPattern pattern{.find = "x", .perl = "x"};
+    if (plain.empty()) return pattern;
+    const auto start = static_cast<size_t>(draw.Below(static_cast<int32_t>(plain.size())));
+    const WideString piece = plain.substr(start, 1 + draw.Below(4));
+    pattern.find.clear();
+    pattern.perl.clear();
+    for (const UTF32TextChar c : piece) {
+        if (c == U'\r') {
+            pattern.find += "^p";
+            pattern.perl += "[\\n\\x{F8F0}]";
+            continue;
+        }
+        const std::string one = ToUTF8(WideString(1, c));
+        pattern.find += one;
+        pattern.perl += (c < 0x80 && std::isalnum(static_cast<int>(c)) == 0 ? "\\" : "") + one;
+    }
+    return pattern;
+}
+
+void MakeTextChange(Draw& draw, GeneratedCase& generated) {
+    // The text escapes, and how a GREP change string spells them.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kPieces{
+        {{"[", "["}, {"]", "]"}, {"x", "x"}, {"-", "-"}, {"ed", "ed"}, {" ", " "}, {"^t", "\\t"}, {"^p", "\\r"}}};
+    if (draw.OneIn(8)) return;
+    for (int32_t n = 1 + draw.Below(3); n > 0; --n) {
+        const auto& [text, grep] = draw.Of(kPieces);
+        generated.change += text;
+        generated.perlChange += grep;
+    }
+}
+
 }  // namespace
 
 Features ParseFeatures(std::string_view text, Features base) {
@@ -450,8 +497,14 @@ GeneratedCase GenerateCase(uint64_t seed, const Features& features) {
     Draw draw(seed);
     GeneratedCase generated{.seed = seed};
     generated.content = StoryMaker(draw, features).Make();
-    generated.pattern = PatternMaker(draw, features).Make();
-    generated.change = MakeChange(draw, features, generated.pattern.groups);
+    generated.grep = !features[static_cast<size_t>(Feature::kLiteral)] || !draw.OneIn(3);
+    if (generated.grep) {
+        generated.pattern = PatternMaker(draw, features).Make();
+        generated.change = generated.perlChange = MakeChange(draw, features, generated.pattern.groups);
+    } else {
+        generated.pattern = PieceOfText(draw, ThreadsOf(generated.content).front().text);
+        MakeTextChange(draw, generated);
+    }
     generated.footnotes = !features[static_cast<size_t>(Feature::kFootnote)] || draw.OneIn(2);
     return generated;
 }

@@ -26,6 +26,7 @@ enum class Feature {
     kMarkers,        // ~F and column breaks
     kCaseEscapes,    // \u \U \l \L in change strings
     kNestedRepeats,  // a repeat of what holds a repeat, as (a*b)+
+    kLiteral,        // text searches for a piece of the story's text, instead of a GREP pattern
     kScriptRanges,   // compares where a script's change-all says that its changes are
     kCount
 };
@@ -50,10 +51,12 @@ struct GeneratedPattern {
 /// One story, one pattern and one change string.
 struct GeneratedCase {
     uint64_t seed = 0;
-    Json content;  // as in a document file
+    Json content;      // as in a document file
+    bool grep = true;  // or a text search, which is told to match case
     GeneratedPattern pattern;
     std::string change;
-    bool footnotes = true;  // whether the search looks into footnotes
+    std::string perlChange;  // the change as a GREP change string
+    bool footnotes = true;   // whether the search looks into footnotes
 };
 
 GeneratedCase GenerateCase(uint64_t seed, const Features& features);

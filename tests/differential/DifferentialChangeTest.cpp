@@ -1,5 +1,5 @@
 // Small generated stories and patterns, each changed in several ways that must agree: a change-all and a change
-// after each find, in both directions; the same GREP pattern in perl; and a script's change-all, whose texts must be
+// after each find, in both directions; the same pattern in perl; and a script's change-all, whose texts must be
 // where the changes went. A seed gives the cases, so that each disagreement can be run again on its own.
 //
 // DIFFERENTIAL_SEED (the first case's seed), DIFFERENTIAL_CASES (how many), DIFFERENTIAL_SECONDS (run on until then
@@ -37,6 +37,7 @@ Features DefaultFeatures() {
              Feature::kProperties,     // \p{Latin} finds nothing, and \p{L} within brackets is misread
              Feature::kMarkers,        // a break's kind is looked for at the pattern's offset, not the text's
              Feature::kNestedRepeats,  // some are given up as too complex, and empty groups show the fault above
+             Feature::kLiteral,        // a text search's hit takes in a NUL that follows it
              Feature::kScriptRanges,   // a change that keeps a group's text is answered with the wrong range
          }) {
         features.reset(static_cast<size_t>(wrong));
@@ -144,7 +145,7 @@ protected:
         message << " build/tests_runner --gtest_filter='"
                 << testing::UnitTest::GetInstance()->current_test_suite()->name() << "."
                 << testing::UnitTest::GetInstance()->current_test_info()->name() << "'"
-                << "\n  story:    " << Shown(each.content) << "\n  find:     " << Shown(Json(each.pattern.find));
+                << "\n  story:    " << Shown(each.content) << "\n  find:     " << Shown(Json(each.pattern.find)) << (each.grep ? "" : " in a text search");
         if (each.pattern.perlShares) message << "  (perl " << Shown(Json(each.pattern.perl)) << ")";
         message << "\n  change:   " << Shown(Json(each.change)) << (each.footnotes ? "" : ", footnotes left out")
                 << "\n  expected: " << expected << "\n  actual:   " << actual;
@@ -205,7 +206,8 @@ protected:
         Changed changed;
         Open(each, false);
         Attempt(changed, [&] {
-            const Json answer = Do(R"({"do": "script", "method": "FCGp", "target": {"story": "s"}})");
+            const Json answer =
+                Do({{"do", "script"}, {"method", each.grep ? "FCGp" : "ChgT"}, {"target", {{"story", "s"}}}});
             if (answer["code"] != 0) throw InputError("code " + answer["code"].dump());
             for (const Json& text : answer["value"]) changed.ranges.emplace_back(text["start"], text["end"]);
         });
@@ -227,7 +229,8 @@ private:
             {"document",
              {{"characterStyles", {{"Strong", {{"fontStyle", "Bold"}}}}}, {"stories", Json::array({story})}}}});
         Do({{"do", "options"},
-            {"mode", "grep"},
+            {"mode", each.grep ? "grep" : "text"},
+            {"caseSensitive", true},
             {"find", each.pattern.find},
             {"change", each.change},
             {"scope", "document"},
@@ -264,7 +267,7 @@ private:
     std::vector<PerlQuestion> PerlQuestions(const std::vector<GeneratedCase>& batch) const {
         std::vector<PerlQuestion> questions;
         for (const GeneratedCase& each : batch) {
-            PerlQuestion& question = questions.emplace_back(each.pattern.perl, each.change, each.pattern.groups);
+            PerlQuestion& question = questions.emplace_back(each.pattern.perl, each.perlChange, each.pattern.groups);
             if (!each.pattern.perlShares) continue;
             for (const StoryThread& thread : ThreadsOf(each.content))
                 question.texts.push_back(ViewForPerl(thread.text).text);
@@ -367,7 +370,7 @@ std::string DescribeExpectedHits(const PerlExpectation& expected) {
     return text.empty() ? "none" : text;
 }
 
-TEST_F(DifferentialChange, GrepFindsAndChangesWhatPerlDoes) {
+TEST_F(DifferentialChange, SearchesFindAndChangeWhatPerlDoes) {
     ForEachCase(true, [&](const GeneratedCase& each, const PerlAnswer* answer) {
         const std::vector<StoryThread> threads = ThreadsOf(each.content);
         // With footnotes searched, the main text is searched in pieces cut at their anchors, which perl knows nothing
@@ -417,11 +420,18 @@ TEST_F(DifferentialChange, AScriptChangeAllAnswersWithTheChangedTexts) {
         if (!fSettings.features[static_cast<size_t>(Feature::kScriptRanges)] || each.pattern.looksBehind) return;
         const Changed one = ChangeOneByOne(each, false);
         // Later changes of one text move nothing before them; in other threads they may.
+        // A text deletion is answered with the character before it, so that the script has a text to hold.
+        const bool before = !each.grep && each.change.empty();
         if (ThreadsOf(each.content).size() == 1) {
-            if (script.ranges != one.ranges)
-                Disagree("the ranges of a script's change-all", Describe(one.ranges), Describe(script.ranges));
+            std::vector<Range> expected = one.ranges;
+            if (before)
+                std::ranges::for_each(expected, [](Range& range) { range.first = std::max(0, range.first - 1); });
+            if (script.ranges != expected) {
+                Disagree("the ranges of a script's change-all", Describe(expected), Describe(script.ranges));
+            }
             return;
         }
+        if (before) return;
         std::vector<std::string> expected, actual;
         for (const WideString& text : one.texts) expected.push_back(ToUTF8(text));
         for (const WideString& text : script.texts) actual.push_back(ToUTF8(text));
