@@ -12,9 +12,9 @@
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Feature::kCount)> kNames{
-    "paragraphs", "footnote",    "note",          "table",   "formats",     "quotes",       "privateUse",
-    "ignored",    "emptyGroups", "emptyHits",     "anchors", "lookArounds", "alternations", "properties",
-    "markers",    "caseEscapes", "nestedRepeats", "literal", "scriptRanges"};
+    "paragraphs", "footnote",    "note",          "table",          "formats",     "quotes",       "privateUse",
+    "ignored",    "emptyGroups", "emptyHits",     "anchors",        "lookArounds", "alternations", "properties",
+    "markers",    "caseEscapes", "nestedRepeats", "backReferences", "literal",     "scriptRanges"};
 
 /// Draws from a seeded sequence that is the same on every machine.
 class Draw {
@@ -234,9 +234,11 @@ private:
         }
         const bool capturing = !fDraw.OneIn(3);
         if (capturing) ++fGroups;
+        const int32_t number = fGroups;
         Part inner = Alternation(depth + 1);
         if (capturing && inner.nullable && !Has(Feature::kEmptyGroups)) inner = NotEmpty(inner);
         fCapturing = capturing;
+        if (capturing) fClosed.push_back(number);
         return inner.Within(capturing ? "(" : "(?:");
     }
 
@@ -275,6 +277,9 @@ private:
                 if (Has(Feature::kMarkers)) return Marker();
                 return Literal();
             case 8:
+                // What a group took, once it is closed.
+                if (Has(Feature::kBackReferences) && !fClosed.empty())
+                    return Same("\\" + std::to_string(fDraw.Of(fClosed)));
                 return Same(std::string(fDraw.Of(kWords).substr(0, 2)));
             default:
                 return Class();
@@ -378,6 +383,7 @@ private:
     Draw& fDraw;
     const Features& fFeatures;
     int32_t fGroups = 0;
+    std::vector<int32_t> fClosed;  // the groups that a back-reference may name
     bool fCapturing = false;
 };
 
@@ -506,5 +512,6 @@ GeneratedCase GenerateCase(uint64_t seed, const Features& features) {
         MakeTextChange(draw, generated);
     }
     generated.footnotes = !features[static_cast<size_t>(Feature::kFootnote)] || draw.OneIn(2);
+    generated.widths = !features[static_cast<size_t>(Feature::kBackReferences)] || draw.OneIn(2);
     return generated;
 }

@@ -9,25 +9,26 @@
 
 /// What a generated case may hold. Each switch widens the stories or the patterns that the generator makes.
 enum class Feature {
-    kParagraphs,     // paragraph ends in the text and \r in patterns
-    kFootnote,       // a footnote in the story
-    kNote,           // a note in the story
-    kTable,          // a table in the story
-    kFormats,        // runs with a character style or a point size
-    kQuotes,         // typographic quotes and a grave accent in the text, ' and " in patterns
-    kPrivateUse,     // private-use characters in the text
-    kIgnored,        // soft hyphens, zero-width spaces and NULs in the text
-    kEmptyGroups,    // groups that may match nothing within a hit
-    kEmptyHits,      // patterns that may match nothing at all
-    kAnchors,        // ^ $ \A \z \b \B
-    kLookArounds,    // (?=) (?!) (?<=) (?<!)
-    kAlternations,   // a|b
-    kProperties,     // \p{...}, also inside brackets
-    kMarkers,        // ~F and column breaks
-    kCaseEscapes,    // \u \U \l \L in change strings
-    kNestedRepeats,  // a repeat of what holds a repeat, as (a*b)+
-    kLiteral,        // text searches for a piece of the story's text, instead of a GREP pattern
-    kScriptRanges,   // compares where a script's change-all says that its changes are
+    kParagraphs,      // paragraph ends in the text and \r in patterns
+    kFootnote,        // a footnote in the story
+    kNote,            // a note in the story
+    kTable,           // a table in the story
+    kFormats,         // runs with a character style or a point size
+    kQuotes,          // typographic quotes and a grave accent in the text, ' and " in patterns
+    kPrivateUse,      // private-use characters in the text
+    kIgnored,         // soft hyphens, zero-width spaces and NULs in the text
+    kEmptyGroups,     // groups that may match nothing within a hit
+    kEmptyHits,       // patterns that may match nothing at all
+    kAnchors,         // ^ $ \A \z \b \B
+    kLookArounds,     // (?=) (?!) (?<=) (?<!)
+    kAlternations,    // a|b
+    kProperties,      // \p{...}, also inside brackets
+    kMarkers,         // ~F and column breaks
+    kCaseEscapes,     // \u \U \l \L in change strings
+    kNestedRepeats,   // a repeat of what holds a repeat, as (a*b)+
+    kBackReferences,  // \1 to a group before it, and searches that ignore widths
+    kLiteral,         // text searches for a piece of the story's text, instead of a GREP pattern
+    kScriptRanges,    // compares where a script's change-all says that its changes are
     kCount
 };
 
@@ -57,6 +58,7 @@ struct GeneratedCase {
     std::string change;
     std::string perlChange;  // the change as a GREP change string
     bool footnotes = true;   // whether the search looks into footnotes
+    bool widths = true;      // whether the search tells full-width forms from others; the stories hold none
 };
 
 GeneratedCase GenerateCase(uint64_t seed, const Features& features);

@@ -145,10 +145,12 @@ protected:
         message << " build/tests_runner --gtest_filter='"
                 << testing::UnitTest::GetInstance()->current_test_suite()->name() << "."
                 << testing::UnitTest::GetInstance()->current_test_info()->name() << "'"
-                << "\n  story:    " << Shown(each.content) << "\n  find:     " << Shown(Json(each.pattern.find)) << (each.grep ? "" : " in a text search");
+                << "\n  story:    " << Shown(each.content) << "\n  find:     " << Shown(Json(each.pattern.find))
+                << (each.grep ? "" : " in a text search");
         if (each.pattern.perlShares) message << "  (perl " << Shown(Json(each.pattern.perl)) << ")";
         message << "\n  change:   " << Shown(Json(each.change)) << (each.footnotes ? "" : ", footnotes left out")
-                << "\n  expected: " << expected << "\n  actual:   " << actual;
+                << (each.widths ? "" : ", widths ignored") << "\n  expected: " << expected
+                << "\n  actual:   " << actual;
         ADD_FAILURE() << message.str();
     }
 
@@ -235,7 +237,8 @@ private:
             {"change", each.change},
             {"scope", "document"},
             {"backwards", backwards},
-            {"footnotes", each.footnotes}});
+            {"footnotes", each.footnotes},
+            {"widthSensitive", each.widths}});
     }
     void Close() { Do(R"({"do": "close"})"); }
 
