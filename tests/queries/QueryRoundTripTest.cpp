@@ -31,8 +31,8 @@ const ModeCase kModes[] = {
          "changeFormat": {"paragraphStyle": "[Normal]", "case": "UPPERCASE"}})",
      R"({"stories": [{"id": "s", "content": ["one\ttwo ", {"text": "one\tthree", "attributes": {"size": 30}}]}]})"},
     {"glyph",
-     R"({"findGlyph": 68, "changeGlyph": 69, "findRegistry": "Adobe", "findOrdering": "Japan1",
-         "changeFontGroup": true, "changeRegistry": "Adobe", "changeOrdering": "GB1", "hiddenLayers": true,
+     R"({"findGlyph": 68, "changeGlyph": 69, "findRegistry": "R", "findOrdering": "O",
+         "changeFontGroup": true, "changeRegistry": "R", "changeOrdering": "P", "hiddenLayers": true,
          "findFormat": {"attributes": {"font": "EB Garamond", "fontStyle": "Regular"}},
          "changeFormat": {"attributes": {"font": "EB Garamond", "fontStyle": "Italic"}}})",
      R"({"stories": [{"id": "s", "content": [{"text": "abc a", "attributes": {"font": "EB Garamond",
@@ -143,7 +143,7 @@ TEST_F(QueryRoundTripTest, ACriterionThatCannotBeNamedFailsTheSave) {
     EXPECT_EQ(Save("q.xml")["code"], kFindChangeQueryWriteError);
     ExpectAssertion("font");
     // A glyph of a CID font group needs no font, as loading it does not.
-    Do(R"({"do": "options", "findFontGroup": true, "findRegistry": "Adobe", "findOrdering": "Japan1"})");
+    Do(R"({"do": "options", "findFontGroup": true, "findRegistry": "R", "findOrdering": "O"})");
     EXPECT_EQ(Save("q.xml")["code"], 0);
     ExpectAssertion("font");
     EXPECT_EQ(Load("q.xml")["code"], kQueryLoaded);
