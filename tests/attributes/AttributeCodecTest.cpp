@@ -86,7 +86,7 @@ TEST_F(AttributeCodecTest, EveryAttributeWithACodecTravelsThroughAFile) {
         SCOPED_TRACE(attribute->name);
         const auto cls = elements[i]->FindAttribute(SavedQueryXMLNames::kClsId);
         ASSERT_TRUE(cls);
-        const ClassID read(static_cast<uint32_t>(*StringUtils::GetAsNumber(ToUTF8(*cls))));
+        const ClassID read(static_cast<uint32_t>(StringUtils::GetAsNumber(ToUTF8(*cls)).value_or(0)));
         EXPECT_EQ(read, attribute->id);
         const auto codec = CreateObject<IFCAttrImportExport>(read);
         codec->SetFind(i % 2 == 0);
