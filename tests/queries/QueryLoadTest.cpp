@@ -48,6 +48,11 @@ TEST_F(QueryLoadTest, AFileThatIsRefusedOrUnreadableChangesNothing) {
          R"(<?xml version="1.0"?><!DOCTYPE Query [<!ENTITY e "new">]>)" +
              QueryFile(0, R"(<FindString value="&e;"/>)").substr(21),
          kQueryIncomplete},
+        {"too large",
+         QueryFile(0, R"(<FindString value=")" + std::string(IQXXMLParser::kLargestDocument, 'x') + R"("/>)"),
+         kQueryIncomplete},
+        {"too many elements", QueryFile(0, R"(<FindString value="new"/>)" + Repeat("<a/>", IQXXMLParser::kMostNodes)),
+         kQueryIncomplete},
         {"an external entity", R"(<?xml version="1.0"?><!DOCTYPE Query SYSTEM "/etc/passwd">)" + good.substr(21),
          kQueryIncomplete},
         {"no header", R"(<Query><Description><FindString value="new"/></Description></Query>)", kQueryRefused},
