@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<std::string_view, static_cast<size_t>(Feature::kCount)> kNames{
     "paragraphs", "footnote",    "note",          "table",          "formats",     "quotes",       "privateUse",
     "ignored",    "emptyGroups", "emptyHits",     "anchors",        "lookArounds", "alternations", "properties",
-    "markers",    "caseEscapes", "nestedRepeats", "backReferences", "literal",     "scriptRanges"};
+    "markers",    "caseEscapes", "nestedRepeats", "backReferences", "literal",     "scriptRanges", "newTextFormats"};
 
 /// Draws from a seeded sequence that is the same on every machine.
 class Draw {
@@ -142,7 +142,7 @@ struct Part {
     bool perlShares = true;
     bool looksBehind = false;  // at text before the match, which a change just made may have changed
     bool looksAhead = false;
-    bool repeats = false;  // holds a quantifier
+    bool repeats = false;  // holds a quantifier or alternatives, which a repeat of it may try in many ways
 
     Part& operator+=(const Part& next) {
         find += next.find;
@@ -190,6 +190,7 @@ private:
         const bool nullable = first.nullable || second.nullable;
         first += second.Within("|", "");
         first.nullable = nullable;
+        first.repeats = true;
         return first;
     }
 
@@ -277,9 +278,10 @@ private:
                 if (Has(Feature::kMarkers)) return Marker();
                 return Literal();
             case 8:
-                // What a group took, once it is closed.
-                if (Has(Feature::kBackReferences) && !fClosed.empty())
-                    return Same("\\" + std::to_string(fDraw.Of(fClosed)));
+                // What a group took, once it is closed; it may have taken nothing.
+                if (Has(Feature::kBackReferences) && !fClosed.empty()) {
+                    return Same("\\" + std::to_string(fDraw.Of(fClosed)), true);
+                }
                 return Same(std::string(fDraw.Of(kWords).substr(0, 2)));
             default:
                 return Class();

@@ -25,10 +25,11 @@ enum class Feature {
     kProperties,      // \p{...}, also inside brackets
     kMarkers,         // ~F and column breaks
     kCaseEscapes,     // \u \U \l \L in change strings
-    kNestedRepeats,   // a repeat of what holds a repeat, as (a*b)+
+    kNestedRepeats,   // a repeat of what holds a repeat or alternatives, as (a*b)+ or (a|.)+
     kBackReferences,  // \1 to a group before it, and searches that ignore widths
     kLiteral,         // text searches for a piece of the story's text, instead of a GREP pattern
     kScriptRanges,    // compares where a script's change-all says that its changes are
+    kNewTextFormats,  // compares the formats of new text, besides the texts, with those of a change after each find
     kCount
 };
 

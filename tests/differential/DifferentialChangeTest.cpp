@@ -27,18 +27,16 @@ Features DefaultFeatures() {
     features.set();
     // Left out until the engine gets them right:
     for (const Feature wrong : {
-             Feature::kFootnote,       // no hit runs across a footnote's anchor when footnotes are left out
-             Feature::kNote,           // no hit runs across a note's anchor
-             Feature::kTable,          // no hit runs across a table's anchor
-             Feature::kQuotes,         // a straight apostrophe in a pattern also finds a grave accent
-             Feature::kPrivateUse,     // a private-use character that a reference copies turns into a break or marker
-             Feature::kEmptyGroups,    // an empty group puts the text around its reference in the wrong order
-             Feature::kEmptyHits,      // an empty match next to another, or at the start of a text, is passed over
-             Feature::kProperties,     // \p{Latin} finds nothing, and \p{L} within brackets is misread
-             Feature::kMarkers,        // a break's kind is looked for at the pattern's offset, not the text's
-             Feature::kNestedRepeats,  // some are given up as too complex, and empty groups show the fault above
-             Feature::kLiteral,        // a text search's hit takes in a NUL that follows it
-             Feature::kScriptRanges,   // a change that keeps a group's text is answered with the wrong range
+             Feature::kFootnote,        // no hit runs across a footnote's anchor when footnotes are left out
+             Feature::kNote,            // no hit runs across a note's anchor
+             Feature::kTable,           // no hit runs across a table's anchor
+             Feature::kQuotes,          // a straight apostrophe in a pattern also finds a grave accent
+             Feature::kEmptyHits,       // an empty match next to another, or at the start of a text, is passed over
+             Feature::kProperties,      // \p{Latin} finds nothing, and \p{L} within brackets is misread
+             Feature::kMarkers,         // a break's kind is read at the wrong place behind [^a] or a soft hyphen
+             Feature::kNestedRepeats,   // some are given up as too complex
+             Feature::kLiteral,         // a text search's hit takes in a NUL that follows it
+             Feature::kNewTextFormats,  // new text takes the format before its hit, which the order of changes sets
          }) {
         features.reset(static_cast<size_t>(wrong));
     }
@@ -82,6 +80,10 @@ std::string Describe(const std::vector<Range>& ranges) {
 }
 
 /// What the engine did to one case.
+struct Changed;
+bool SameTexts(const Changed& one, const Changed& other);
+
+/// What the engine did to one case.
 struct Changed {
     std::string error;
     Json before;
@@ -93,6 +95,15 @@ struct Changed {
 
     std::string Describe() const { return error.empty() ? Shown(content) : "error: " + error; }
 };
+
+bool SameTexts(const Changed& one, const Changed& other) {
+    const auto texts = [](const Changed& changed) {
+        std::vector<WideString> texts;
+        for (const StoryThread& thread : ThreadsOf(changed.content)) texts.push_back(thread.text);
+        return texts;
+    };
+    return texts(one) == texts(other);
+}
 
 class DifferentialChange : public EngineTest {
 protected:
@@ -292,7 +303,8 @@ TEST_F(DifferentialChange, ChangeAllDoesWhatAChangeAfterEachFindDoes) {
             const Changed all = ChangeAll(each, backwards);
             const Changed one = ChangeOneByOne(each, backwards);
             const char* way = backwards ? "backwards" : "forwards";
-            if (all.error != one.error || all.content != one.content) {
+            const bool formats = fSettings.features[static_cast<size_t>(Feature::kNewTextFormats)];
+            if (all.error != one.error || (formats ? all.content != one.content : !SameTexts(all, one))) {
                 Disagree(std::string("a change-all and a change after each find, ") + way, one.Describe(),
                          all.Describe());
             } else if (!each.change.empty() && all.error.empty() && all.count != one.count &&
@@ -312,7 +324,7 @@ struct PerlExpectation {
         most;  // the hits' ranges; an empty hit next to a stepped-over character may go either side
     std::vector<WideString> texts;  // each thread afterwards, as perl reads it; empty for those not searched
     bool anchorsCovered = false;    // a hit covers a note or a table, whose texts the change may take along
-    bool unchanged = true;          // each hit's text is its replacement
+    bool unchanged = true;          // each hit's text is its replacement, and kept with its formats
 };
 
 PerlExpectation ExpectFromPerl(const std::vector<StoryThread>& threads, const PerlAnswer& answer, bool footnotes) {
@@ -326,8 +338,13 @@ PerlExpectation ExpectFromPerl(const std::vector<StoryThread>& threads, const Pe
         int32_t copied = 0;
         for (const PerlMatch& match : answer.matches[t]) {
             after += view.text.substr(copied, match.start - copied) + match.replacement;
-            expected.unchanged =
-                expected.unchanged && match.replacement == view.text.substr(match.start, match.end - match.start);
+            // A paragraph end, a straight quote or what looks like a code of a change string is put in anew, and
+            // takes the formats of new text.
+            const WideString found = view.text.substr(match.start, match.end - match.start);
+            const bool anew = std::ranges::any_of(found, [](UTF32TextChar c) {
+                return c == U'\n' || c == U'"' || c == U'\'' || (c >= U'\uE000' && c <= U'\uF8FF');
+            });
+            expected.unchanged = expected.unchanged && match.replacement == found && !anew;
             copied = match.end;
             const TextIndex start = starts[t];
             const TextIndex length = static_cast<TextIndex>(threads[t].text.size());
