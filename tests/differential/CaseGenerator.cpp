@@ -280,7 +280,8 @@ private:
             case 8:
                 // What a group took, once it is closed; it may have taken nothing.
                 if (Has(Feature::kBackReferences) && !fClosed.empty()) {
-                    return Same("\\" + std::to_string(fDraw.Of(fClosed)), true);
+                    // Wrapped, so that a digit after it is not read as part of its number.
+                    return Same("(?:\\" + std::to_string(fDraw.Of(fClosed)) + ")", true);
                 }
                 return Same(std::string(fDraw.Of(kWords).substr(0, 2)));
             default:
