@@ -36,7 +36,7 @@ Features DefaultFeatures() {
              Feature::kMarkers,         // a break's kind is read at the wrong place behind [^a] or a soft hyphen
              Feature::kNestedRepeats,   // some are given up as too complex
              Feature::kLiteral,         // a text search's hit takes in a NUL that follows it
-             Feature::kNewTextFormats,  // new text takes the format before its hit, which the order of changes sets
+             Feature::kNewTextFormats,  // new text may take another format in a change-all than in a change
          }) {
         features.reset(static_cast<size_t>(wrong));
     }
