@@ -52,8 +52,9 @@ public:
         const WideString text = ToWide(MainText());
         // Objects and format runs go at cuts that may fall inside a word.
         std::vector<size_t> cuts{0, text.size()};
-        for (int32_t n = fDraw.Below(4); n > 0; --n)
+        for (int32_t n = fDraw.Below(4); n > 0; --n) {
             cuts.push_back(static_cast<size_t>(fDraw.Below(static_cast<int32_t>(text.size()) + 1)));
+        }
         std::ranges::sort(cuts);
         Json content = Json::array();
         std::vector<Json> objects = Objects();
@@ -88,8 +89,9 @@ private:
                    std::string(fDraw.Of(kQuoteMarks));
         }
         std::string word(fDraw.Of(kWords));
-        if (Has(Feature::kPrivateUse) && fDraw.OneIn(4))
+        if (Has(Feature::kPrivateUse) && fDraw.OneIn(4)) {
             word.insert(fDraw.OneIn(2) ? 0 : word.size(), fDraw.Of(kPrivateUse));
+        }
         if (Has(Feature::kIgnored) && fDraw.OneIn(4)) {
             WideString wide = ToWide(word);
             wide.insert(wide.size() / 2, ToWide(fDraw.Of(kIgnored)));
@@ -125,8 +127,9 @@ private:
             }
             objects.push_back({{"table", rows}});
         }
-        if (Has(Feature::kMarkers) && fDraw.OneIn(3))
+        if (Has(Feature::kMarkers) && fDraw.OneIn(3)) {
             objects.push_back({{"text", "\r"}, {"attributes", {{"break", 1}}}});
+        }
         return objects;
     }
 

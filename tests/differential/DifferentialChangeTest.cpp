@@ -283,8 +283,9 @@ private:
         for (const GeneratedCase& each : batch) {
             PerlQuestion& question = questions.emplace_back(each.pattern.perl, each.perlChange, each.pattern.groups);
             if (!each.pattern.perlShares) continue;
-            for (const StoryThread& thread : ThreadsOf(each.content))
+            for (const StoryThread& thread : ThreadsOf(each.content)) {
                 question.texts.push_back(ViewForPerl(thread.text).text);
+            }
         }
         return questions;
     }
@@ -320,8 +321,10 @@ TEST_F(DifferentialChange, ChangeAllDoesWhatAChangeAfterEachFindDoes) {
 
 /// What perl's matches make of the searched threads, and the hits that they stand for in the story.
 struct PerlExpectation {
-    std::vector<Range> least,
-        most;  // the hits' ranges; an empty hit next to a stepped-over character may go either side
+    // The hits' ranges, each between `least` and `most`: an empty hit next to a stepped-over character may stand on
+    // either side of it.
+    std::vector<Range> least;
+    std::vector<Range> most;
     std::vector<WideString> texts;  // each thread afterwards, as perl reads it; empty for those not searched
     bool anchorsCovered = false;    // a hit covers a note or a table, whose texts the change may take along
     bool unchanged = true;          // each hit's text is its replacement, and kept with its formats
@@ -393,8 +396,7 @@ std::string DescribeExpectedHits(const PerlExpectation& expected) {
 TEST_F(DifferentialChange, SearchesFindAndChangeWhatPerlDoes) {
     ForEachCase(true, [&](const GeneratedCase& each, const PerlAnswer* answer) {
         const std::vector<StoryThread> threads = ThreadsOf(each.content);
-        // With footnotes searched, the main text is searched in pieces cut at their anchors, which perl knows nothing
-        // of.
+        // With footnotes searched, the main text is searched in pieces cut at their anchors, unknown to perl.
         const bool footnote = std::ranges::any_of(threads, [](const StoryThread& t) { return t.footnote; });
         if (!each.pattern.perlShares || (footnote && each.footnotes)) return;
         std::string error;
@@ -444,8 +446,9 @@ TEST_F(DifferentialChange, AScriptChangeAllAnswersWithTheChangedTexts) {
         const bool before = !each.grep && each.change.empty();
         if (ThreadsOf(each.content).size() == 1) {
             std::vector<Range> expected = one.ranges;
-            if (before)
+            if (before) {
                 std::ranges::for_each(expected, [](Range& range) { range.first = std::max(0, range.first - 1); });
+            }
             if (script.ranges != expected) {
                 Disagree("the ranges of a script's change-all", Describe(expected), Describe(script.ranges));
             }
@@ -457,8 +460,9 @@ TEST_F(DifferentialChange, AScriptChangeAllAnswersWithTheChangedTexts) {
         for (const WideString& text : script.texts) actual.push_back(ToUTF8(text));
         std::ranges::sort(expected);
         std::ranges::sort(actual);
-        if (expected != actual)
+        if (expected != actual) {
             Disagree("the texts of a script's change-all", Shown(Json(expected)), Shown(Json(actual)));
+        }
     });
 }
 
