@@ -434,8 +434,9 @@ std::string MakeChange(Draw& draw, const Features& features, int32_t groups) {
 /// anchor, nor a private-use character, which may stand for a special character.
 bool IsPlain(UTF32TextChar c) {
     static constexpr std::u32string_view kQuotes = U"'\"`\u2018\u2019\u201C\u201D";
-    return c >= U' ' && kQuotes.find(c) == std::u32string_view::npos && !(c >= U'\uE000' && c <= U'\uF8FF') &&
-           !IsSteppedOver(c) && c != U'\uFFFC';
+    const bool privateUse = c >= U'\uE000' && c <= U'\uF8FF';
+    return c >= U' ' && kQuotes.find(c) == std::u32string_view::npos && !privateUse && !IsSteppedOver(c) &&
+           c != U'\uFFFC';
 }
 
 /// Up to four characters of the story's main text, with what a search steps over left out.
