@@ -36,12 +36,15 @@ protected:
         return SearchForGrepText(fStory, pattern, sensitivity, range, backward);
     }
 
-    /// Hit after hit, as "0-2 5-6".
+    /// Hit after hit, as "0-2 5-6", each search beginning where the last hit ended.
     std::string Hits(std::string_view typed, RangeData range, GrepSensitivity sensitivity = {}) {
+        GrepSearcher searcher(fStory, PrepareGrepFindString(ToWide(typed), sensitivity.width), sensitivity);
         std::string hits;
-        while (const auto hit = Search(typed, range, false, sensitivity)) {
+        TextIndex refusedEmptyAt = kInvalidTextIndex;
+        while (const auto hit = searcher.FindFirst(range, refusedEmptyAt)) {
             hits += (hits.empty() ? "" : " ") + std::to_string(hit->start) + "-" + std::to_string(hit->end);
-            range.start = hit->IsEmpty() ? hit->end + 1 : hit->end;
+            range.start = hit->end;
+            refusedEmptyAt = hit->IsEmpty() ? hit->end : kInvalidTextIndex;
         }
         return hits;
     }
@@ -75,10 +78,24 @@ TEST_F(GrepSearchTest, FindsWhatTheSyntaxSays) {
         {"^", "a\r\rb\r", "0-0 2-2 3-3 5-5"},
         {"^$", "\ra\r\rb", "0-0 3-3"},
         {"\\B", "abc d", "1-1 2-2"},
-        {"(?=x)", "xax", "2-2"},
-        {"b?", "ab", "1-2"},
-        {"b*", "abb", "1-3 3-3"},
         {"(?<=b)x*", "aaba", "3-3"},
+    });
+}
+
+TEST_F(GrepSearchTest, EmptyMatchesCountWhereverPerlFindsThem) {
+    ExpectHits({
+        {"(?=x)", "xax", "0-0 2-2"},
+        {"(?=\\d)", "12345", "0-0 1-1 2-2 3-3 4-4"},
+        {"\\b", "ab cd", "0-0 2-2 3-3 5-5"},
+        {"b?", "ab", "0-0 1-2 2-2"},
+        {"b*", "abb", "0-0 1-3 3-3"},
+        {"\\d*", "a1b", "0-0 1-2 2-2 3-3"},
+        // Behind an empty hit a longer match may begin at the same place.
+        {"a??", "aa", "0-0 0-1 1-1 1-2 2-2"},
+        {"\\b|a", "aa", "0-0 0-1 1-2 2-2"},
+        {"(?=a)|a", "aa", "0-0 0-1 1-1 1-2"},
+        {"^|a", "ab\rb", "0-0 0-1 3-3"},
+        {"$", "a\r\rb", "1-1 2-2 4-4"},
     });
 }
 

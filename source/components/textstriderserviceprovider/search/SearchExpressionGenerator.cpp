@@ -165,13 +165,6 @@ WideString FindPrefix(WideStringView expression) {
     return prefix;
 }
 
-GrepExpression::EmptyAtStart EmptyAtStartOf(WideStringView pattern) {
-    using enum GrepExpression::EmptyAtStart;
-    if (ContainsAny(pattern, {U"^", U"$"})) return kAlways;
-    if (Contains(pattern, U'*')) return kInEmptyRange;
-    return Contains(pattern, U"\\B") ? kAlways : kNever;
-}
-
 }  // namespace
 
 std::shared_ptr<const GrepExpression> FC::SearchExpressionGenerator::GetExpression(IDataBase* database,
@@ -201,7 +194,6 @@ GrepExpression FC::SearchExpressionGenerator::BuildExpression(WideStringView pat
         .prefix = FindPrefix(writer.GetText()),
         .looksBehind = ContainsAny(pattern, {U"(?<=", U"(?<!"}),
         .testsWordBoundary = ContainsAny(pattern, {U"\\b", U"\\B", U"\\<"}),
-        .emptyAtStart = EmptyAtStartOf(pattern),
     };
 }
 

@@ -5,9 +5,6 @@
 
 /// A prepared pattern, compiled, with all that a search needs to know about it.
 struct GrepExpression {
-    /// When an empty match at the start of the searched range is a hit.
-    enum class EmptyAtStart { kNever, kInEmptyRange, kAlways };
-
     RegularExpression regex;
     GrepCharacterRules rules;
     FindChangeStriderUtils::GrepMarkerCheck markers;
@@ -15,7 +12,6 @@ struct GrepExpression {
     WideString prefix;
     bool looksBehind = false;
     bool testsWordBoundary = false;
-    EmptyAtStart emptyAtStart = EmptyAtStart::kNever;
 };
 
 namespace FC {
