@@ -134,6 +134,8 @@ TEST_F(GrepSearchTest, AnchorsAndLookBehindsGoByTheStoryNotTheRange) {
 TEST_F(GrepSearchTest, QuotesTildesAndIdeographsKnowWhetherTheyAreInAClass) {
     ExpectHits({
         {"'", "’'\"", "0-1 1-2"},
+        {"'", "`’´′'‚", "1-2 4-5 5-6"},
+        {"\"", "″“«\"", "1-2 2-3 3-4"},
         {"a'[bc]", "a’c", "0-3"},
         {"[x\"]+", "x“»y", "0-3"},
         {"[]']+", "]’", "0-2"},
