@@ -49,6 +49,8 @@ TEST_F(LiteralSearchTest, FoldsAndStepsOverWhatTheFlagsAllow) {
         {U"ｶﾞ ｶ", U"ｶ", {.widthSensitive = true}, {{3, 4}}},
         {U"aﾞb", U"ab", {}, {{0, 3}}},
         {U"\u00ADhy\u00ADphen\u00AD", U"hyphen", {}, {{1, 8}}},
+        {WideString(U"a\0b\0c", 5), U"b", {}, {{2, 3}}},
+        {WideString(U"a\0b\0c", 5), U"ab", {}, {{0, 3}}},
         {U"a\u00ADb ab", U"a\u00ADb", {}, {{0, 3}}},
         {U"كـتب", U"كتب", {.kashidasInsensitive = true}, {{0, 4}}},
         {U"كـتب", U"كتب", {}, {}},
