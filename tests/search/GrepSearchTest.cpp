@@ -302,6 +302,8 @@ TEST_F(GrepSearchTest, FindsWhatAPlainSearchFindsInRandomText) {
 
 TEST_F(GrepSearchTest, BadPatternsFindNothingAndSayWhy) {
     ExpectHits({{"(a", "(a", ""}, {"[a", "[a", ""}, {"ab\\2", "aba", "0-3"}, {"a\\", "a\\", "0-2"}});
+    // The reference counts the characters as they are typed, not as they are written for the engine.
+    ExpectHits({{"ａ\\1", "aa ａａ", "0-2 3-5"}, {"ａb\\2", "aba ａｂａ", "0-3 4-7"}}, {.width = false});
     EXPECT_TRUE(GetGrepPatternError(U"(a"));
     EXPECT_FALSE(GetGrepPatternError(U"ab\\2"));
     EXPECT_EQ(ErrorUtils::ZQGetGlobalErrorCode(), kSuccess);

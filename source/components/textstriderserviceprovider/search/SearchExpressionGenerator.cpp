@@ -107,8 +107,8 @@ private:
     WideString fMarkerCodes;
 };
 
-/// A second reading of an expression that the engine refuses: "\3" repeats the character three places before it, and a
-/// backslash at the end stands for itself.
+/// A second reading of a pattern that the engine refuses: "\3" repeats the character three places before it as the
+/// pattern is written, and a backslash at the end stands for itself.
 WideString RepairReferences(WideStringView text) {
     WideString result;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -123,14 +123,6 @@ WideString RepairReferences(WideStringView text) {
         }
     }
     return result;
-}
-
-/// An expression that stays invalid keeps the reason that belongs to what the user wrote.
-RegularExpression Compile(const WideString& text) {
-    RegularExpression regex(text);
-    if (!regex.GetError()) return regex;
-    RegularExpression repaired(RepairReferences(text));
-    return repaired.GetError() ? regex : repaired;
 }
 
 WideString CollectIgnored(Tokens tokens, WideStringView markerCodes) {
@@ -183,10 +175,22 @@ std::shared_ptr<const GrepExpression> FC::SearchExpressionGenerator::GetExpressi
 
 GrepExpression FC::SearchExpressionGenerator::BuildExpression(WideStringView pattern, GrepSensitivity sensitivity,
                                                               const LanguageQuotes& quotes) {
+    GrepExpression expression = Build(pattern, sensitivity, quotes);
+    if (!expression.regex.GetError()) return expression;
+    // The pattern is read again before it is written for the engine, whose text has more characters than the pattern
+    // wherever a character had to be escaped. One that stays invalid keeps the reason that belongs to what was typed.
+    const WideString repaired = RepairReferences(pattern);
+    if (repaired == pattern) return expression;
+    GrepExpression second = Build(repaired, sensitivity, quotes);
+    return second.regex.GetError() ? expression : second;
+}
+
+GrepExpression FC::SearchExpressionGenerator::Build(WideStringView pattern, GrepSensitivity sensitivity,
+                                                    const LanguageQuotes& quotes) {
     const std::vector<GrepToken> tokens = TokenizeGrepPattern(pattern);
     const ExpressionWriter writer(tokens, sensitivity, quotes);
     return {
-        .regex = Compile(writer.GetText()),
+        .regex = RegularExpression(writer.GetText()),
         .rules = {.sensitivity = sensitivity,
                   .foldToTab = ContainsAny(pattern, {U"\\s", U"\\S", U"[:space:]"}),
                   .ignored = CollectIgnored(tokens, writer.GetMarkerCodes())},

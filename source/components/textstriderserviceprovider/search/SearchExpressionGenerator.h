@@ -28,6 +28,8 @@ public:
                                           const LanguageQuotes& quotes);
 
 private:
+    static GrepExpression Build(WideStringView pattern, GrepSensitivity sensitivity, const LanguageQuotes& quotes);
+
     WideString fPattern;
     std::optional<LanguageQuotes> fQuotes;  ///< nothing for a pattern without quote codes
     std::shared_ptr<const GrepExpression> fExpression;
