@@ -224,6 +224,14 @@ TEST_F(GrepSearchTest, ChunkBordersNeitherHideNorCutAMatch) {
     EXPECT_EQ(Search("$", fAll), (RangeData{fAll.end, fAll.end}));
 }
 
+TEST_F(GrepSearchTest, ALookAheadSeesTheWholeRange) {
+    SetText("a" + std::string(50000, 'b') + "z " + std::string(30000, 'c') + "a" + std::string(45000, 'b'));
+    EXPECT_EQ(Hits("a(?=.*z)", fAll), "0-1");
+    EXPECT_EQ(Hits("a(?!.*z)", fAll), "80003-80004");
+    EXPECT_EQ(Hits("a(?=b{45000}$)", fAll), "80003-80004");
+    EXPECT_EQ(Hits("a(?=(b)\\1*z)", fAll), "0-1");
+}
+
 TEST_F(GrepSearchTest, BackwardGivesTheForwardHitsInReverseAndFollowsEdits) {
     std::string text;
     for (int i = 0; i < 3000; ++i) text += "ab ";

@@ -157,7 +157,8 @@ private:
     /// Leaves the first match at or behind the start in the memory's captures.
     bool FindMatch(RangeData range, Start start) {
         TextIndex from = start.from;
-        for (int64_t reach = 2 * kChunkLength;;) {
+        // What a far look-ahead sees at the end of a run would not be what it sees in the story.
+        for (int64_t reach = fExpression->looksAheadFar ? std::max(range.end - from, 1) : 2 * kChunkLength;;) {
             const auto limit = static_cast<TextIndex>(std::min<int64_t>(from + reach, range.end));
             const RegularExpression::Subject subject = MakeSubject(range, {from, limit}, start);
             const bool matched = RunEngine(subject);

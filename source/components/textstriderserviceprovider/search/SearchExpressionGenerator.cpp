@@ -157,6 +157,31 @@ WideString FindPrefix(WideStringView expression) {
     return prefix;
 }
 
+bool OpensLookAhead(Tokens tokens) {
+    return tokens.size() >= 3 && tokens[0].IsSyntax(U"(") && tokens[1].IsSyntax(U"?") &&
+           (tokens[2].IsBare(U'=') || tokens[2].IsBare(U'!'));
+}
+
+/// A repeat or a reference may reach any length; a counted repeat is taken to as well.
+bool MayReachFar(const GrepToken& token) {
+    if (token.IsSyntax(U"*") || token.IsSyntax(U"+") || token.IsSyntax(U"{")) return true;
+    return !token.character && token.text.size() >= 2 && token.text[0] == U'\\' &&
+           (Contains(U"123456789gk", token.text[1]));
+}
+
+bool LooksAheadFar(Tokens tokens) {
+    for (size_t at = 0; at < tokens.size(); ++at) {
+        if (!OpensLookAhead(tokens.subspan(at))) continue;
+        int32_t depth = 0;
+        for (size_t inner = at; inner < tokens.size(); ++inner) {
+            if (tokens[inner].IsSyntax(U"(")) ++depth;
+            if (tokens[inner].IsSyntax(U")") && --depth == 0) break;
+            if (MayReachFar(tokens[inner])) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<const GrepExpression> FC::SearchExpressionGenerator::GetExpression(IDataBase* database,
@@ -197,6 +222,7 @@ GrepExpression FC::SearchExpressionGenerator::Build(WideStringView pattern, Grep
         .markers = {pattern, writer.GetMarkerCodes()},
         .prefix = FindPrefix(writer.GetText()),
         .looksBehind = ContainsAny(pattern, {U"(?<=", U"(?<!"}),
+        .looksAheadFar = LooksAheadFar(tokens),
         .testsWordBoundary = ContainsAny(pattern, {U"\\b", U"\\B", U"\\<"}),
     };
 }

@@ -11,6 +11,8 @@ struct GrepExpression {
     /// What every match begins with; often empty.
     WideString prefix;
     bool looksBehind = false;
+    /// Whether a look-ahead may read any distance on, so that no window short of the searched range will do.
+    bool looksAheadFar = false;
     bool testsWordBoundary = false;
 };
 
