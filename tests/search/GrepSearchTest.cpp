@@ -152,6 +152,33 @@ TEST_F(GrepSearchTest, QuotesTildesAndIdeographsKnowWhetherTheyAreInAClass) {
     });
 }
 
+TEST_F(GrepSearchTest, UnicodePropertiesMeanWhatTheyMeanInPerl) {
+    SetText("The Élan 12 ab, Ωμέγα 漢字");
+    const std::pair<const char*, const char*> cases[] = {
+        {"\\p{L}+", "0-3 4-8 12-14 16-21 22-24"},
+        {"[\\p{L}]+|\\pN+", "0-3 4-8 9-11 12-14 16-21 22-24"},
+        {"\\p{Lu}|\\p{ Uppercase Letter }", "0-1 4-5 16-17"},
+        {"\\p{P}|\\p{Punctuation}|\\p{gc=P}", "14-15"},
+        {"\\p{Greek}+|\\p{Han}+", "16-21 22-24"},
+        {"\\p{Script=Latin}+", "0-3 4-8 12-14"},
+        {"\\p{IsGreek}\\p{InGreek}", "16-18 18-20"},
+        {"\\p{L&}+", "0-3 4-8 12-14 16-21"},
+        {"\\P{L}+|\\p{^L}", "3-4 8-12 14-16 21-22"},
+        {"[^\\p{L}\\s]+", "9-11 14-15"},
+        {"[\\P{L}\\p{Lu}]+", "0-1 3-5 8-12 14-17 21-22"},
+        {"(?i)\\p{Lu}+", "0-3 4-8 12-14 16-21"},
+        {"\\p{Lu}(?i)\\p{Lu}", "0-2 4-6 16-18"},
+        {"(?i)\\P{Lu}+", "3-4 8-12 14-16 21-24"},
+        {"(?i)[\\p{Greek}]+", "16-21"},
+    };
+    for (const auto& [pattern, hits] : cases) EXPECT_EQ(Hits(pattern, fAll), hits) << pattern;
+    EXPECT_TRUE(GetGrepPatternError(U"\\p{Nonesuch}"));
+
+    // The engine sees the story folded, and so do the classes.
+    ExpectHits({{"\\p{Katakana}+", "カタ かた", "0-2 3-5"}, {"\\p{ASCII}+", "ａｂ ab", "0-5"}},
+               {.width = false, .kana = false});
+}
+
 TEST_F(GrepSearchTest, FoldingLeavesTheSyntaxAlone) {
     ExpectHits(
         {

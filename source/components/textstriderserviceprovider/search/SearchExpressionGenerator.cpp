@@ -7,6 +7,7 @@
 #include "host/attribute/AttributeCatalogue.h"
 #include "host/attribute/TextAttributeIDs.h"
 #include "host/core/StringUtils.h"
+#include "search/GrepProperties.h"
 #include "search/GrepTokens.h"
 #include "search/StoryMarkers.h"
 
@@ -51,8 +52,8 @@ WideString Literal(UTF32TextChar c) {
 /// is folded as the story's text will be.
 class ExpressionWriter {
 public:
-    ExpressionWriter(Tokens tokens, GrepSensitivity sensitivity, const LanguageQuotes& quotes)
-        : fSensitivity(sensitivity), fQuotes(quotes) {
+    ExpressionWriter(WideStringView pattern, Tokens tokens, GrepSensitivity sensitivity, const LanguageQuotes& quotes)
+        : fSensitivity(sensitivity), fQuotes(quotes), fMayIgnoreCase(MayIgnoreCase(pattern)) {
         while (!tokens.empty()) {
             const size_t count = tokens.front().isInRange ? 3 : 1;
             for (const GrepToken& token : tokens.first(count)) Write(token);
@@ -67,7 +68,8 @@ public:
 private:
     void Write(const GrepToken& token) {
         if (!token.character) {
-            fText += token.text;
+            const std::optional<WideString> property = WritePropertyClass(token, fSensitivity, fMayIgnoreCase);
+            fText += property ? *property : WideString(token.text);
             return;
         }
         const UTF32TextChar code = *token.character;
@@ -103,6 +105,7 @@ private:
 
     GrepSensitivity fSensitivity;
     LanguageQuotes fQuotes;
+    bool fMayIgnoreCase;
     WideString fText;
     WideString fMarkerCodes;
 };
@@ -213,7 +216,7 @@ GrepExpression FC::SearchExpressionGenerator::BuildExpression(WideStringView pat
 GrepExpression FC::SearchExpressionGenerator::Build(WideStringView pattern, GrepSensitivity sensitivity,
                                                     const LanguageQuotes& quotes) {
     const std::vector<GrepToken> tokens = TokenizeGrepPattern(pattern);
-    const ExpressionWriter writer(tokens, sensitivity, quotes);
+    const ExpressionWriter writer(pattern, tokens, sensitivity, quotes);
     return {
         .regex = RegularExpression(writer.GetText()),
         .rules = {.sensitivity = sensitivity,
