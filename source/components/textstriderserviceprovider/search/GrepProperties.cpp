@@ -69,7 +69,7 @@ std::optional<Property> ResolveCategory(const std::string& name) {
     auto members = SetOfValue(UCHAR_GENERAL_CATEGORY_MASK, mask);
     if (!members) return std::nullopt;
 
-    Property property{.members = std::move(*members)};
+    Property property{.members = *members};
     // The engine knows the groups as "L*" and every category of two letters but the cased letters.
     const char* shortName = u_getPropertyValueName(UCHAR_GENERAL_CATEGORY_MASK, mask, U_SHORT_PROPERTY_NAME);
     const std::string_view engineName = shortName ? shortName : "";
@@ -236,9 +236,10 @@ std::optional<WideString> WritePropertyClass(const GrepToken& token, GrepSensiti
     std::optional<Property> property = Resolve(name);
     if (!property) return std::nullopt;
     const bool isInClass = token.IsInClass();
-    // Where case is ignored, the engine takes a category of one case for all letters.
-    const bool hasCase = property->members.containsSome(CasedCharacters());
-    if (property->engineName && !(ignoresCase && hasCase && property->engineName->back() != '*')) {
+    // Where case is ignored, the engine takes a category of one case, though not a group, for all letters.
+    const bool isGroup = property->engineName && property->engineName->ends_with('*');
+    const bool mayLoseCase = ignoresCase && !isGroup && property->members.containsSome(CasedCharacters());
+    if (property->engineName && !mayLoseCase) {
         const WideString named = U"[:" + WideString(isNegated ? U"^" : U"") + ToWide(*property->engineName) + U":]";
         return isInClass ? named : U"[" + named + U"]";
     }
