@@ -44,6 +44,7 @@ struct SearchMemory {
 };
 
 SearchMemory& GetThreadSearchMemory() {
+    // Per thread, as search/PerThreadCaches.h says.
     thread_local SearchMemory memory;
     return memory;
 }
@@ -235,6 +236,7 @@ private:
 };
 
 GrepCaptures& GetThreadGrepMatchRanges() {
+    // Per thread, as search/PerThreadCaches.h says.
     thread_local GrepCaptures captures;
     return captures;
 }

@@ -231,6 +231,7 @@ GrepExpression FC::SearchExpressionGenerator::Build(WideStringView pattern, Grep
 }
 
 FC::SearchExpressionGenerator& GetThreadSearchExpressionGenerator() {
+    // Per thread, as search/PerThreadCaches.h says.
     thread_local FC::SearchExpressionGenerator generator;
     return generator;
 }
