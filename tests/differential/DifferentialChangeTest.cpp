@@ -30,12 +30,9 @@ Features DefaultFeatures() {
              Feature::kFootnote,        // no hit runs across a footnote's anchor when footnotes are left out
              Feature::kNote,            // no hit runs across a note's anchor
              Feature::kTable,           // no hit runs across a table's anchor
-             Feature::kQuotes,          // a straight apostrophe in a pattern also finds a grave accent
-             Feature::kEmptyHits,       // an empty match next to another, or at the start of a text, is passed over
-             Feature::kProperties,      // \p{Latin} finds nothing, and \p{L} within brackets is misread
+             Feature::kEmptyHits,       // backwards, change-all and change/find differ; ^\w*? stops at the empty hit
              Feature::kMarkers,         // a break's kind is read at the wrong place behind [^a] or a soft hyphen
              Feature::kNestedRepeats,   // some are given up as too complex
-             Feature::kLiteral,         // a text search's hit takes in a NUL that follows it
              Feature::kNewTextFormats,  // new text may take another format in a change-all than in a change
          }) {
         features.reset(static_cast<size_t>(wrong));
