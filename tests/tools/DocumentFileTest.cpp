@@ -119,6 +119,7 @@ TEST_F(DocumentFileTest, SaysWhereAFileIsWrongAndOpensNothing) {
     EXPECT_THAT(ErrorOf({{"do", "open"}, {"file", fFolder.Write("bad.txt", "ok\n\xC3(")}}),
                 testing::EndsWith("invalid UTF-8 at byte 4, in line 2"));
     EXPECT_THAT(ErrorOf({{"do", "open"}, {"file", fFolder.Path("none")}}), testing::HasSubstr("No such file"));
+    EXPECT_EQ(ErrorOf(ParseJson(R"({"do": "open", "document": {"storys": []}})")), "/document/storys: unknown key");
     fs::create_directory(fFolder.Path("folder.json"));
     EXPECT_THAT(ErrorOf({{"do", "open"}, {"file", fFolder.Path("folder.json")}}),
                 testing::EndsWith("is a folder, not a file"));

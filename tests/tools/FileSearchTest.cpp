@@ -161,8 +161,9 @@ TEST(FileSearch, AnOutputThatCannotBeWrittenIsAnErrorBeforeTheChange) {
         {"--grep '(' --to x a.txt -o none/out.txt", "none/out.txt: No such file or directory"},
         {"--grep '(' --to x --in-place read-only.txt", "read-only.txt: Permission denied"},
     };
+    const std::string command = "cd " + folder.Path() + " && " + asUser + "findchange change ";
     for (const auto& [arguments, message] : kCases) {
-        const ShellResult result = RunShell("cd " + folder.Path() + " && " + asUser + "findchange change " + arguments);
+        const ShellResult result = RunShell(command + arguments);
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_THAT(result.output, testing::StartsWith("findchange: " + message)) << arguments;
     }

@@ -41,10 +41,9 @@ UIDRef ReadAndOpen(Reader read) {
     return document;
 }
 
-UIDRef OpenJson(ZQString text, bool isFile) {
-    const Json description = ParseJson(text);
-    const UIDRef document = ReadAndOpen([&](const UIDRef& opened) { ReadDocument(JsonView(description), opened); });
-    Sources()[document.GetDataBase()] = {std::move(text), isFile};
+UIDRef OpenJson(const JsonView& description, Source source) {
+    const UIDRef document = ReadAndOpen([&](const UIDRef& opened) { ReadDocument(description, opened); });
+    Sources()[document.GetDataBase()] = std::move(source);
     return document;
 }
 
@@ -91,13 +90,17 @@ Json NearestTo(const Json& source, const Json& written) {
 
 UIDRef OpenDocumentFile(const ZQString& path) {
     return WithPathInErrors(path, [&] {
-        if (IsDocumentPath(path)) return OpenJson(standin::ReadWholeFile(path), true);
+        if (IsDocumentPath(path)) {
+            ZQString text = standin::ReadWholeFile(path);
+            const Json description = ParseJson(text);
+            return OpenJson(JsonView(description), {std::move(text), true});
+        }
         return ReadAndOpen([&](const UIDRef& document) { ReadPlainText(standin::ReadWholeFile(path), document); });
     });
 }
 
 UIDRef OpenDocumentJson(const JsonView& description) {
-    return OpenJson(description.Raw().dump(), false);
+    return OpenJson(description, {description.Raw().dump(), false});
 }
 
 void CloseDocumentFile(const UIDRef& document) {
@@ -106,7 +109,7 @@ void CloseDocumentFile(const UIDRef& document) {
 }
 
 Json DescribeDocument(const UIDRef& document) {
-    const Json written = WriteDocument(document);
+    Json written = WriteDocument(document);
     const Source* source = FindSource(document);
     if (!source) return written;
     const Json model = Json::parse(source->text);

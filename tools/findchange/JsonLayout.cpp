@@ -35,7 +35,7 @@ void ForEachCounterpart(Json& value, const Json& model, Visit visit) {
     } else if (value.is_array() && model.is_array()) {
         const std::vector<std::optional<size_t>> matches = AlignElements(value, model);
         for (size_t i = 0; i < matches.size(); ++i) {
-            if (matches[i]) visit(value[i], model[*matches[i]]);
+            if (const std::optional<size_t> match = matches[i]) visit(value[i], model[*match]);
         }
     }
 }
