@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -85,17 +87,13 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 TEST(Pages, EveryExampleRunsAsWritten) {
-    const char* const kPages[] = {"README.md",
-                                  "docs/command-line.md",
-                                  "docs/document-file.md",
-                                  "docs/query-file.md",
-                                  "docs/scripting.md",
-                                  "docs/script-preferences.md",
-                                  "docs/escapes.md",
-                                  "docs/page-item-attributes.md",
-                                  "docs/query-attributes.md"};
+    std::vector<std::string> pages{"README.md"};
+    for (const auto& entry : std::filesystem::directory_iterator(SourcePath("docs"))) {
+        if (entry.path().extension() == ".md") pages.push_back("docs/" + entry.path().filename().string());
+    }
+    std::ranges::sort(pages);
     size_t count = 0;
-    for (const char* page : kPages) {
+    for (const std::string& page : pages) {
         // Each page has its own /tmp, so that runs side by side do not meet.
         const TemporaryFolder folder;
         const auto adapt = [&](const std::string& text) {
@@ -103,7 +101,7 @@ TEST(Pages, EveryExampleRunsAsWritten) {
         };
         for (Example& example : ReadExamples(ReadFile(SourcePath(page)))) {
             ++count;
-            const std::string where = std::string(page) + ":" + std::to_string(example.line);
+            const std::string where = page + ":" + std::to_string(example.line);
             const ShellResult result = RunShell("cd " + SourcePath("") + " && " + adapt(example.command));
             const std::vector<std::string> printed = SplitLines(result.output);
             std::vector<std::string> written;
