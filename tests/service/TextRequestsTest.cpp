@@ -87,6 +87,12 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
         {"a\rb\rc", Grep("^"), "2-2 4-4 0-0", 2},
         {"abc", Grep("\\B"), "1-1 2-2"},
         {"axbx", Grep("(?=x)"), "1-1 3-3", 0},
+        {"123", Grep("(?=\\d)"), "0-0 1-1 2-2"},
+        {"123", Grep("(?=\\d)"), "1-1 2-2 0-0", 1},
+        {"ab cd", Grep("\\b"), "0-0 2-2 3-3 5-5"},
+        {"ab cd", Grep("\\b"), "3-3 5-5 0-0 2-2", 3},
+        {"aa", Grep("a??"), "0-0 0-1 1-1 1-2 2-2"},
+        {"ab cd", Grep("\\b", "", R"({"backwards": true})"), "5-5 3-3 2-2 0-0"},
         {"  a  \r b ", Grep("^ +| +$"), "0-2 3-5 6-7 8-9"},
     };
     for (const auto& each : kCases) {
@@ -153,6 +159,7 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         {"  a  \r b ", Grep("^ +| +$"), "a\rb", 4},
         {"ab a", Grep("a(b)?", "$1", R"({"changeFormat": {"characterStyle": "Strong"}})"), "b ", 2},
         {"ba", Grep("b(a)|$", "$1!"), "a!!", 2},
+        {"px 2px", Grep("(\\d*)px", "[$1]px", R"({"backwards": true})"), "[]px [2]px", 2},
         {noted, Grep(".+", "[$0]"), "[ab\x04][cd]\r[b]", 3},
         {noted, Grep(".+", "[$0]", R"({"backwards": true})"), "[ab\x04][cd]\r[b]", 3},
         {noted, Grep("\\w", "x"), "xx\x04xx\rx", 5},
