@@ -150,6 +150,7 @@ TEST(FileSearch, AnOutputThatCannotBeWrittenIsAnErrorBeforeTheChange) {
     const std::string a = folder.Write("a.txt", "one\n");
     folder.Write("doc.json", R"({"stories": [{"id": "s", "content": ["one"]}, {"id": "t"}]})");
     std::filesystem::create_directory(folder.Path("folder"));
+    std::filesystem::create_symlink("loop.txt", folder.Path("loop.txt"));
     const std::string readOnly = folder.Write("read-only.txt", "one\n");
     // The superuser may write anything, so it tries as nobody.
     const std::string asUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
@@ -159,6 +160,7 @@ TEST(FileSearch, AnOutputThatCannotBeWrittenIsAnErrorBeforeTheChange) {
         {"--grep '(' --to x doc.json -o out.txt", "out.txt: a text file holds one story"},
         {"--grep '(' --to x a.txt -o folder", "folder: this is a folder, not a file"},
         {"--grep '(' --to x a.txt -o none/out.txt", "none/out.txt: No such file or directory"},
+        {"--grep '(' --to x a.txt -o loop.txt", "loop.txt: Too many levels of symbolic links"},
         {"--grep '(' --to x --in-place read-only.txt", "read-only.txt: Permission denied"},
     };
     const std::string command = "cd " + folder.Path() + " && " + asUser + "findchange change ";

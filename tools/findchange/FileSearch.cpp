@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 #include <set>
+#include <system_error>
 
 #include "DocumentFile.h"
 #include "IFindChangeOptions.h"
@@ -127,9 +128,15 @@ ZQString GetOutputPath(const SearchedFile& file, const FileSearch& search) {
     return *search.output == "-" ? "/proc/self/fd/1" : *search.output;
 }
 
-/// A stream has no name to tell its kind, so it gets the kind of the file that was read.
+/// A stream has no name to tell its kind, so it gets the kind of the file that was read. A path that cannot be
+/// followed is left to the check of the output to report.
 bool IsSavedAsDocument(const SearchedFile& file, const ZQString& output) {
-    return IsDocumentPath(output) || (standin::IsWrittenInPlace(output) && IsDocumentPath(file.Path()));
+    if (IsDocumentPath(output)) return true;
+    try {
+        return standin::IsWrittenInPlace(output) && IsDocumentPath(file.Path());
+    } catch (const std::system_error&) {
+        return false;
+    }
 }
 
 int64_t ChangeAndSave(SearchedFile& file, const FileSearch& search) {
