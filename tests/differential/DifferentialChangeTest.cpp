@@ -324,6 +324,7 @@ struct PerlExpectation {
     std::vector<Range> most;
     std::vector<WideString> texts;  // each thread afterwards, as perl reads it; empty for those not searched
     bool anchorsCovered = false;    // a hit covers a note or a table, whose texts the change may take along
+    bool footnotesCovered = false;  // a hit covers a footnote's anchor, which one copy at most keeps
     bool unchanged = true;          // each hit's text is its replacement, and kept with its formats
 };
 
@@ -348,6 +349,7 @@ PerlExpectation ExpectFromPerl(const std::vector<StoryThread>& threads, const Pe
             copied = match.end;
             const TextIndex start = starts[t];
             const TextIndex length = static_cast<TextIndex>(threads[t].text.size());
+            if (found.find(U'\u0004') != WideString::npos) expected.footnotesCovered = true;
             if (match.end > match.start) {
                 const Range hit{start + view.at[match.start], start + view.at[match.end - 1] + 1};
                 expected.least.push_back(hit);
@@ -410,12 +412,19 @@ TEST_F(DifferentialChange, SearchesFindAndChangeWhatPerlDoes) {
 
         const Changed all = ChangeAll(each, false);
         const std::vector<StoryThread> after = ThreadsOf(all.content);
+        // A footnote stays where a reference covers its anchor, and goes where none does, so only the main texts
+        // without such anchors compare then.
+        const bool covered = expected.anchorsCovered || expected.footnotesCovered;
+        const auto shown = [&](WideString text) {
+            if (expected.footnotesCovered) std::erase(text, U'\u0004');
+            return ToUTF8(text);
+        };
         std::vector<std::string> perlTexts, engineTexts;
         for (size_t t = 0; t < expected.texts.size(); ++t) {
-            if (t > 0 && (expected.anchorsCovered || after.size() != threads.size())) break;
+            if (t > 0 && (covered || after.size() != threads.size())) break;
             const bool searched = !threads[t].footnote || each.footnotes;
-            perlTexts.push_back(ToUTF8(searched ? expected.texts[t] : ViewForPerl(threads[t].text).text));
-            engineTexts.push_back(t < after.size() ? ToUTF8(ViewForPerl(after[t].text).text) : "(none)");
+            perlTexts.push_back(shown(searched ? expected.texts[t] : ViewForPerl(threads[t].text).text));
+            engineTexts.push_back(t < after.size() ? shown(ViewForPerl(after[t].text).text) : "(none)");
         }
         if (!all.error.empty() || perlTexts != engineTexts) {
             Disagree("the texts after a change-all", Shown(Json(perlTexts)),
