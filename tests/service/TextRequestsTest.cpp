@@ -197,6 +197,30 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
     }
 }
 
+TEST_F(TextRequests, AWordAnchorToTheEndSkipsOnlyTheWordAtTheCaret) {
+    const struct {
+        const char* content;
+        TextIndex caret;
+        const char* more;
+        const char* text;
+    } kCases[] = {
+        {"tab ca,tip x", 5, R"({"backwards": true})", "Tab ca,tip x"},
+        {"tab ca,tip x", 5, "{}", "tab ca,Tip x"},
+        {"tab ca\rtip x", 5, "{}", "tab ca\rTip x"},
+    };
+    for (const auto& [content, caret, more, text] : kCases) {
+        SCOPED_TRACE(content);
+        Restart();
+        OpenStory(content);
+        Select(caret, caret);
+        Json options = Grep("\\bt", "T", more);
+        options["scope"] = "toEnd";
+        SetOptions(options);
+        Ask("changeAll");
+        EXPECT_EQ(Text(), text);
+    }
+}
+
 TEST_F(TextRequests, ChangesThatShortenTheTextGoOnToTheNextStory) {
     for (const bool backwards : {false, true}) {
         Restart();

@@ -191,7 +191,7 @@ TEST_F(ScopeTest, AWordAnchorKeepsTheWalkFromBeginningInsideAWord) {
     SetFindString(kGrepSearchMode, "(\\b.at)");
     EXPECT_EQ(rest(2), "cat sat.");
     EXPECT_EQ(rest(3), " sat.");
-    EXPECT_EQ(rest(7), "at.");
+    EXPECT_EQ(rest(7), ".");
     EXPECT_EQ(Show(Scopes()->CreateToEndOfStoryScope(Story("a"), {}, kForward)), "nil");
     SetFindString(kGrepSearchMode, "t \\<");
     EXPECT_EQ(rest(3), "at sat.");
