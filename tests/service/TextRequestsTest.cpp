@@ -221,6 +221,23 @@ TEST_F(TextRequests, AWordAnchorToTheEndSkipsOnlyTheWordAtTheCaret) {
     }
 }
 
+TEST_F(TextRequests, AStoryThatLeavesTheDocumentIsWalkedNoFurther) {
+    const Json document = ParseJson(R"({"stories": [
+        {"id": "s", "content": ["cat ", {"anchored": {"id": "box", "kind": "text", "story": "t"}}, " cat"]},
+        {"id": "t", "content": ["cat"]}]})");
+    Open(document);
+    SetOptions(Grep("cat|\\x{FFFC}", "dog", R"({"scope": "document"})"));
+    EXPECT_EQ(Ask("changeAll")["count"], 3);
+    EXPECT_EQ(Text("t"), "cat");
+
+    Ask("undo");
+    EXPECT_EQ(Ask("find")["end"], 3);
+    EXPECT_EQ(Ask("find")["end"], 5);
+    EXPECT_EQ(Ask("change")["end"], 7);
+    EXPECT_EQ(Ask("find")["end"], 11);
+    EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
+}
+
 TEST_F(TextRequests, ChangesThatShortenTheTextGoOnToTheNextStory) {
     for (const bool backwards : {false, true}) {
         Restart();

@@ -380,8 +380,8 @@ TEST_F(TextStriderTest, GoesOnWhenStoriesAndDocumentsDisappear) {
     EXPECT_TRUE(fStrider->IsDone());
 }
 
-TEST_F(TextStriderTest, StopsAtAStoryThatWentWhileTheScopeWasLocked) {
-    const UIDRef document = OpenStories({"a", "b"});
+TEST_F(TextStriderTest, PassesOverAStoryThatWentWhileTheScopeWasLocked) {
+    const UIDRef document = OpenStories({"a", "b", "c"});
     fClient->firstAction = [this](ITextStrider& strider, const StriderPiece& piece) {
         standin::DeleteStory(Story("b"));
         strider.SetPosition(piece.safeEnd);
@@ -389,10 +389,9 @@ TEST_F(TextStriderTest, StopsAtAStoryThatWentWhileTheScopeWasLocked) {
     };
     const Scope scope = Scopes()->CreateDocumentScope(document, kForward);
     Prepare(scope);
-    Walk();
-    EXPECT_TRUE(!fReachedEnd && fStrider->IsDone() && scope->IsUnlocked());
+    EXPECT_EQ(Walk(), "[c]");
+    EXPECT_TRUE(fReachedEnd && fStrider->IsDone() && scope->IsUnlocked());
     ExpectAssertion("Trying to remove a story while strider scope is locked");
-    ExpectAssertion("TextStrider::WalkScope() -- fail to get the ITextModel interface");
 }
 
 TEST_F(TextStriderTest, TakesOverThePlaceOfAnotherCursor) {
