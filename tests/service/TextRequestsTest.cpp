@@ -437,6 +437,35 @@ TEST_F(TextRequests, APatternThatIsTooComplexIsAnErrorAndChangesNothing) {
     EXPECT_EQ(Text(), "ab");
 }
 
+TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
+    const ZQString tooMany(300, 'a');
+    Open({{"stories",
+           {{{"id", "s"}, {"content", {"ab"}}},
+            {{"id", "t"}, {"content", {tooMany + "\rab"}}},
+            {{"id", "u"}, {"content", {"b"}}}}}});
+    const auto hit = [this] {
+        try {
+            const Json answer = Ask("find");
+            return answer.value("story", ZQString("-")) + std::to_string(answer.value("start", 0));
+        } catch (const InputError& error) {
+            return ZQString(error.what());
+        }
+    };
+    SetOptions(Grep("(a*)*b", "", R"({"scope": "document"})"));
+    EXPECT_EQ(hit(), "s0");
+    EXPECT_EQ(hit(), "the pattern is too complex to match in this text");
+    EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult);
+    EXPECT_EQ(hit(), "t301");
+    EXPECT_EQ(hit(), "u0");
+    EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
+
+    SetOptions(Grep("(a*)*b", "", R"({"scope": "document", "backwards": true})"));
+    EXPECT_EQ(hit(), "u0");
+    EXPECT_EQ(hit(), "the pattern is too complex to match in this text");
+    EXPECT_EQ(hit(), "s0");
+    EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
+}
+
 TEST_F(TextRequests, AWalkOfAnotherKindOfSearchIsNotReused) {
     const Json italic{{"font", "EB Garamond"}, {"fontStyle", "Italic"}};
     OpenStory({"a ", {{"text", "bb"}, {"attributes", italic}}, " a"});

@@ -46,6 +46,34 @@ RangeData GetRest(const StriderPiece& piece, TextIndex position) {
     return piece.backward ? RangeData{piece.safeStart, position} : RangeData{position, piece.safeEnd};
 }
 
+/// The paragraph, or the part of it within `rest`, that follows `rest.start`, or precedes `rest.end` backward.
+RangeData GetNextParagraph(const StoryText& text, RangeData rest, bool backward) {
+    RangeData paragraph{backward ? rest.end - 1 : rest.start, backward ? rest.end : rest.start + 1};
+    while (backward && paragraph.start > rest.start && text[paragraph.start - 1] != kTextChar_CR) --paragraph.start;
+    while (!backward && paragraph.end < rest.end && text[paragraph.end - 1] != kTextChar_CR) ++paragraph.end;
+    return paragraph;
+}
+
+/// The paragraph of `rest` nearest to where the search began that the search cannot get through on its own, or all of
+/// `rest` if each can be searched. It leaves the global error code as it was.
+RangeData FindFailingParagraph(const HitFinder& finder, const ITextModel* story, RangeData rest, bool backward) {
+    const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
+    const StoryText text = InterfacePtr<ITextStrand>(story)->GetText();
+    RangeData failing = rest;
+    for (RangeData left = rest; !left.IsEmpty();) {
+        const RangeData paragraph = GetNextParagraph(text, left, backward);
+        ErrorUtils::ZQSetGlobalErrorCode(kSuccess);
+        finder.Find(paragraph);
+        if (ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) {
+            failing = paragraph;
+            break;
+        }
+        (backward ? left.end : left.start) = backward ? paragraph.start : paragraph.end;
+    }
+    ErrorUtils::ZQSetGlobalErrorCode(error);
+    return failing;
+}
+
 /// The client of every text, GREP, glyph and transliterate request.
 class FindChangeClient final : public ChangeAllClient {
 public:
@@ -159,13 +187,24 @@ private:
 
     bool FindInRange(ITextStrider* strider, const StriderPiece& piece) {
         const std::optional<RangeData> hit = FindNewHit(piece, piece.position, false);
-        if (!hit && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) return false;
+        if (!hit && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) return PassOverFailure(strider, piece);
         if (MoveWrapPoint(strider, piece, hit)) return true;
         if (!hit) return SkipRest(strider, piece);
 
         fBorderHits.SetCurrent(piece.story, *hit, GetWalkedRange(strider, piece));
         SuspendBehind(strider, piece, *hit, Finder().GetPositionBehind(piece, *hit));
         strider->SetClientSelection(hit->start, hit->Length());
+        return false;
+    }
+
+    /// The failure is the request's, but the walk waits behind the paragraph where the search failed, without a hit, so
+    /// that the next search neither meets the failure again nor finds a hit once more.
+    bool PassOverFailure(ITextStrider* strider, const StriderPiece& piece) const {
+        const RangeData failing =
+            FindFailingParagraph(Finder(), piece.story, GetRest(piece, piece.position), piece.backward);
+        strider->SetPosition(piece.backward ? failing.start : failing.end);
+        strider->QueryScope()->ClearClientFocus(strider->GetCursor());
+        strider->Suspend();
         return false;
     }
 
