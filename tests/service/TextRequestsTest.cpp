@@ -70,6 +70,8 @@ protected:
 
 TEST_F(TextRequests, FindReportsEveryHitOnce) {
     const Json withNote = ParseJson(R"(["a cat", {"footnote": ["cat"]}, " cat"])");
+    const Json noteInWord = ParseJson(R"(["the wo", {"note": ["a note"]}, "rd"])");
+    const Json footnoteInWord = ParseJson(R"(["ab", {"footnote": ["b c"]}, "cd"])");
     const struct {
         Json content;
         Json options;
@@ -80,7 +82,11 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
         {"cat Cat cats", Literal("cat", "", R"({"backwards": true})"), "8-11 4-7 0-3"},
         {"cat Cat cats", Literal("cat"), "8-11 0-3 4-7", 5},
         {"cat Cat cats", Literal("cat", "", R"({"backwards": true})"), "0-3 8-11 4-7", 5},
-        {withNote, Literal("cat"), "2-5 11-14 7-10"},
+        {withNote, Literal("cat"), "2-5 7-10 11-14"},
+        {noteInWord, Literal("word"), "4-9"},
+        {noteInWord, Grep("word", "", R"({"backwards": true})"), "4-9"},
+        {footnoteInWord, Grep("b.c", "", R"({"footnotes": false})"), "1-4"},
+        {footnoteInWord, Grep("b.c"), "1-4 6-9"},
         {"a\r\rb\r", Grep("^$"), "2-2 5-5"},
         {"a\r\rb\r", Grep("$"), "1-1 2-2 4-4 5-5"},
         {"\ra\r", Grep("^", "", R"({"backwards": true})"), "3-3 1-1 0-0"},
@@ -153,9 +159,19 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         {"  a  \r b ", Grep("^ +| +$"), "a\rb", 4},
         {"ab a", Grep("a(b)?", "$1", R"({"changeFormat": {"characterStyle": "Strong"}})"), "b ", 2},
         {"ba", Grep("b(a)|$", "$1!"), "a!!", 2},
-        {noted, Grep(".+", "[$0]"), "[ab\x04][cd]\r[b]", 3},
-        {noted, Grep(".+", "[$0]", R"({"backwards": true})"), "[ab\x04][cd]\r[b]", 3},
+        {noted, Grep(".+", "[$0]"),
+         "[ab\x04"
+         "cd]\r[b]",
+         2},
+        {noted, Grep(".+", "[$0]", R"({"backwards": true})"),
+         "[ab\x04"
+         "cd]\r[b]",
+         2},
         {noted, Grep("\\w", "x"), "xx\x04xx\rx", 5},
+        {noted, Grep("b.c", "[$0]", R"({"footnotes": false})"),
+         "a[b\x04"
+         "c]d\rb",
+         1},
         {ParseJson(R"(["a", {"table": [[["x"]], [["y"]]]}, "b"])"), Literal("x", "z"),
          "a\x16\x17"
          "b\rz\ry",

@@ -142,13 +142,13 @@ TEST_F(TextStriderTest, WrapsBackwardOverDocumentsFromACaretAndLeavesOutWhatIsEx
     Selection()->SelectText(caretStory, {4, 4});
     fClient->wanted = '#';
     fClient->notesCalls = true;
-    // The footnote's text comes behind its anchor in reading order, and so before it backward.
+    // The footnote's text comes behind the stretch of main text that holds its anchor, whichever the direction.
     const std::pair<bool, const char*> kCases[] = {
         {true,
-         "start STARTED doc story IN [@a] [n] [a1*] [2] /story OUT story IN [b] /story OUT /doc doc story IN [p] "
+         "start STARTED doc story IN [@a1*a] [n] [2] /story OUT story IN [b] /story OUT /doc doc story IN [p] "
          "/story OUT /doc doc story IN [x] /story /doc STOPPING end ENDED"},
         {false,
-         "start STARTED doc story IN [@a] [a1*] [2] /story OUT story IN [b] /story OUT /doc doc story IN [p] "
+         "start STARTED doc story IN [@a1*a] [2] /story OUT story IN [b] /story OUT /doc doc story IN [p] "
          "/story OUT /doc doc story IN [x] /story /doc STOPPING end ENDED"},
     };
     for (const auto& [footnotes, log] : kCases) {
@@ -318,7 +318,7 @@ TEST_F(TextStriderTest, FollowsTheClientsEditsAndIgnoresItsStop) {
         return true;
     };
     Prepare(Scopes()->CreateWholeStoryScope(Story("s"), kForward));
-    EXPECT_EQ(Walk(), "[cd*] [kept] []");
+    EXPECT_EQ(Walk(), "[cd*] [kept]");
 }
 
 TEST_F(TextStriderTest, AnEditShiftsASuspendedHitOrClearsIt) {

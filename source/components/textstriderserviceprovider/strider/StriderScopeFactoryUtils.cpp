@@ -16,7 +16,7 @@
 #include "host/text/OwnedItems.h"
 #include "host/xml/XMLElements.h"
 #include "plugins/FactoryRecord.h"
-#include "strider/FootnoteSearchOrder.h"
+#include "strider/AnchorJoins.h"
 #include "strider/ScopeBuilder.h"
 #include "strider/StoryOrder.h"
 #include "strider/StoryRangeFilter.h"
@@ -256,7 +256,7 @@ public:
     }
 
     RangeList FilterStoryRanges(const UIDRef& story, const RangeList& ranges, const Options& options) const override {
-        return OrderRangesForFootnoteSearch(story, RemoveExcludedText(story, ranges, options));
+        return JoinAcrossAnchors(story, RemoveExcludedText(story, ranges, options), options.fSearchBackwards);
     }
 
     FindChangeScope GetScopeKind(ITextStriderScope* scope) const override {
