@@ -6,6 +6,7 @@
 #include "IReplacedRangesData.h"
 #include "Names.h"
 #include "OptionCommands.h"
+#include "SearchRequests.h"
 #include "command/UndoHistory.h"
 #include "host/attribute/Resources.h"
 #include "host/layout/ITextPreferences.h"
@@ -95,12 +96,27 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
         {"axbx", Grep("(?=x)"), "1-1 3-3", 0},
         {"  a  \r b ", Grep("^ +| +$"), "0-2 3-5 6-7 8-9"},
     };
+    const auto findEvery = [] {
+        ZQString hits;
+        FindEveryTextHit([&](const Quillara::TextRange& hit) {
+            hits += (hits.empty() ? "" : " ") + std::to_string(hit.start) + "-" + std::to_string(hit.End());
+        });
+        return hits;
+    };
     for (const auto& each : kCases) {
+        SCOPED_TRACE(each.options.dump() + " in " + each.content.dump());
         Restart();
         OpenStory(each.content);
         if (each.caret >= 0) Select(each.caret, each.caret);
         SetOptions(each.options);
-        EXPECT_EQ(FindAll(), each.hits) << each.options << " in " << each.content;
+        EXPECT_EQ(FindAll(), each.hits);
+        // The same walk once more, without the hit that the last find selected.
+        if (each.caret >= 0) {
+            Select(each.caret, each.caret);
+        } else {
+            Do(R"({"do": "select"})");
+        }
+        EXPECT_EQ(findEvery(), each.hits);
     }
 }
 

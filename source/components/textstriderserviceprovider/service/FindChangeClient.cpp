@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "IFindChangeOptions.h"
+#include "IFoundTextSink.h"
 #include "TextStriderImplementationIDs.h"
 #include "host/core/Assert.h"
 #include "host/core/ErrorUtils.h"
@@ -108,9 +109,7 @@ public:
     bool ProcessRange(ITextStrider* strider, const StriderPiece& given) override {
         if (!fHasFindCriteria) return false;
         StriderPiece piece = given;
-        if (std::exchange(fIsShortOfFarEnd, false) && piece.position == GetOneShortOfFarEnd(piece)) {
-            piece.position = GetFarEnd(piece);
-        }
+        piece.position = MakeUpForShortfall(piece);
         EnterStory(piece.story);
 
         switch (fAction) {
@@ -131,6 +130,7 @@ private:
     /// At every start and resumption, so that options changed between two requests are honoured.
     void CacheSearchCriteria(const ITextStrider* strider) {
         fAction = GetAction();
+        fSink = InterfacePtr<IFoundTextSink>(this);
         fOptions = strider->QueryOptions();
         fHasFindCriteria = Assert(fOptions, "FindChangeClient - Failed to get the IFindChangeOptions interface") &&
                            fOptions->HasFindCriteria(nullptr, fOptions->GetSearchMode());
@@ -140,6 +140,7 @@ private:
     void EnterStory(ITextModel* story) {
         if (fFinder && fFinder->IsFor(story)) return;
         fFinder.emplace(story, fOptions, fAction == kChangeAllAction);
+        fStory = GetUIDRef(story);
         fHasHiddenFrame = fAction == kChangeAllAction && HasHiddenFrame(story);
     }
 
@@ -174,27 +175,57 @@ private:
 
     /// The strider takes a piece for finished once the position is at its far end, but a pattern may yet match the
     /// empty text there. The walk then waits one short of that end, and the next search makes up for it.
-    void SuspendBehind(ITextStrider* strider, const StriderPiece& piece, RangeData hit, TextIndex next) {
+    TextIndex GetPlaceBehind(const StriderPiece& piece, RangeData hit, TextIndex next) {
         fIsShortOfFarEnd = Finder().IsGrep() && next == GetFarEnd(piece) && piece.safeStart < piece.safeEnd &&
                            (!piece.backward || hit.IsEmpty());
-        strider->SetPosition(fIsShortOfFarEnd ? GetOneShortOfFarEnd(piece)
-                                              : std::clamp(next, piece.safeStart, piece.safeEnd));
+        return fIsShortOfFarEnd ? GetOneShortOfFarEnd(piece) : std::clamp(next, piece.safeStart, piece.safeEnd);
+    }
+
+    TextIndex MakeUpForShortfall(const StriderPiece& piece) {
+        const bool isShort = std::exchange(fIsShortOfFarEnd, false) && piece.position == GetOneShortOfFarEnd(piece);
+        return isShort ? GetFarEnd(piece) : piece.position;
+    }
+
+    void SuspendBehind(ITextStrider* strider, const StriderPiece& piece, RangeData hit, TextIndex next) {
+        strider->SetPosition(GetPlaceBehind(piece, hit, next));
         if (const InterfacePtr<ISubject> subject{fAction == kFindNextAction ? strider : nullptr}) {
             subject->Change(GetHitMessage(piece.story, hit.start), IID_ITEXTSTRIDEREVENTS, nullptr);
         }
         strider->Suspend();
     }
 
-    bool FindInRange(ITextStrider* strider, const StriderPiece& piece) {
-        const std::optional<RangeData> hit = FindNewHit(piece, piece.position, false);
-        if (!hit && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) return PassOverFailure(strider, piece);
-        if (MoveWrapPoint(strider, piece, hit)) return true;
-        if (!hit) return SkipRest(strider, piece);
+    /// A find stops at its hit. One that hands its hits over goes on with the piece just as a resumed walk would: from
+    /// where it would have stopped, until the strider has to step on from the piece's far end.
+    bool FindInRange(ITextStrider* strider, StriderPiece piece) {
+        const std::function<void(const Quillara::TextRange&)>* sink = fSink && fSink->Get() ? &fSink->Get() : nullptr;
+        for (;;) {
+            const std::optional<RangeData> hit = FindNewHit(piece, piece.position, false);
+            if (!hit && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) return PassOverFailure(strider, piece);
+            if (MoveWrapPoint(strider, piece, hit)) return true;
+            if (!hit) return SkipRest(strider, piece);
 
-        fBorderHits.SetCurrent(piece.story, *hit, GetWalkedRange(strider, piece));
-        SuspendBehind(strider, piece, *hit, Finder().GetPositionBehind(piece, *hit));
-        strider->SetClientSelection(hit->start, hit->Length());
-        return false;
+            fBorderHits.SetCurrent(piece.story, *hit, GetBorderingRange(strider, piece, *hit));
+            const TextIndex next = Finder().GetPositionBehind(piece, *hit);
+            if (!sink) {
+                SuspendBehind(strider, piece, *hit, next);
+                strider->SetClientSelection(hit->start, hit->Length());
+                return false;
+            }
+            (*sink)({fStory, hit->start, hit->Length()});
+            piece.position = GetPlaceBehind(piece, *hit, next);
+            if (piece.position == GetFarEnd(piece)) {
+                strider->SetPosition(piece.position);
+                return true;
+            }
+            piece.position = MakeUpForShortfall(piece);
+            piece.atWrapStart = false;
+        }
+    }
+
+    /// The range of the walk, which only a hit at an end of the piece can reach.
+    static RangeData GetBorderingRange(const ITextStrider* strider, const StriderPiece& piece, RangeData hit) {
+        if (hit.start != piece.safeStart && hit.end != piece.safeEnd) return {piece.safeStart, piece.safeEnd};
+        return GetWalkedRange(strider, piece);
     }
 
     /// The failure is the request's, but the walk waits behind the paragraph where the search failed, without a hit, so
@@ -256,11 +287,13 @@ private:
     }
 
     InterfacePtr<IFindChangeOptions> fOptions;
+    InterfacePtr<IFoundTextSink> fSink;
     FindChangeActionKind fAction = kNoAction;
     bool fHasFindCriteria = false;
 
     // Of the story being walked.
     std::optional<HitFinder> fFinder;
+    UIDRef fStory;
     std::optional<HitRecorder> fRecorder;  // from its first hit in a change-all on
     BorderHits fBorderHits;
     bool fHasHiddenFrame = false;
