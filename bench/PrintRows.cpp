@@ -18,8 +18,6 @@
 // programs of their own, on the corpus as a text file, and write to a file: grep stops at the first hit when its
 // output is thrown away.
 
-extern char** environ;
-
 namespace {
 
 constexpr double kPrintLimit = 5;
@@ -61,6 +59,7 @@ double TimeProgram(std::vector<std::string> arguments) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.Path().c_str(), O_WRONLY | O_TRUNC, 0);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

@@ -191,14 +191,15 @@ std::optional<int64_t> PrintEveryTextHit(SearchedFile& file, HitPrinter& printer
 
 int64_t PrintHits(SearchedFile& file, const FileSearch& /*search*/) {
     HitPrinter printer(file);
-    std::optional<int64_t> count = PrintEveryTextHit(file, printer);
-    if (!count) {
+    const std::optional<int64_t> textHits = PrintEveryTextHit(file, printer);
+    int64_t count = textHits.value_or(0);
+    if (!textHits) {
         const Json find{{"do", "find"}};
-        for (Json hit; (hit = file.Do(find))["result"] == kFindChangeFound; ++*count)
+        for (Json hit; (hit = file.Do(find))["result"] == kFindChangeFound; ++count)
             PrintHit(file, printer, JsonView(hit));
     }
     if (count == 0) CheckPattern(file);
-    return *count;
+    return count;
 }
 
 int64_t ChangeAll(SearchedFile& file) {
