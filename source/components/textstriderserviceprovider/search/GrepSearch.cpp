@@ -34,6 +34,7 @@ struct SearchMemory {
 };
 
 SearchMemory& GetThreadSearchMemory() {
+    // Per thread, as search/PerThreadCaches.h says.
     thread_local SearchMemory memory;
     return memory;
 }
@@ -225,6 +226,7 @@ private:
 };
 
 GrepCaptures& GetThreadGrepMatchRanges() {
+    // Per thread, as search/PerThreadCaches.h says.
     thread_local GrepCaptures captures;
     return captures;
 }
