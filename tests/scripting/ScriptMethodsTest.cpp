@@ -204,7 +204,7 @@ TEST_F(ScriptMethods, TheTargetGivesTheScope) {
         for (const Json& text : answer["value"]) found += text["start"].dump() + " ";
         return found;
     };
-    EXPECT_EQ(starts({{"item", "frame"}}), "0 5 12 16 24 28 ");
+    EXPECT_EQ(starts({{"item", "frame"}}), "0 5 16 24 28 12 ");
     EXPECT_EQ(starts({{"element", "e"}}), "5 ");
     EXPECT_EQ(starts({{"table", "t"}}), "16 24 28 ");
     EXPECT_EQ(starts({{"table", "t"}, {"cells", {0, 1, 1, 2}}}), "24 ") << "a cell";

@@ -88,6 +88,7 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
         {noteInWord, Grep("word", "", R"({"backwards": true})"), "4-9"},
         {footnoteInWord, Grep("b.c", "", R"({"footnotes": false})"), "1-4"},
         {footnoteInWord, Grep("b.c"), "1-4 6-9"},
+        {ParseJson(R"(["ab", {"table": [[["x"]]]}, "cd"])"), Literal("bc"), ""},
         {"a\r\rb\r", Grep("^$"), "2-2 5-5"},
         {"a\r\rb\r", Grep("$"), "1-1 2-2 4-4 5-5"},
         {"\ra\r", Grep("^", "", R"({"backwards": true})"), "3-3 1-1 0-0"},
@@ -185,6 +186,7 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
          "cd]\r[b]",
          2},
         {noted, Grep("\\w", "x"), "xx\x04xx\rx", 5},
+        {ParseJson(R"(["x\r", {"table": [[["t"]]]}, "\ry"])"), Grep("\\r\\r", "\\r"), "x\r\x16\ry\rt", 0},
         {noted, Grep("b.c", "[$0]", R"({"footnotes": false})"),
          "a[b\x04"
          "c]d\rb",

@@ -109,19 +109,19 @@ TEST_F(ScopeTest, EachOptionLeavesOutItsText) {
                                {"id": "5", "kind": "text", "story": "s", "length": 3, "hidden": true}]},
                     {"master": true, "items": [{"id": "6", "kind": "text", "story": "master"}]}]})");
     const std::pair<StriderScopeOptions, const char*> kCases[] = {
-        {{}, "aab*ccddee*overset. t*. u. v. L. M."},
-        {{.fIncludeMasterPages = false}, "aab*ccddee*overset. t*. u. v. L."},
+        {{}, "aab* t*. u. ccddee*overset. v. L. M."},
+        {{.fIncludeMasterPages = false}, "aab* t*. u. ccddee*overset. v. L."},
         {{.fIncludeLockedLayers = false}, "aab* t*. u. overset. L. M."},
         {{.fIncludeHiddenLayers = false}, "aa ccdd overset. L. M."},
-        {{.fIncludeLockedStories = false}, "aab*ccddee*overset. t*. u. v. M."},
-        {{.fIncludeFootnotes = false}, "aab*ccddee*overset. t*. L. M."},
+        {{.fIncludeLockedStories = false}, "aab* t*. u. ccddee*overset. v. M."},
+        {{.fIncludeFootnotes = false}, "aab* t*. ccddee*overset. L. M."},
     };
     for (const auto& [options, text] : kCases) EXPECT_EQ(Show(Scopes()->CreateDocumentScope(document, options)), text);
 
     const StriderScopeOptions unlockedOnly{.fIncludeLockedStories = false};
     Selection()->SelectText(Story("locked"), {0, 0});
     EXPECT_EQ(ShowKind(kStoryScope, unlockedOnly), "nil");
-    EXPECT_EQ(ShowKind(kDocumentScope, unlockedOnly), "M. aab*ccddee*overset. t*. u. v.");
+    EXPECT_EQ(ShowKind(kDocumentScope, unlockedOnly), "M. aab* t*. u. ccddee*overset. v.");
 }
 
 TEST_F(ScopeTest, FramesAndCellsStandForTheirText) {
@@ -134,11 +134,11 @@ TEST_F(ScopeTest, FramesAndCellsStandForTheirText) {
     Do(R"({"do": "select", "items": ["2", "4", "box", "1"]})");
     EXPECT_EQ(Scopes()->GetSelectionSuiteValue(), kSelectionScope);
     EXPECT_EQ(Show(Scopes()->CreateSelectionScope(Selection(), kForward)), "aabb o.");
-    EXPECT_EQ(ShowKind(kStoryScope), "aabbcc**. 1. 2. 3. 4. o.");
+    EXPECT_EQ(ShowKind(kStoryScope), "aabbcc** 1. 2. 3. 4. . o.");
 
     Selection()->SelectTableCells(Named(NameKind::kTable, "t"), {0, 1, 2, 2});
     EXPECT_EQ(ShowKind(kSelectionScope), "2. 4.");
-    EXPECT_EQ(ShowKind(kStoryScope), "2. 3. 4. aabbcc**. 1.");
+    EXPECT_EQ(ShowKind(kStoryScope), "2. 3. 4. . aabbcc** 1.");
     Do(R"({"do": "select", "items": ["box"]})");
     EXPECT_EQ(ShowKind(kSelectionScope), "nil");
 }
@@ -174,7 +174,7 @@ TEST_F(ScopeTest, AnXMLElementStandsForItsTextAndTheStoriesUnderIt) {
         return standin::CreateStructureElement(tag, XMLContentReference(object, cell), {});
     };
     const std::vector<UID> children{holding(Story("b")).GetUID(), holding(Story("a")).GetUID()};
-    EXPECT_EQ(show(standin::CreateStructureElement(tag, {}, children)), "b. abc*. 1. 2.");
+    EXPECT_EQ(show(standin::CreateStructureElement(tag, {}, children)), "b. abc* 1. 2. .");
     EXPECT_EQ(show(holding(Named(NameKind::kTable, "t"))), "1. 2.");
     EXPECT_EQ(show(holding(Named(NameKind::kTable, "t"), GridAddress{0, 1})), "2.");
     EXPECT_EQ(show({}), "nil");
@@ -198,7 +198,7 @@ TEST_F(ScopeTest, AWordAnchorKeepsTheWalkFromBeginningInsideAWord) {
     EXPECT_EQ(Show(Scopes()->CreateStoryScope(Story("a"), {{3, 3}}, kForward)), "a cat sat.");
 }
 
-TEST_F(ScopeTest, EachThreadIsOnePieceAcrossItsAnchorsWhereverTheWalkBegins) {
+TEST_F(ScopeTest, EachThreadIsOnePieceAcrossFootnotesAndNotesWhereverTheWalkBegins) {
     Open(kNotes);
     const auto from = [this](TextIndex caret, const StriderScopeOptions& options = kForward) {
         return Show(Scopes()->CreateStoryScope(Story("s"), {{caret, caret}}, options));
@@ -213,8 +213,8 @@ TEST_F(ScopeTest, EachThreadIsOnePieceAcrossItsAnchorsWhereverTheWalkBegins) {
 
     Open(R"({"stories": [{"id": "s", "content": ["a", {"footnote": ["n"]}, "b",
         {"table": [[["c", {"table": [[["d"]]]}], ["e"]]]}, "f"]}]})");
-    EXPECT_EQ(Show(Scopes()->CreateWholeStoryScope(Story("s"), kForward)), "a*b*f. n. c*. d. e.");
-    EXPECT_EQ(Show(Scopes()->CreateWholeStoryScope(Story("s"), kBackward)), "a*b*f. e. c*. d. n.");
+    EXPECT_EQ(Show(Scopes()->CreateWholeStoryScope(Story("s"), kForward)), "a*b* n. c* d. . e. f.");
+    EXPECT_EQ(Show(Scopes()->CreateWholeStoryScope(Story("s"), kBackward)), "f. e. . d. c* a*b* n.");
 }
 
 TEST_F(ScopeTest, TheCopyEditorsViewDecidesWhichStoriesAndInWhatOrder) {

@@ -60,8 +60,8 @@ protected:
 
 TEST_F(ColorSearchTest, FindsEveryUseAttributeByAttributeAndAlwaysForward) {
     EXPECT_THAT(FindAll(R"({"findFormat": {"color": "Red"}, "backwards": true})"),
-                ElementsAre("s1-3 Text: Fill", "s6-7 Bullets and Numbering: Bullet Stroke", "s0-1 Text: Stroke",
-                            "s8-8 Table: Stroke", "s8-8 Table Cell: Fill", "box Object: Stroke", "box Object: Fill",
+                ElementsAre("s1-3 Text: Fill", "s0-1 Text: Stroke", "s8-8 Table: Stroke", "s8-8 Table Cell: Fill",
+                            "s6-7 Bullets and Numbering: Bullet Stroke", "box Object: Stroke", "box Object: Fill",
                             "logo logo.pdf"));
     EXPECT_EQ(Recorded().usageEvents.back().name, "FoundLinkedAssetCount");
     SetOptions(R"({"findFormat": {"color": "Blue"}})");

@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include "host/text/ITextModel.h"
+#include "host/text/ITextStrand.h"
+#include "host/text/TextChar.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ RangeData Unite(RangeData first, RangeData second) {
 /// hangs from. Whatever else comes between two pieces of a thread keeps them apart, as it does a selection's gaps.
 class StretchJoiner {
 public:
-    explicit StretchJoiner(bool backward) : fBackward(backward) {}
+    StretchJoiner(const StoryText& text, bool backward) : fText(text), fBackward(backward) {}
 
     void Add(Stretch piece) {
         if (Grow(piece)) return;
@@ -66,9 +68,13 @@ public:
     }
 
 private:
-    /// The piece comes right behind the stretch in the walk's direction.
+    /// The piece comes right behind the stretch in the walk's direction, and no table stands between them: a table is
+    /// a block of its own, and a hit across its anchor would take it along when it is changed.
     bool GoesOnWith(RangeData stretch, RangeData piece) const {
-        return fBackward ? stretch.start == piece.end : stretch.end == piece.start;
+        const TextIndex border = fBackward ? stretch.start : stretch.end;
+        if (border != (fBackward ? piece.end : piece.start)) return false;
+        const UTF32TextChar before = fText.At(border - 1);
+        return before != kTextChar_Table && before != kTextChar_TableContinued;
     }
 
     bool Grow(const Stretch& piece) {
@@ -99,8 +105,9 @@ private:
             const RangeData united = Unite(target.range, leading.range);
             const auto between = std::span(fStretches).subspan(led->second + 1, index - led->second - 1);
             if (target.isMerged || target.thread != leading.thread || leading.thread == fStretches[0].thread ||
-                !std::ranges::all_of(between,
-                                     [united](const Stretch& s) { return s.isMerged || IsHeldBy(s, united); })) {
+                !GoesOnWith(leading.range, target.range) || !std::ranges::all_of(between, [united](const Stretch& s) {
+                    return s.isMerged || IsHeldBy(s, united);
+                })) {
                 continue;
             }
             target.range = united;
@@ -111,6 +118,7 @@ private:
 
     TextIndex GetNearEnd(RangeData range) const { return fBackward ? range.end : range.start; }
 
+    StoryText fText;
     bool fBackward;
     std::vector<Stretch> fStretches;
     std::vector<size_t> fOpen;  // indices of fStretches, each held by the one before it
@@ -127,7 +135,7 @@ RangeList JoinAcrossAnchors(const UIDRef& story, const RangeList& ranges, bool b
 
     const bool wraps = pieces.size() > 1 && pieces.back().end == pieces.front().start;
     if (backward) std::ranges::reverse(pieces);
-    StretchJoiner joiner(backward);
+    StretchJoiner joiner(InterfacePtr<ITextStrand>(model)->GetText(), backward);
     for (const RangeData& piece : pieces) joiner.Add(DescribeRange(*model, piece));
     return joiner.Finish(wraps);
 }
