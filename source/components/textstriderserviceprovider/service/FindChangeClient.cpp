@@ -130,7 +130,8 @@ private:
     /// At every start and resumption, so that options changed between two requests are honoured.
     void CacheSearchCriteria(const ITextStrider* strider) {
         fAction = GetAction();
-        fSink = InterfacePtr<IFoundTextSink>(this);
+        // Not held: an interface of its own boss would keep the boss alive.
+        fSink = InterfacePtr<IFoundTextSink>(this).get();
         fOptions = strider->QueryOptions();
         fHasFindCriteria = Assert(fOptions, "FindChangeClient - Failed to get the IFindChangeOptions interface") &&
                            fOptions->HasFindCriteria(nullptr, fOptions->GetSearchMode());
@@ -287,7 +288,7 @@ private:
     }
 
     InterfacePtr<IFindChangeOptions> fOptions;
-    InterfacePtr<IFoundTextSink> fSink;
+    const IFoundTextSink* fSink = nullptr;
     FindChangeActionKind fAction = kNoAction;
     bool fHasFindCriteria = false;
 
