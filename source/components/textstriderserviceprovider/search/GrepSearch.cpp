@@ -99,15 +99,22 @@ private:
         return true;
     }
 
-    std::optional<RangeData> FindFirst(RangeData range) {
-        for (TextIndex from = range.start; from <= range.end && FindMatch(range, from);) {
+    std::optional<RangeData> FindFirst(RangeData range, std::optional<TextIndex> start = std::nullopt) {
+        for (TextIndex from = start.value_or(range.start); from <= range.end && FindMatch(range, from);) {
             const RangeData match = fMemory.captures.front();
             // An empty match can lie behind ignored characters at the range's end, or behind the thread's last
             // paragraph.
             if (match.end > range.end || match.start >= fThread.end) break;
-            if (fExpression->markers.Accepts(fStory, fText, match)) {
+            const std::optional<TextIndex> wrong = fExpression->markers.FindWrongMarker(
+                fStory, fText, match, {fMatchedSubject, fMemory.groups.front(), fMemory.window});
+            if (!wrong) {
                 if (fRecordedCaptures) *fRecordedCaptures = fMemory.captures;
                 return match;
+            }
+            // A repeat may give back the markers from the first of the wrong kind on.
+            if (*wrong > match.start) {
+                const std::optional<RangeData> shorter = FindFirst({range.start, *wrong}, match.start);
+                if (shorter && shorter->start == match.start) return shorter;
             }
             from = match.start + 1;
         }
@@ -169,8 +176,10 @@ private:
             RegularExpression::Subject longer = subject;
             ++longer.end;
             if (!regex.Search(longer, fMemory.groups) || fMemory.groups.front().begin > subject.end) return false;
+            fMatchedSubject = longer;
             if (fMemory.groups.front().end <= subject.end) return true;
         }
+        fMatchedSubject = subject;
         return regex.Search(subject, fMemory.groups);
     }
 
@@ -219,6 +228,8 @@ private:
     GrepCaptures* fRecordedCaptures;
     SearchMemory& fMemory = GetThreadSearchMemory();
     bool fCanSearch = false;
+
+    RegularExpression::Subject fMatchedSubject;  ///< in which the engine found the last match
 
     std::optional<uint64_t> fRevision;
     StoryText fText;

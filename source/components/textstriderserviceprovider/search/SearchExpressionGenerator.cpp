@@ -192,12 +192,15 @@ GrepExpression FC::SearchExpressionGenerator::BuildExpression(WideStringView pat
                                                               const LanguageQuotes& quotes) {
     const std::vector<GrepToken> tokens = TokenizeGrepPattern(pattern);
     const ExpressionWriter writer(tokens, sensitivity, quotes);
+    const MarkedPattern marked = MarkMarkers(tokens, writer.GetMarkerCodes());
+    const WideString markedText =
+        marked.groups.empty() ? WideString() : ExpressionWriter(marked.tokens, sensitivity, quotes).GetText();
     return {
         .regex = Compile(writer.GetText()),
         .rules = {.sensitivity = sensitivity,
                   .foldToTab = ContainsAny(pattern, {U"\\s", U"\\S", U"[:space:]"}),
                   .ignored = CollectIgnored(tokens, writer.GetMarkerCodes())},
-        .markers = {pattern, writer.GetMarkerCodes()},
+        .markers = {markedText, marked.groups, writer.GetMarkerCodes()},
         .prefix = FindPrefix(writer.GetText()),
         .looksBehind = ContainsAny(pattern, {U"(?<=", U"(?<!"}),
         .testsWordBoundary = ContainsAny(pattern, {U"\\b", U"\\B", U"\\<"}),
