@@ -218,15 +218,17 @@ TEST_F(GrepSearchTest, EveryMarkerOfAPatternIsChecked) {
         {"a(?=~C)", "0-1"},
         {"(?<=~P)c", "4-5"},
         {"(?<x>c)~C~C\\k<x>?~P", "4-8"},
-        // Alternatives of single markers, and classes of them.
+        // Alternatives of single markers, and classes of them, negated ones too.
         {"~C|~P", "1-2 3-4 5-6 6-7 7-8"},
         {"[~C~P]", "1-2 3-4 5-6 6-7 7-8"},
         {"a(~P|~C)b", "0-3"},
+        {"[^~C]", "0-1 2-3 3-4 4-5 7-8 8-9"},
         // A repeat holds markers of its kind alone, and gives back the others.
         {"~C+", "1-2 5-7"},
         {"(~C)+", "1-2 5-7"},
         {"~C{2}", "5-7"},
         {"~C+~P", "5-8"},
+        {"[^~C]+", "0-1 2-5 7-9"},
         {"(c)~C\\1", ""},
     };
     for (const auto& [pattern, hits] : cases) EXPECT_EQ(Hits(pattern, fAll), hits) << pattern;

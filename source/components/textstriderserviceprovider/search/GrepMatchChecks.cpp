@@ -138,7 +138,7 @@ private:
             CloseLevel();
         } else if (IsPlainSyntax(token, U"|")) {
             CloseAlternative();
-        } else if (IsPlainSyntax(token, U"[")) {
+        } else if (IsPlainSyntax(token, U"[") || IsPlainSyntax(token, U"[^")) {
             return TakeClass(at);
         } else if (token.character && IsMarker(*token.character) && !token.IsInClass()) {
             return Wrap(at, at + 1, WideString(1, *token.character));
@@ -154,27 +154,30 @@ private:
         return at + 1;
     }
 
-    /// A class that holds markers stands in a group as a whole; a negated one holds none.
+    /// A class that holds markers stands in a group as a whole. The markers that a negated class names are left to the
+    /// check, since the engine cannot keep it from matching them.
     size_t TakeClass(size_t at) {
+        const bool excludes = IsPlainSyntax(fTokens[at], U"[^");
         WideString codes;
         size_t end = at + 1;
         for (; end < fTokens.size() && !IsPlainSyntax(fTokens[end], U"]"); ++end) {
             const auto& c = fTokens[end].character;
-            if (c && IsMarker(*c) && !Contains(codes, *c)) codes += *c;
+            const bool isMarker = c && (excludes ? CharacterOfMarkerCode(*c) && !IsNoteCode(*c) : IsMarker(*c));
+            if (isMarker && !Contains(codes, *c)) codes += *c;
         }
         if (codes.empty() || end == fTokens.size()) {
             AddAtom(std::nullopt);
             Append(fTokens[at]);
             return at + 1;
         }
-        return Wrap(at, end + 1, codes);
+        return Wrap(at, end + 1, codes, excludes);
     }
 
-    size_t Wrap(size_t begin, size_t end, WideString codes) {
+    size_t Wrap(size_t begin, size_t end, WideString codes, bool excludes = false) {
         const size_t repeat = RepeatLength(fTokens, end);
         AppendSyntax(fTokens[begin], U"(");
-        fMarked.groups.push_back({++fGroupCount, std::move(codes)});
-        AddAtom(repeat == 0 ? std::optional(fMarked.groups.size() - 1) : std::nullopt);
+        fMarked.groups.push_back({++fGroupCount, std::move(codes), excludes});
+        AddAtom(repeat == 0 && !excludes ? std::optional(fMarked.groups.size() - 1) : std::nullopt);
         for (size_t at = begin; at < end + repeat; ++at) Append(fTokens[at]);
         AppendSyntax(fTokens[end + repeat - 1], U")");
         return end + repeat;
@@ -222,11 +225,18 @@ private:
     std::vector<Level> fLevels;
 };
 
-/// Whether the character at `position`, if it is a marker of one of the codes, is the marker of one of them.
-bool HoldsOneOf(const ITextModel* story, const StoryText& text, TextIndex position, WideStringView codes) {
-    const UTF32TextChar c = text.At(position);
-    if (std::ranges::none_of(codes, [&](UTF32TextChar code) { return CharacterOfMarkerCode(code) == c; })) return true;
+/// Whether the character at `position` is the marker of one of the codes.
+bool HoldsOneOf(const ITextModel* story, TextIndex position, WideStringView codes) {
     return std::ranges::any_of(codes, [&](UTF32TextChar code) { return HoldsMarker(story, position, code); });
+}
+
+/// Whether the character at `position` is right for the group: another character, or a marker that the group names,
+/// or for a negated class one that it does not name.
+bool FitsGroup(const ITextModel* story, const StoryText& text, TextIndex position, const MarkerGroup& group) {
+    const UTF32TextChar c = text.At(position);
+    const auto isMarkerOfCode = [&](UTF32TextChar code) { return CharacterOfMarkerCode(code) == c; };
+    if (std::ranges::none_of(group.codes, isMarkerOfCode)) return true;
+    return HoldsOneOf(story, position, group.codes) != group.excludes;
 }
 
 }  // namespace
@@ -267,7 +277,7 @@ std::optional<TextIndex> GrepMarkerCheck::FindWrongKind(const ITextModel* story,
         const auto& [begin, end] = groups[group.number];
         for (const RegularExpression::Character* c = begin; c && c < end; ++c) {
             const TextIndex position = engine.window.PositionOf(c);
-            if (HoldsOneOf(story, text, position, group.codes)) continue;
+            if (FitsGroup(story, text, position, group)) continue;
             first = std::min(first.value_or(position), position);
             break;
         }

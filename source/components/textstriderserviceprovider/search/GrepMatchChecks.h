@@ -9,11 +9,13 @@
 // What the engine cannot know from the characters of a range: the kinds of its markers, and the text around it.
 namespace FindChangeStriderUtils {
 
-/// A group that a MarkedPattern puts around a marker of the pattern, or a class that holds markers: its number among
-/// the groups of the marked pattern, and the codes of which any one may stand for a marker that it matches.
+/// A group that a MarkedPattern puts around a marker of the pattern, or a class that names markers: its number among
+/// the groups of the marked pattern, and the codes of which any one may stand for a marker that it matches, or, for a
+/// negated class, none.
 struct MarkerGroup {
     int32_t number = 0;
     WideString codes;
+    bool excludes = false;
 };
 
 /// A pattern whose markers each stand in a group of their own, with the repeat that follows them, so that a match
