@@ -163,6 +163,10 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         {noted, Grep(".+", "[$0]"), "[ab\x04][cd]\r[b]", 3},
         {noted, Grep(".+", "[$0]", R"({"backwards": true})"), "[ab\x04][cd]\r[b]", 3},
         {noted, Grep("\\w", "x"), "xx\x04xx\rx", 5},
+        {noted, Grep("(b)(~F)(c)", "$3$2$1", R"({"changeFormat": {"characterStyle": "Strong"}})"),
+         "ac\x04"
+         "bd\rb",
+         1},
         {ParseJson(R"(["a", {"table": [[["x"]], [["y"]]]}, "b"])"), Literal("x", "z"),
          "a\x16\x17"
          "b\rz\ry",
