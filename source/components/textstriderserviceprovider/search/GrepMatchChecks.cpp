@@ -269,7 +269,11 @@ std::optional<TextIndex> GrepMarkerCheck::FindWrongKind(const ITextModel* story,
     subject.begin = engine.whole.begin;
     subject.allowsEmptyMatchAtBegin = true;
     std::vector<RegularExpression::Group> groups;
-    if (!fMarked->Search(subject, groups) || groups.front().begin != engine.whole.begin) return std::nullopt;
+    const auto matchesAgain = [&] {
+        return fMarked->Search(subject, groups) && groups.front().begin == engine.whole.begin;
+    };
+    // The search shows the engine the first letter of a word that begins behind its subject, and so does this.
+    if (!matchesAgain() && !(!subject.endsWord && (++subject.end, matchesAgain()))) return std::nullopt;
 
     std::optional<TextIndex> first;
     for (const MarkerGroup& group : fGroups) {

@@ -174,6 +174,7 @@ private:
             const RegularExpression::Subject subject = MakeSubject(range, {from, limit}, start);
             const bool matched = RunEngine(subject);
             if (matched) RecordGrepMatchRanges();
+            fMatchedSubject = subject;
             if (limit == range.end) return matched;
 
             if (!matched || fMemory.captures.front().start > limit - kChunkLength) {
@@ -194,10 +195,8 @@ private:
             RegularExpression::Subject longer = subject;
             ++longer.end;
             if (!regex.Search(longer, fMemory.groups) || fMemory.groups.front().begin > subject.end) return false;
-            fMatchedSubject = longer;
             if (fMemory.groups.front().end <= subject.end) return true;
         }
-        fMatchedSubject = subject;
         return regex.Search(subject, fMemory.groups);
     }
 
