@@ -251,7 +251,7 @@ GrepMarkerCheck::GrepMarkerCheck(WideStringView markedExpression, std::vector<Ma
         if (IsNoteCode(code)) fNoteCodes += code;
     }
     if (fGroups.empty()) return;
-    // One that the engine refuses is one that the search repaired; its markers then go unchecked.
+    // Should the engine refuse the marked pattern, which it never should, the markers go unchecked.
     fMarked.emplace(markedExpression);
     if (fMarked->GetError()) fMarked.reset();
 }
@@ -272,8 +272,13 @@ std::optional<TextIndex> GrepMarkerCheck::FindWrongKind(const ITextModel* story,
     const auto matchesAgain = [&] {
         return fMarked->Search(subject, groups) && groups.front().begin == engine.whole.begin;
     };
+    bool isFound = matchesAgain();
     // The search shows the engine the first letter of a word that begins behind its subject, and so does this.
-    if (!matchesAgain() && !(!subject.endsWord && (++subject.end, matchesAgain()))) return std::nullopt;
+    if (!isFound && !subject.endsWord) {
+        ++subject.end;
+        isFound = matchesAgain();
+    }
+    if (!isFound) return std::nullopt;
 
     std::optional<TextIndex> first;
     for (const MarkerGroup& group : fGroups) {
