@@ -197,6 +197,10 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
          "a[b\x04"
          "c]d\rb",
          1},
+        {noted, Grep("(b)(~F)(c)", "$3$2$1", R"({"changeFormat": {"characterStyle": "Strong"}})"),
+         "ac\x04"
+         "bd\rb",
+         1},
         {ParseJson(R"(["a", {"table": [[["x"]], [["y"]]]}, "b"])"), Literal("x", "z"),
          "a\x16\x17"
          "b\rz\ry",
