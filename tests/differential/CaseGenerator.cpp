@@ -12,9 +12,10 @@
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Feature::kCount)> kNames{
-    "paragraphs", "footnote",    "note",          "table",          "formats",     "quotes",       "privateUse",
-    "ignored",    "emptyGroups", "emptyHits",     "anchors",        "lookArounds", "alternations", "properties",
-    "markers",    "caseEscapes", "nestedRepeats", "backReferences", "literal",     "scriptRanges", "newTextFormats"};
+    "paragraphs",   "footnote",     "note",         "table",         "formats",       "quotes",
+    "privateUse",   "ignored",      "emptyGroups",  "emptyHits",     "anchors",       "lookArounds",
+    "alternations", "properties",   "markers",      "caseEscapes",   "nestedRepeats", "backReferences",
+    "literal",      "scriptRanges", "anchorCopies", "newTextFormats"};
 
 /// Draws from a seeded sequence that is the same on every machine.
 class Draw {
@@ -293,17 +294,18 @@ private:
     }
 
     Part Class() {
-        // Perl reads a column break as U+F8F0, which ends a paragraph as a newline does.
+        // Perl reads a column break as U+F8F0, which ends a paragraph as a newline does, and a table's anchor as
+        // U+F8F1, which no hit takes in.
         static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kClasses{{
             {"\\d", "\\d"},
             {"\\w", "\\w"},
             {"\\s", "[\\s\\x{F8F0}]"},
-            {".", "[^\\n\\x{F8F0}]"},
-            {"\\W", "\\W"},
+            {".", "[^\\n\\x{F8F0}\\x{F8F1}]"},
+            {"\\W", "[^\\w\\x{F8F1}]"},
             {"[a-c]", "[a-c]"},
-            {"[^ a]", "[^ a]"},
+            {"[^ a]", "[^ a\\x{F8F1}]"},
             {"[\\d-]", "[\\d-]"},
-            {"[^\\w ]", "[^\\w ]"},
+            {"[^\\w ]", "[^\\w \\x{F8F1}]"},
         }};
         const auto& [find, perl] = fDraw.Of(kClasses);
         return {std::string(find), std::string(perl)};
@@ -316,16 +318,25 @@ private:
     }
 
     Part Property() {
-        static constexpr std::array<std::string_view, 12> kProperties{
-            "\\p{L}",     "\\p{Lu}", "\\p{Ll}",     "\\p{Nd}",    "\\p{Letter}",           "\\p{Latin}",
-            "\\p{Greek}", "\\P{L}",  "[\\p{L}\\d]", "[^\\p{L} ]", "\\p{Uppercase_Letter}", "\\p{Zs}"};
-        return Same(std::string(fDraw.Of(kProperties)));
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kProperties{{
+            {"\\p{L}", "\\p{L}"},
+            {"\\p{Lu}", "\\p{Lu}"},
+            {"\\p{Ll}", "\\p{Ll}"},
+            {"\\p{Nd}", "\\p{Nd}"},
+            {"\\p{Letter}", "\\p{Letter}"},
+            {"\\p{Latin}", "\\p{Latin}"},
+            {"\\p{Greek}", "\\p{Greek}"},
+            {"\\P{L}", "[^\\p{L}\\x{F8F1}]"},
+            {"[\\p{L}\\d]", "[\\p{L}\\d]"},
+            {"[^\\p{L} ]", "[^\\p{L} \\x{F8F1}]"},
+            {"\\p{Uppercase_Letter}", "\\p{Uppercase_Letter}"},
+            {"\\p{Zs}", "\\p{Zs}"},
+        }};
+        const auto& [find, perl] = fDraw.Of(kProperties);
+        return {std::string(find), std::string(perl)};
     }
 
-    Part Marker() {
-        // Footnotes are left out of the searches that perl is compared with, so that their anchors are characters.
-        return {"~F", "\\x04"};
-    }
+    Part Marker() { return {"~F", "\\x04"}; }
 
     /// The kind of a break is looked for where it would be if each item before it matched one character.
     Part AfterColumnBreak() {
@@ -333,8 +344,8 @@ private:
             {{"a", "a"},
              {"\\d", "\\d"},
              {"\\w", "\\w"},
-             {".", "[^\\n\\x{F8F0}]"},
-             {"[^ a]", "[^ a]"},
+             {".", "[^\\n\\x{F8F0}\\x{F8F1}]"},
+             {"[^ a]", "[^ a\\x{F8F1}]"},
              {"\\r", "[\\n\\x{F8F0}]"}}};
         Part marked{.nullable = true};
         for (int32_t n = fDraw.Below(3); n > 0; --n) {

@@ -29,6 +29,7 @@ enum class Feature {
     kBackReferences,  // \1 to a group before it, and searches that ignore widths
     kLiteral,         // text searches for a piece of the story's text, instead of a GREP pattern
     kScriptRanges,    // compares where a script's change-all says that its changes are
+    kAnchorCopies,    // checks that a change leaves no anchor's character in the text without what it anchors
     kNewTextFormats,  // compares the formats of new text, besides the texts, with those of a change after each find
     kCount
 };

@@ -27,12 +27,10 @@ Features DefaultFeatures() {
     features.set();
     // Left out until the engine gets them right:
     for (const Feature wrong : {
-             Feature::kFootnote,        // no hit runs across a footnote's anchor when footnotes are left out
-             Feature::kNote,            // no hit runs across a note's anchor
-             Feature::kTable,           // no hit runs across a table's anchor
              Feature::kEmptyHits,       // backwards, change-all and change/find differ; ^\w*? stops at the empty hit
              Feature::kMarkers,         // a break's kind is read at the wrong place behind [^a] or a soft hyphen
              Feature::kNestedRepeats,   // some are given up as too complex
+             Feature::kAnchorCopies,    // a reference that is not the whole change drops a note and keeps its anchor
              Feature::kNewTextFormats,  // new text may take another format in a change-all than in a change
          }) {
         features.reset(static_cast<size_t>(wrong));
@@ -312,6 +310,14 @@ TEST_F(DifferentialChange, ChangeAllDoesWhatAChangeAfterEachFindDoes) {
                          std::to_string(all.count));
             }
             if (!all.undone) Disagree(std::string("an undone change-all, ") + way, "the story as it was", "another");
+            if (fSettings.features[static_cast<size_t>(Feature::kAnchorCopies)]) {
+                for (const Changed* changed : {&all, &one}) {
+                    if (!HoldsStrayAnchor(changed->content)) continue;
+                    Disagree(std::string("an anchor's character left as text, ") + way, Shown(changed->before),
+                             Shown(changed->content));
+                    break;
+                }
+            }
         }
     });
 }
@@ -395,9 +401,10 @@ std::string DescribeExpectedHits(const PerlExpectation& expected) {
 TEST_F(DifferentialChange, SearchesFindAndChangeWhatPerlDoes) {
     ForEachCase(true, [&](const GeneratedCase& each, const PerlAnswer* answer) {
         const std::vector<StoryThread> threads = ThreadsOf(each.content);
-        // With footnotes searched, the main text is searched in pieces cut at their anchors, unknown to perl.
-        const bool footnote = std::ranges::any_of(threads, [](const StoryThread& t) { return t.footnote; });
-        if (!each.pattern.perlShares || (footnote && each.footnotes)) return;
+        // What a look-around sees beyond a table's border is the engine's own.
+        const bool table = threads.front().text.find(U'\u0016') != WideString::npos;
+        const bool looks = each.pattern.looksBehind || each.pattern.looksAhead;
+        if (!each.pattern.perlShares || (table && looks)) return;
         std::string error;
         std::vector<Range> hits = FindAll(each, error);
         if (!answer->error.empty() || !error.empty()) {

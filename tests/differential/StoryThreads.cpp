@@ -64,11 +64,37 @@ bool IsSteppedOver(UTF32TextChar c) {
            c == U'\0';
 }
 
+bool HoldsStrayAnchor(const Json& content) {
+    const auto stray = [](const Json& text) {
+        const WideString wide = ToWide(text.get<std::string>());
+        return wide.find_first_of(U"\u0004\u0016\u0017\uFEFF") != WideString::npos;
+    };
+    for (const Json& piece : content) {
+        if (piece.is_string() ? stray(piece) : piece.contains("text") && stray(piece["text"])) return true;
+        for (const char* inner : {"footnote", "note"}) {
+            if (piece.contains(inner) && HoldsStrayAnchor(piece[inner])) return true;
+        }
+        if (!piece.contains("table")) continue;
+        for (const Json& row : piece["table"]) {
+            for (const Json& cell : row) {
+                if (HoldsStrayAnchor(cell.is_object() ? cell["content"] : cell)) return true;
+            }
+        }
+    }
+    return false;
+}
+
 PerlView ViewForPerl(const WideString& thread) {
     PerlView view;
     for (size_t i = 0; i < thread.size(); ++i) {
-        if (IsSteppedOver(thread[i])) continue;
-        view.text += thread[i] == U'\r' ? U'\n' : thread[i];
+        const UTF32TextChar c = thread[i];
+        if (c == U'\u0016') {
+            view.text += kTableBorder;
+        } else if (IsSteppedOver(c)) {
+            continue;
+        } else {
+            view.text += c == U'\r' ? U'\n' : c;
+        }
         view.at.push_back(static_cast<TextIndex>(i));
     }
     return view;
