@@ -30,7 +30,7 @@ Features DefaultFeatures() {
              Feature::kEmptyHits,       // backwards, change-all and change/find differ; ^\w*? stops at the empty hit
              Feature::kMarkers,         // a break's kind is read at the wrong place behind [^a] or a soft hyphen
              Feature::kNestedRepeats,   // some are given up as too complex
-             Feature::kAnchorCopies,    // a reference that is not the whole change drops a note and keeps its anchor
+             Feature::kNote,            // a change that copies a note's anchor leaves it as text, the note kept or not
              Feature::kNewTextFormats,  // new text may take another format in a change-all than in a change
          }) {
         features.reset(static_cast<size_t>(wrong));
