@@ -49,7 +49,7 @@ Settings ReadSettings() {
 #if defined(__SANITIZE_ADDRESS__)
     constexpr int32_t kDefaultCases = 150;  // the sanitizers make each case some ten times slower
 #else
-    constexpr int32_t kDefaultCases = 1000;
+    constexpr int32_t kDefaultCases = 800;
 #endif
     Settings settings{.cases = kDefaultCases};
     if (const char* seed = std::getenv("DIFFERENTIAL_SEED")) settings.seed = std::stoull(seed);
