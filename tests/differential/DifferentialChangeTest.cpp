@@ -28,7 +28,6 @@ Features DefaultFeatures() {
     // Left out until the engine gets them right:
     for (const Feature wrong : {
              Feature::kEmptyHits,       // backwards, change-all and change/find differ; ^\w*? stops at the empty hit
-             Feature::kMarkers,         // a break's kind is read at the wrong place behind [^a] or a soft hyphen
              Feature::kNestedRepeats,   // some are given up as too complex
              Feature::kNote,            // a change that copies a note's anchor leaves it as text, the note kept or not
              Feature::kNewTextFormats,  // new text may take another format in a change-all than in a change
@@ -300,7 +299,9 @@ TEST_F(DifferentialChange, ChangeAllDoesWhatAChangeAfterEachFindDoes) {
             const Changed one = ChangeOneByOne(each, backwards);
             const char* way = backwards ? "backwards" : "forwards";
             const bool formats = fSettings.features[static_cast<size_t>(Feature::kNewTextFormats)];
-            if (all.error != one.error || (formats ? all.content != one.content : !SameTexts(all, one))) {
+            // A change after each find keeps the changes made before a search fails; a change-all keeps none.
+            const bool failed = !all.error.empty();
+            if (all.error != one.error || (!failed && (formats ? all.content != one.content : !SameTexts(all, one)))) {
                 Disagree(std::string("a change-all and a change after each find, ") + way, one.Describe(),
                          all.Describe());
             } else if (!each.change.empty() && all.error.empty() && all.count != one.count &&
@@ -334,6 +335,17 @@ struct PerlExpectation {
     bool unchanged = true;          // each hit's text is its replacement, and kept with its formats
 };
 
+/// Whether a change puts the hit's text in anew although it reads the same, so that it takes the formats of new
+/// text: a paragraph end, a straight quote or what looks like a code of a change string in it, or what a search steps
+/// over, which perl does not see.
+bool IsPutInAnew(const PerlView& view, const PerlMatch& match) {
+    const auto anew = [](UTF32TextChar c) {
+        return c == U'\n' || c == U'"' || c == U'\'' || (c >= U'\uE000' && c <= U'\uF8FF');
+    };
+    if (std::ranges::any_of(view.text.substr(match.start, match.end - match.start), anew)) return true;
+    return match.end > match.start && view.at[match.end - 1] - view.at[match.start] != match.end - match.start - 1;
+}
+
 PerlExpectation ExpectFromPerl(const std::vector<StoryThread>& threads, const PerlAnswer& answer, bool footnotes) {
     PerlExpectation expected;
     const std::vector<TextIndex> starts = ThreadStarts(threads);
@@ -345,13 +357,8 @@ PerlExpectation ExpectFromPerl(const std::vector<StoryThread>& threads, const Pe
         int32_t copied = 0;
         for (const PerlMatch& match : answer.matches[t]) {
             after += view.text.substr(copied, match.start - copied) + match.replacement;
-            // A paragraph end, a straight quote or what looks like a code of a change string is put in anew, and
-            // takes the formats of new text.
             const WideString found = view.text.substr(match.start, match.end - match.start);
-            const bool anew = std::ranges::any_of(found, [](UTF32TextChar c) {
-                return c == U'\n' || c == U'"' || c == U'\'' || (c >= U'\uE000' && c <= U'\uF8FF');
-            });
-            expected.unchanged = expected.unchanged && match.replacement == found && !anew;
+            expected.unchanged = expected.unchanged && match.replacement == found && !IsPutInAnew(view, match);
             copied = match.end;
             const TextIndex start = starts[t];
             const TextIndex length = static_cast<TextIndex>(threads[t].text.size());
@@ -453,6 +460,7 @@ TEST_F(DifferentialChange, AScriptChangeAllAnswersWithTheChangedTexts) {
         }
         // The texts that a change after each find makes are those of the change-all only when no find looks back.
         if (!fSettings.features[static_cast<size_t>(Feature::kScriptRanges)] || each.pattern.looksBehind) return;
+        if (!all.error.empty()) return;
         const Changed one = ChangeOneByOne(each, false);
         // Later changes of one text move nothing before them; in other threads they may.
         // A text deletion is answered with the character before it, so that the script has a text to hold.
