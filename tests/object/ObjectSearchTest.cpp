@@ -168,6 +168,10 @@ TEST_F(ObjectSearchTest, AChangeAllThatStoresNothingChangesNothing) {
         options["changeFormat"] = ParseJson(change);
         SetOptions(options.dump().c_str());
         EXPECT_EQ(Ask("changeAll"), Json({{"result", 4}, {"found", 2}, {"changed", 0}, {"skipped", 2}})) << change;
+        // Nor does a change of one hit, or a script's change-all, report an item that took nothing.
+        EXPECT_EQ(Ask("find")["item"], "t") << change;
+        EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult) << change;
+        EXPECT_EQ(Do({{"do", "script"}, {"method", "FCOt"}})["value"], Json::array()) << change;
         EXPECT_EQ(ErrorOf(Json({{"do", "undo"}})), "there is nothing to undo") << change;
     }
 }
