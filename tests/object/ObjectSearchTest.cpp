@@ -203,6 +203,16 @@ TEST_F(ObjectSearchTest, ALockedStoryProtectsWhatItsAnchoredGroupsHold) {
     Ask("changeAll");
     Do(ParseJson(R"({"do": "options", "mode": "color", "findFormat": {"color": "Red"}})"));
     EXPECT_EQ(Ask("find")["item"], "inGroup");
+
+    // A selection lets them through only as a walk of the document would.
+    for (const bool lockedStories : {false, true}) {
+        Do(R"({"do": "select", "items": ["inGroup", "loose", "deep"]})");
+        Json selection = ParseJson(R"({"scope": "selection", "objectType": 3, "findFormat": {}})");
+        selection.update({{"lockedStories", lockedStories}});
+        SetOptions(selection.dump().c_str());
+        const Names expected = lockedStories ? Names{"inGroup", "loose", "deep"} : Names{"loose"};
+        EXPECT_EQ(FindAll(), expected) << lockedStories;
+    }
 }
 
 TEST_F(ObjectSearchTest, OnlyTheCurrentUnprotectedHitIsChanged) {
