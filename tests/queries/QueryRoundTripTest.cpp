@@ -230,12 +230,14 @@ TEST_F(QueryRoundTripTest, ACriterionThatCannotBeNamedFailsTheSave) {
         Do({{"do", "options"}, {side, Json::object()}});
     }
     // Nor has a swatch that is known only by its colour, or a page item's want of a swatch: written as an empty
-    // name, either would read back as nothing.
+    // name, either would read back as nothing. A special glyph has no way to be written at all.
     const char* const kUnnamedSwatches[] = {
         R"({"mode": "text", "findFormat": {"attributes": {"fillColor": [0, 50, 0, 0]}}})",
         R"({"mode": "object", "findFormat": {"attributes": {"fillColor": [0, 50, 0, 0]}}})",
         R"({"mode": "object", "findFormat": {}, "changeFormat": {"attributes": {"fillColor": null}}})",
         R"({"mode": "color", "findFormat": {"color": [0, 50, 0, 0]}})",
+        R"({"mode": "text", "findFormat": {"attributes": {"glyph": {"id": 5, "name": "a"}}}})",
+        R"({"mode": "grep", "findFormat": {}, "changeFormat": {"attributes": {"glyph": 5}}})",
     };
     for (const char* options : kUnnamedSwatches) {
         SCOPED_TRACE(options);
