@@ -245,6 +245,13 @@ TEST_F(QueryRoundTripTest, ACriterionThatCannotBeNamedFailsTheSave) {
         EXPECT_EQ(Save("q.xml")["code"], kFindChangeQueryWriteError);
         EXPECT_EQ(ReadFile(fFolder.Path("q.xml")), first);
     }
+    // A stroke type is written by its class alone, which would read back without the document's stroke style.
+    Open(ParseJson(R"({"strokeStyles": ["Dots"], "stories": [{"id": "s", "content": ["x"]}]})"));
+    SetOptions(ParseJson(R"({"mode": "object", "changeFormat": {},
+                             "findFormat": {"attributes": {"strokeType": {"class": "0x5A29", "style": "Dots"}}}})"));
+    EXPECT_EQ(Save("q.xml")["code"], kFindChangeQueryWriteError);
+    SetOptions(ParseJson(R"({"findFormat": {"attributes": {"strokeType": "0x5A29"}}})"));
+    EXPECT_EQ(Save("q.xml")["code"], 0);
     Do(R"({"do": "options", "mode": "glyph", "findFormat": {"attributes": {"font": "Missing Sans"}}})");
     EXPECT_EQ(Save("q.xml")["code"], kFindChangeQueryWriteError);
     ExpectAssertion("font");

@@ -33,12 +33,20 @@ private:
     bool fWritten = false;
 };
 
+/// The stroke-type codec carries the type's class alone: a type drawn with a stroke style of the document would read
+/// back as the plain type, and the query would find every stroke of that type.
+bool HoldsAStrokeStyle(const AttributeBossList& list, ClassID attrClass) {
+    const auto* stroke = list.Get<StrokeTypeValue>(attrClass);
+    return stroke && stroke->customStyle != kInvalidUID;
+}
+
 }  // namespace
 
 AttributeExport ExportAttribute(IXMLOutStream& stream, const AttributeBossList& list, int32_t index,
                                 const WideString& elementName, AttributeHandlers handlers) {
     const ClassID attrClass = list.GetClassN(index);
     const InterfacePtr<IZQUnknown> boss = list.QueryBossN(index);
+    if (HoldsAStrokeStyle(list, attrClass)) return AttributeExport::kUnnamed;
     WrittenWatch watch(stream);
     if (const InterfacePtr<IFCAttrImportExport> codec{boss}) {
         codec->Export(attrClass, watch, elementName);
