@@ -252,6 +252,14 @@ TEST_F(QueryRoundTripTest, ACriterionThatCannotBeNamedFailsTheSave) {
     EXPECT_EQ(Save("q.xml")["code"], kFindChangeQueryWriteError);
     SetOptions(ParseJson(R"({"findFormat": {"attributes": {"strokeType": "0x5A29"}}})"));
     EXPECT_EQ(Save("q.xml")["code"], 0);
+    // Nor can a font style's design axis be written but as a whole number.
+    const std::pair<const char*, int> kAxes[] = {
+        {"[400, 0.5]", kFindChangeQueryWriteError}, {"[1e12]", kFindChangeQueryWriteError}, {"[400, -3]", 0}};
+    for (const auto& [axes, code] : kAxes) {
+        SetOptions({{"mode", "text"},
+                    {"findFormat", {{"attributes", {{"fontStyle", {{"name", "Wide"}, {"axes", ParseJson(axes)}}}}}}}});
+        EXPECT_EQ(Save("q.xml")["code"], code) << axes;
+    }
     Do(R"({"do": "options", "mode": "glyph", "findFormat": {"attributes": {"font": "Missing Sans"}}})");
     EXPECT_EQ(Save("q.xml")["code"], kFindChangeQueryWriteError);
     ExpectAssertion("font");
