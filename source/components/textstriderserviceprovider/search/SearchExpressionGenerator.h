@@ -5,17 +5,15 @@
 
 /// A prepared pattern, compiled, with all that a search needs to know about it.
 struct GrepExpression {
-    /// When an empty match at the start of the searched range is a hit.
-    enum class EmptyAtStart { kNever, kInEmptyRange, kAlways };
-
     RegularExpression regex;
     GrepCharacterRules rules;
     FindChangeStriderUtils::GrepMarkerCheck markers;
     /// What every match begins with; often empty.
     WideString prefix;
     bool looksBehind = false;
+    /// Whether a look-ahead may read any distance on, so that no window short of the searched range will do.
+    bool looksAheadFar = false;
     bool testsWordBoundary = false;
-    EmptyAtStart emptyAtStart = EmptyAtStart::kNever;
 };
 
 namespace FC {
@@ -32,6 +30,8 @@ public:
                                           const LanguageQuotes& quotes);
 
 private:
+    static GrepExpression Build(WideStringView pattern, GrepSensitivity sensitivity, const LanguageQuotes& quotes);
+
     WideString fPattern;
     std::optional<LanguageQuotes> fQuotes;  ///< nothing for a pattern without quote codes
     std::shared_ptr<const GrepExpression> fExpression;
