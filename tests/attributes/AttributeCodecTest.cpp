@@ -33,7 +33,8 @@ AttributeValue SampleValue(const AttributeInfo& attribute, IWorkspace& workspace
         case ValueKind::kFontStyle:     return FontStyleValue{"Bold", {700, 100}};
         case ValueKind::kBulletChar:    return BulletCharValue{.type = 2, .value = 0x2022};
         case ValueKind::kRestartPolicy: return RestartPolicyValue{1, 2, 3};
-        case ValueKind::kOpacityStops:  return OpacityStops{{.opacity = 80, .position = 10, .midpoint = 40},
+        case ValueKind::kOpacityStops:  return OpacityStops{{.opacity = 80, .position = 10, .midpoint = 40,
+                                                             .midpointRelativeLocation = 12.5},
                                                             {.opacity = 5, .position = 90, .midpoint = 60}};
         case ValueKind::kReference:
             switch (attribute.type.refersTo) {
