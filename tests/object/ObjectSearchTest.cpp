@@ -187,11 +187,20 @@ TEST_F(ObjectSearchTest, ALockedStoryProtectsWhatItsAnchoredGroupsHold) {
     Json options = ParseJson(kTwoToFive);
     options.update({{"lockedStories", true}});
     SetOptions(options.dump().c_str());
-    EXPECT_EQ(Ask("find")["item"], "loose");
-    EXPECT_EQ(Ask("find")["item"], "inGroup");
-    EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult);
-    EXPECT_EQ(Ask("find")["item"], "deep");
-    EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult);
+    // Each is found as locked, and a change leaves it alone.
+    const auto listener = CreateObject<Listener>(kListenerBoss);
+    const InterfacePtr<ISubject> subject(LookUpObjectStrider());
+    subject->AttachObserver(listener, IID_IOBJECTSTRIDEREVENTS);
+    const std::pair<const char*, MessageID> kHits[] = {
+        {"loose", kObjectFoundNormalMsg}, {"inGroup", kObjectFoundLockedMsg}, {"deep", kObjectFoundLockedMsg}};
+    for (const auto& [item, message] : kHits) {
+        EXPECT_EQ(Ask("find")["item"], item);
+        EXPECT_THAT(std::exchange(listener->heard, {}), ElementsAre(kObjectFoundMsg, message)) << item;
+        if (message == kObjectFoundLockedMsg) {
+            EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult) << item;
+        }
+    }
+    subject->DetachObserver(listener, IID_IOBJECTSTRIDEREVENTS);
 
     SetOptions("{}");
     EXPECT_EQ(Ask("changeAll"), Json({{"result", 4}, {"found", 3}, {"changed", 1}, {"skipped", 0}}));

@@ -105,7 +105,8 @@ public:
             case ItemAccess::kLocked:
                 return Announce(kObjectFoundLockedMsg);
             case ItemAccess::kNormal:
-                return Announce(kObjectFoundNormalMsg);
+                // What a locked story holds is found as locked, since no change will touch it.
+                return Announce(IsInLockedStory(fFoundItem) ? kObjectFoundLockedMsg : kObjectFoundNormalMsg);
         }
     }
 
