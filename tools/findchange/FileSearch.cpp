@@ -1,7 +1,12 @@
 #include "FileSearch.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
+#include <set>
+#include <system_error>
 
 #include "DocumentFile.h"
 #include "IFindChangeOptions.h"
@@ -10,6 +15,7 @@
 #include "Requests.h"
 #include "SavedQueries.h"
 #include "TerminalProgress.h"
+#include "file/WholeFile.h"
 #include "host/core/Session.h"
 #include "host/core/StringUtils.h"
 #include "layout/Layout.h"
@@ -20,7 +26,7 @@ namespace {
 class SearchedFile {
 public:
     explicit SearchedFile(const ZQString& path) : fPath(path), fWorkbench{{OpenDocumentFile(path)}} {}
-    ~SearchedFile() { standin::CloseDocument(Document()); }
+    ~SearchedFile() { CloseDocumentFile(Document()); }
     SearchedFile(const SearchedFile&) = delete;
     SearchedFile& operator=(const SearchedFile&) = delete;
 
@@ -116,10 +122,30 @@ int64_t ChangeAll(SearchedFile& file) {
     return answer.value("count", answer.value("changed", 0));
 }
 
+/// `-o -` is standard output.
+ZQString GetOutputPath(const SearchedFile& file, const FileSearch& search) {
+    if (!search.output) return file.Path();
+    return *search.output == "-" ? "/proc/self/fd/1" : *search.output;
+}
+
+/// A stream has no name to tell its kind, so it gets the kind of the file that was read. A path that cannot be
+/// followed is left to the check of the output to report.
+bool IsSavedAsDocument(const SearchedFile& file, const ZQString& output) {
+    if (IsDocumentPath(output)) return true;
+    try {
+        return standin::IsWrittenInPlace(output) && IsDocumentPath(file.Path());
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 int64_t ChangeAndSave(SearchedFile& file, const FileSearch& search) {
+    const ZQString output = GetOutputPath(file, search);
+    const bool asDocument = IsSavedAsDocument(file, output);
+    CheckCanSave(file.Document(), output, asDocument);
     const int64_t count = ChangeAll(file);
     if (count == 0) CheckPattern(file);
-    if (count > 0 || search.output) SaveDocumentFile(file.Document(), search.output.value_or(file.Path()));
+    if (count > 0 || search.output) SaveDocumentFile(file.Document(), output, asDocument);
     return count;
 }
 
@@ -133,9 +159,24 @@ struct Tally {
     }
 };
 
-Tally ForEachFile(const FileSearch& search, int64_t (*work)(SearchedFile&, const FileSearch&)) {
+/// Each file once, as it was when the command began, whatever names it was given under: changing a file twice would
+/// change its changes, and a file that is written back is a new one.
+std::vector<ZQString> ListEachFileOnce(const std::vector<ZQString>& paths) {
+    std::set<std::pair<dev_t, ino_t>> seen;
+    std::vector<ZQString> files;
+    for (const ZQString& path : paths) {
+        struct stat status {};
+        if (stat(path.c_str(), &status) != 0 || seen.emplace(status.st_dev, status.st_ino).second)
+            files.push_back(path);
+    }
+    return files;
+}
+
+Tally ForEachFile(const FileSearch& search, int64_t (*work)(SearchedFile&, const FileSearch&), bool isChange) {
     Tally tally;
-    for (const ZQString& path : search.files) {
+    const std::vector<ZQString> paths = isChange ? ListEachFileOnce(search.files) : search.files;
+    tally.filesDone = search.files.size() - paths.size();
+    for (const ZQString& path : paths) {
         try {
             SearchedFile file(path);
             SetOptions(file, search);
@@ -149,14 +190,24 @@ Tally ForEachFile(const FileSearch& search, int64_t (*work)(SearchedFile&, const
     return tally;
 }
 
+/// Whether what is written to `path` goes where standard output does.
+bool IsStandardOutput(const ZQString& path) {
+    struct stat output {};
+    struct stat file {};
+    return path == "-" || (fstat(STDOUT_FILENO, &output) == 0 && stat(path.c_str(), &file) == 0 &&
+                           output.st_dev == file.st_dev && output.st_ino == file.st_ino);
+}
+
 }  // namespace
 
 ExitStatus FindInFiles(const FileSearch& search) {
-    return ForEachFile(search, PrintHits).GetStatus(search);
+    return ForEachFile(search, PrintHits, false).GetStatus(search);
 }
 
 ExitStatus ChangeInFiles(const FileSearch& search) {
-    const Tally tally = ForEachFile(search, ChangeAndSave);
-    if (tally.filesDone > 0) std::cout << tally.hits << '\n';
+    const Tally tally = ForEachFile(search, ChangeAndSave, true);
+    // The count would spoil a document written to standard output.
+    std::ostream& countStream = search.output && IsStandardOutput(*search.output) ? std::cerr : std::cout;
+    if (tally.filesDone > 0) countStream << tally.hits << '\n';
     return tally.GetStatus(search);
 }
