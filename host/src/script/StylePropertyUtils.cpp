@@ -48,11 +48,18 @@ struct PreferenceSide {
     FindChangeSide side;
 };
 
-/// The two older objects work on whatever mode is current.
+/// Whether the formats of the mode take text styles.
+bool HasTextStyles(FindChangeSearchMode mode) {
+    return mode == kTextSearchMode || mode == kGrepSearchMode || mode == kTransliterateSearchMode;
+}
+
+/// The two older objects work on whatever mode is current, when it has text styles.
 std::optional<PreferenceSide> SideOf(ScriptID objectClass, const IFindChangeOptions& options) {
-    if (objectClass == FindChangeScript::kLegacyFindPreferences.object) return {{options.GetSearchMode(), kFindSide}};
-    if (objectClass == FindChangeScript::kLegacyChangePreferences.object) {
-        return {{options.GetSearchMode(), kChangeSide}};
+    const FindChangeSearchMode current = options.GetSearchMode();
+    const bool isLegacyFind = objectClass == FindChangeScript::kLegacyFindPreferences.object;
+    if (isLegacyFind || objectClass == FindChangeScript::kLegacyChangePreferences.object) {
+        if (!HasTextStyles(current)) return std::nullopt;
+        return {{current, isLegacyFind ? kFindSide : kChangeSide}};
     }
     for (int32_t mode = 0; mode < kSearchModeCount; ++mode) {
         const auto searchMode = static_cast<FindChangeSearchMode>(mode);

@@ -78,6 +78,8 @@ TEST_F(FindPreferencesTest, StylesAreTheHosts) {
     Options().SetSearchMode(kTextSearchMode);
     EXPECT_EQ(ReadString(FindChangeScript::kLegacyFindPreferences.preference, "prst"), "Heading");
     EXPECT_EQ(ReadString(FindChangeScript::kLegacyChangePreferences.preference, "prst"), "");
+    Options().SetSearchMode(kObjectSearchMode);
+    EXPECT_EQ(Get(FindChangeScript::kLegacyFindPreferences.preference, "prst").code, kScriptElementNotFoundError);
     EXPECT_EQ(Find(WorkspaceDataBase(), ResourceKind::kParagraphStyle, "Heading"), kInvalidUID);
 }
 
