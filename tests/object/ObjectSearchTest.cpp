@@ -224,6 +224,19 @@ TEST_F(ObjectSearchTest, ALockedStoryProtectsWhatItsAnchoredGroupsHold) {
     }
 }
 
+TEST_F(ObjectSearchTest, TheFrameOfALockedStoryChangesButTheStoryKeepsItsSettings) {
+    Open(R"({"stories": [{"id": "legal", "locked": true, "content": ["x"]}, {"id": "free", "content": ["y"]}],
+             "spreads": [{"items": [{"id": "lf", "story": "legal", "attributes": {"strokeWeight": 2}},
+                                    {"id": "ff", "story": "free", "attributes": {"strokeWeight": 2}}]}]})");
+    SetOptions(R"({"objectType": 1, "lockedStories": true, "findFormat": {"attributes": {"strokeWeight": 2}},
+                   "changeFormat": {"attributes": {"opticalMargin": true, "storyDirection": 1, "strokeWeight": 3}}})");
+    EXPECT_EQ(Ask("changeAll"), Json({{"result", 4}, {"found", 2}, {"changed", 1}, {"skipped", 1}}));
+    SetOptions(R"({"findFormat": {"attributes": {"opticalMargin": true}}})");
+    EXPECT_THAT(FindAll(), ElementsAre("ff"));
+    SetOptions(R"({"findFormat": {"attributes": {"strokeWeight": 3}}})");
+    EXPECT_THAT(FindAll(), ElementsAre("lf", "ff"));
+}
+
 TEST_F(ObjectSearchTest, OnlyTheCurrentUnprotectedHitIsChanged) {
     Open(kBoxes);
     SetOptions(kTwoToFive);
