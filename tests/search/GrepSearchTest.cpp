@@ -287,8 +287,9 @@ TEST_F(GrepSearchTest, BadPatternsFindNothingAndSayWhy) {
     EXPECT_FALSE(GetGrepPatternError(U"ab\\2"));
     EXPECT_EQ(ErrorUtils::ZQGetGlobalErrorCode(), kSuccess);
 
-    SetText(std::string(40, 'a'));
-    EXPECT_FALSE(Search("(a*)*b", fAll));
+    // A reference leaves the engine on its own, and its repeats within repeats take it exponential time.
+    SetText(std::string(40, 'a') + "!");
+    EXPECT_FALSE(Search("(\\w+\\w+)+\\1$", fAll));
     EXPECT_NE(ErrorUtils::ZQGetGlobalErrorCode(), kSuccess);
 }
 

@@ -390,10 +390,10 @@ TEST_F(TextRequests, AScriptGetsOneRangeForEachChangedHit) {
 }
 
 TEST_F(TextRequests, APatternThatIsTooComplexIsAnErrorAndChangesNothing) {
-    Open({{"stories", {{{"id", "s"}, {"content", {"ab"}}}, {{"id", "t"}, {"content", {ZQString(5000, 'a')}}}}}});
-    SetOptions(Grep("(a*)*b", "x"));
+    Open({{"stories", {{{"id", "s"}, {"content", {"abab"}}}, {{"id", "t"}, {"content", {ZQString(40, 'a') + "!"}}}}}});
+    SetOptions(Grep(R"((\w+\w+)+\1$)", "x"));
     EXPECT_THAT(ErrorOf({{"do", "changeAll"}}), testing::HasSubstr("too complex"));
-    EXPECT_EQ(Text(), "ab");
+    EXPECT_EQ(Text(), "abab");
 }
 
 TEST_F(TextRequests, AWalkOfAnotherKindOfSearchIsNotReused) {

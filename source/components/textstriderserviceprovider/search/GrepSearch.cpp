@@ -23,6 +23,7 @@ struct SearchMemory {
     uint64_t revision = 0;
     std::shared_ptr<const GrepExpression> expression;
     GrepTextWindow window;
+    PrefilterText mirror;  ///< of the window, for the prefilter
 
     /// Where each search began that went from hit to hit through `chainRange`.
     std::vector<TextIndex> chain;
@@ -162,15 +163,41 @@ private:
 
     /// The engine cannot be told that a word begins where its subject ends, so it is shown that word's first letter.
     bool RunEngine(const RegularExpression::Subject& subject) {
-        const RegularExpression& regex = fExpression->regex;
         if (fExpression->testsWordBoundary && !subject.endsWord &&
             (subject.end == subject.context || !RegularExpression::IsWordCharacter(subject.end[-1]))) {
             RegularExpression::Subject longer = subject;
             ++longer.end;
-            if (!regex.Search(longer, fMemory.groups) || fMemory.groups.front().begin > subject.end) return false;
+            if (!SearchFromLikelyStart(longer) || fMemory.groups.front().begin > subject.end) return false;
             if (fMemory.groups.front().end <= subject.end) return true;
         }
-        return regex.Search(subject, fMemory.groups);
+        return SearchFromLikelyStart(subject);
+    }
+
+    /// Where the prefilter can tell where the match starts, the engine tries there alone, and where it proves that
+    /// nothing matches, not at all.
+    bool SearchFromLikelyStart(RegularExpression::Subject subject) {
+        const RegularExpression& regex = fExpression->regex;
+        const MatchPrefilter* prefilter = fExpression->prefilter.get();
+        if (!prefilter) return regex.Search(subject, fMemory.groups);
+        const std::span<const Character> characters = fMemory.window.Characters();
+        fMemory.mirror.Mirror(characters, fMemory.window.Generation());
+        for (;;) {
+            const auto [verdict, start] = prefilter->FindStart(fMemory.mirror, characters, subject);
+            if (verdict == MatchPrefilter::Verdict::kCannotTell) return regex.Search(subject, fMemory.groups);
+            if (verdict == MatchPrefilter::Verdict::kNoMatch) return false;
+            RegularExpression::Subject at = subject;
+            at.begin = start;
+            at.anchored = true;
+            at.allowsEmptyMatchAtBegin = subject.allowsEmptyMatchAtBegin || start > subject.begin;
+            const RegularExpression* engine = &regex;
+            if (fExpression->alternation && start < subject.end)
+                engine = fExpression->alternation->For(start, subject.end);
+            if (engine && engine->Search(at, fMemory.groups)) return true;
+            // The prefilter reads some constructs more loosely than the engine.
+            if (start == subject.end) return false;
+            subject.begin = start + 1;
+            subject.allowsEmptyMatchAtBegin = true;
+        }
     }
 
     RegularExpression::Subject MakeSubject(RangeData range, RangeData run) {

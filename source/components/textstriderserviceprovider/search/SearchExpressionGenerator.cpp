@@ -192,8 +192,14 @@ GrepExpression FC::SearchExpressionGenerator::BuildExpression(WideStringView pat
                                                               const LanguageQuotes& quotes) {
     const std::vector<GrepToken> tokens = TokenizeGrepPattern(pattern);
     const ExpressionWriter writer(tokens, sensitivity, quotes);
+    RegularExpression regex = Compile(writer.GetText());
+    // A repaired expression holds a reference or a lone backslash, which the prefilter would refuse in any case.
+    std::shared_ptr<const MatchPrefilter> prefilter =
+        regex.GetError() ? nullptr : MatchPrefilter::Make(writer.GetText());
     return {
-        .regex = Compile(writer.GetText()),
+        .regex = std::move(regex),
+        .prefilter = prefilter,
+        .alternation = prefilter ? AlternationIndex::Make(writer.GetText()) : nullptr,
         .rules = {.sensitivity = sensitivity,
                   .foldToTab = ContainsAny(pattern, {U"\\s", U"\\S", U"[:space:]"}),
                   .ignored = CollectIgnored(tokens, writer.GetMarkerCodes())},

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "host/text/ILanguage.h"
+#include "search/AlternationIndex.h"
 #include "search/GrepMatchChecks.h"
+#include "search/MatchPrefilter.h"
 
 /// A prepared pattern, compiled, with all that a search needs to know about it.
 struct GrepExpression {
@@ -9,6 +11,10 @@ struct GrepExpression {
     enum class EmptyAtStart { kNever, kInEmptyRange, kAlways };
 
     RegularExpression regex;
+    /// Where a match may start, for an expression that the second engine reads as the first does.
+    std::shared_ptr<const MatchPrefilter> prefilter;
+    /// With the prefilter's start, for an expression that is a long alternation.
+    std::shared_ptr<const AlternationIndex> alternation;
     GrepCharacterRules rules;
     FindChangeStriderUtils::GrepMarkerCheck markers;
     /// What every match begins with; often empty.
