@@ -115,14 +115,14 @@ public:
         for (fIndex = 0; fIndex < fTokens.size(); ++fIndex) {
             if (!TranslateToken(fTokens[fIndex])) return false;
         }
-        return fCaseStack.empty();
+        return fFrames.size() == 1;
     }
 
     const std::string& GetText() const { return fText; }
     bool ReadsUnicodeAlike() const { return fReadsUnicodeAlike; }
 
 private:
-    enum class Last { kNothing, kAtom, kRepeat, kLazyRepeat };
+    enum class Last { kNothing, kAtom, kAssertion, kRepeat, kLazyRepeat };
 
     size_t OffsetOf(const GrepToken& token) const { return token.text.data() - fExpression.data(); }
     WideStringView Rest() const { return fExpression.substr(OffsetOf(fTokens[fIndex])); }
@@ -144,8 +144,8 @@ private:
         if (text == U"*" || text == U"+" || text == U"?") return AppendRepeat(text);
         if (text == U"{") return AppendCountedRepeat();
         if (text == U".") return Append("[^\\n]", Last::kAtom);
-        if (text == U"^") return Append("(?m:^)", Last::kAtom);
-        if (text == U"$") return Append("(?m:$)", Last::kAtom);
+        if (text == U"^") return Append("(?m:^)", Last::kAssertion);
+        if (text == U"$") return Append("(?m:$)", Last::kAssertion);
         if (text.size() == 2 && text[0] == U'\\') return AppendEscape(text);
         return false;
     }
@@ -195,13 +195,13 @@ private:
             case U'>':
                 // A word's start or end is a word boundary all the same.
                 fReadsUnicodeAlike = false;
-                return HasSameASCIIWords() && Append(text[1] == U'B' ? "\\B" : "\\b", Last::kAtom);
+                return HasSameASCIIWords() && Append(text[1] == U'B' ? "\\B" : "\\b", Last::kAssertion);
             case U'A':
             case U'`':
-                return Append("\\A", Last::kAtom);
+                return Append("\\A", Last::kAssertion);
             case U'z':
             case U'\'':
-                return Append("\\z", Last::kAtom);
+                return Append("\\z", Last::kAssertion);
             case U'd':
             case U'D':
             case U'w':
@@ -223,33 +223,36 @@ private:
         const WideStringView rest = Rest();
         if (rest.starts_with(U"(*")) return false;
         if (!rest.starts_with(U"(?")) {
-            fCaseStack.push_back(fIgnoresCase);
+            OpenFrame();
             return Append("(", Last::kNothing);
         }
         if (rest.starts_with(U"(?:")) {
             Skip(3);
-            fCaseStack.push_back(fIgnoresCase);
+            OpenFrame();
             return Append("(?:", Last::kNothing);
         }
         for (const auto& [flags, ignoresCase, opensGroup] : kCaseFlags) {
             if (!rest.starts_with(flags)) continue;
             Skip(flags.size());
             fReadsUnicodeAlike = false;
-            if (opensGroup) fCaseStack.push_back(fIgnoresCase);
+            if (opensGroup) OpenFrame();
             fIgnoresCase = ignoresCase;
-            return Append(ToUTF8(flags), opensGroup ? Last::kNothing : fLast);
+            return Append(ToUTF8(flags), Last::kNothing);
         }
         return false;
     }
 
     bool CloseGroup() {
-        if (fCaseStack.empty()) return false;
-        fIgnoresCase = fCaseStack.back();
-        fCaseStack.pop_back();
+        if (fFrames.size() == 1) return false;
+        fIgnoresCase = fFrames.back().ignoresCase;
+        fFrames.pop_back();
         return Append(")", Last::kAtom);
     }
 
-    /// A repeat of a repeat is lazy with "?" and possessive otherwise, which the second engine has not.
+    void OpenFrame() { fFrames.push_back({.ignoresCase = fIgnoresCase}); }
+
+    /// A repeat of a repeat is lazy with "?" and possessive otherwise, which the second engine has not; nor does
+    /// it repeat an assertion.
     bool AppendRepeat(WideStringView text) {
         if (fLast == Last::kRepeat && text == U"?") return Append("?", Last::kLazyRepeat);
         if (fLast != Last::kAtom) return false;
@@ -297,9 +300,14 @@ private:
     std::vector<GrepToken> fTokens;
     size_t fIndex = 0;
     std::string fText;
+    /// Each group that is open, the outermost first, with the case folding from before it.
+    struct Frame {
+        bool ignoresCase = false;
+    };
+
     Last fLast = Last::kNothing;
     bool fIgnoresCase = false;
-    std::vector<bool> fCaseStack;
+    std::vector<Frame> fFrames{Frame{}};
     bool fReadsUnicodeAlike = true;
 };
 
