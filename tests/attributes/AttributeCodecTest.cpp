@@ -86,7 +86,7 @@ TEST_F(AttributeCodecTest, EveryAttributeWithACodecTravelsThroughAFile) {
         SCOPED_TRACE(attribute->name);
         const auto cls = elements[i]->FindAttribute(SavedQueryXMLNames::kClsId);
         ASSERT_TRUE(cls);
-        const ClassID read(static_cast<uint32_t>(*StringUtils::GetAsNumber(ToUTF8(*cls))));
+        const ClassID read(static_cast<uint32_t>(StringUtils::GetAsNumber(ToUTF8(*cls)).value_or(0)));
         EXPECT_EQ(read, attribute->id);
         const auto codec = CreateObject<IFCAttrImportExport>(read);
         codec->SetFind(i % 2 == 0);
@@ -108,14 +108,17 @@ TEST_F(AttributeCodecTest, ElementsHoldTheClassThenTheDataOfTheirKind) {
         {kTextAttrAlignmentBoss, int32_t{2}, R"(<T cls_id="7038" value="2"/>)"},
         {kTextAttrKentenKindBoss, int32_t{-1}, R"(<T cls_id="16967" value="-1"/>)"},
         {kTextAttrPointSizeBoss, ZQReal{0.5}, R"(<T cls_id="6915" value="0.5"/>)"},
-        {kTextAttrTrackingBoss, ZQReal{1.0 / 3}, R"(<T cls_id="6922" value="0.33333333"/>)"},
+        // Reals in the shortest form that reads back as the same number.
+        {kTextAttrTrackingBoss, ZQReal{1.0 / 3}, R"(<T cls_id="6922" value="0.3333333333333333"/>)"},
+        {kTextAttrPointSizeBoss, ZQReal{12.123456789}, R"(<T cls_id="6915" value="12.123456789"/>)"},
+        {kTextAttrPointSizeBoss, ZQReal{1e21}, R"(<T cls_id="6915" value="1e+21"/>)"},
         {kTextAttrFillColorBoss, paper, R"(<T cls_id="6913" value="Paper"/>)"},
         {kTextAttrFontUIDBoss, family, R"(<T cls_id="6955" psname="EBGaramond12-Regular" technology="Type1"/>)"},
         {kTextAttrConditionsBoss, std::vector<UID>{condition, UID(99999), condition},
          "<T cls_id=\"132884\" value=\"A&#9;&#9;A\"/>"},
-        {kFillColorAttrBoss, kInvalidUID, R"(<T cls_id="28264" value=""/>)"},
         {kPositionAttrBoss, ZQPoint{1, 2}, R"(<T cls_id="28352" XValue="1" YValue="2"/>)"},
         {kTextAttrFillColorBoss, kInvalidUID, nullptr},
+        {kFillColorAttrBoss, kInvalidUID, nullptr},
         {kTextAttrFontUIDBoss, kInvalidUID, nullptr},
     };
     for (const auto& row : cases) {

@@ -40,7 +40,7 @@ TEST_F(ByNameCodecTest, ObjectsAreFoundAgainByName) {
         {kTextAttrBulletCharStyleBoss, R"(<e cls_id="107551" value="Strong"/>)", std::nullopt},
         {kTextAttrBulletCharStyleBoss, R"(<e cls_id="107551" value="NormalParagraphStyle"/>)", std::nullopt},
         {kTextAttrLanguageBoss, R"(<e cls_id="6941" value="English"/>)", english},
-        {kTextAttrLanguageBoss, R"(<e cls_id="6941" value="Klingon"/>)", std::nullopt},
+        {kTextAttrLanguageBoss, R"(<e cls_id="6941" value=""/>)", std::nullopt},
         // Conditions: empty and unknown names are left out.
         {kTextAttrConditionsBoss, "<e cls_id=\"132884\" value=\"&#9;&#9;A&#9;&#9;B&#9;\"/>", std::vector{a, b}},
         {kTextAttrConditionsBoss, "<e cls_id=\"132884\" value=\"B&#9;C&#9;B\"/>", std::vector{b, b}},
@@ -49,6 +49,15 @@ TEST_F(ByNameCodecTest, ObjectsAreFoundAgainByName) {
         {kTextAttrConditionsBoss, R"(<e cls_id="132884"/>)", std::nullopt},
     };
     ExpectImports(cases);
+
+    // A language is no more than its name: one that the workspace lacks is made, as a font is found.
+    ASSERT_FALSE(Workspace()->Find(ResourceKind::kLanguage, "Klingon"));
+    const auto document = ParseText(R"(<e cls_id="6941" value="Klingon"/>)");
+    const auto codec = CreateObject<IFCAttrImportExport>(kTextAttrLanguageBoss);
+    ASSERT_TRUE(codec->Import(document->GetDocumentElement()));
+    const UID klingon = Workspace()->Find(ResourceKind::kLanguage, "Klingon");
+    EXPECT_TRUE(klingon);
+    EXPECT_TRUE(IsSameValue(ValueOf(codec), klingon));
 }
 
 TEST_F(ByNameCodecTest, WhatCannotBeNamedIsNotWritten) {
@@ -78,8 +87,13 @@ TEST_F(ByNameCodecTest, WhatCannotBeNamedIsNotWritten) {
     }
     EXPECT_TRUE(write(kFillColorAttrBoss, paper, kTextAttrFillColorBoss).empty());
     ExpectAssertion("Unknown boss find");
-    EXPECT_EQ(write(kFillColorAttrBoss, language, kFillColorAttrBoss),
-              std::vector<std::string>{R"(<e cls_id="28264" value=""/>)"});
+    // No swatch, or one known only by its colour, would be written as an empty name that reads back as nothing.
+    const UID unnamed = Workspace()->FindOrCreate(ResourceKind::kSwatch, "");
+    for (const ClassID swatch : {kTextAttrFillColorBoss, kFillColorAttrBoss, kColorQuerySwatchBoss}) {
+        EXPECT_TRUE(write(swatch, unnamed, swatch).empty());
+        EXPECT_TRUE(write(swatch, kInvalidUID, swatch).empty());
+    }
+    EXPECT_TRUE(write(kFillColorAttrBoss, language, kFillColorAttrBoss).empty());
 }
 
 }  // namespace

@@ -149,6 +149,58 @@ TEST_F(ObjectSearchTest, ChangeAllCountsOverDocumentsAndIsOneStep) {
     EXPECT_EQ(Ask("changeAll"), Json({{"result", 4}, {"found", 2}, {"changed", 0}, {"skipped", 2}}));
 }
 
+TEST_F(ObjectSearchTest, AChangeAllThatStoresNothingChangesNothing) {
+    // No change to make, a colour of linked files (which are never changed), and values that the host reads as
+    // "leave it as it is".
+    const char* const kChanges[] = {
+        "{}",
+        R"({"attributes": {"linkedImageColor": "Black"}})",
+        R"({"attributes": {"columnCount": -1}})",
+        R"({"attributes": {"columnWidth": -1}})",
+        R"({"attributes": {"columnGutter": -1}})",
+        R"({"attributes": {"wrapTopOffset": 65535}})",
+    };
+    Open(R"({"stories": [{"id": "s", "content": ["text"]}], "spreads": [{"items": [
+        {"id": "t", "story": "s", "attributes": {"strokeWeight": 2}},
+        {"id": "u", "kind": "unassigned", "attributes": {"strokeWeight": 2}}]}]})");
+    for (const char* change : kChanges) {
+        Json options = ParseJson(R"({"findFormat": {"attributes": {"strokeWeight": 2}}})");
+        options["changeFormat"] = ParseJson(change);
+        SetOptions(options.dump().c_str());
+        EXPECT_EQ(Ask("changeAll"), Json({{"result", 4}, {"found", 2}, {"changed", 0}, {"skipped", 2}})) << change;
+        EXPECT_EQ(ErrorOf(Json({{"do", "undo"}})), "there is nothing to undo") << change;
+    }
+}
+
+TEST_F(ObjectSearchTest, ALockedStoryProtectsWhatItsAnchoredGroupsHold) {
+    Open(R"({"swatches": {"Red": [0, 100, 100, 0], "Blue": [100, 60, 0, 0]},
+             "stories": [{"id": "legal", "locked": true, "content": ["x", {"anchored": {"id": "pair", "kind": "group",
+                 "items": [{"id": "inGroup", "kind": "unassigned", "attributes": {"strokeWeight": 2, "fillColor": "Red"}},
+                           {"id": "frame", "kind": "graphic", "items": [
+                               {"id": "deep", "kind": "unassigned", "attributes": {"strokeWeight": 2}}]}]}}]}],
+             "spreads": [{"items": [{"id": "loose", "kind": "unassigned",
+                                     "attributes": {"strokeWeight": 2, "fillColor": "Red"}}]}]})");
+    Json options = ParseJson(kTwoToFive);
+    options.update({{"lockedStories", true}});
+    SetOptions(options.dump().c_str());
+    EXPECT_EQ(Ask("find")["item"], "loose");
+    EXPECT_EQ(Ask("find")["item"], "inGroup");
+    EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult);
+    EXPECT_EQ(Ask("find")["item"], "deep");
+    EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult);
+
+    SetOptions("{}");
+    EXPECT_EQ(Ask("changeAll"), Json({{"result", 4}, {"found", 3}, {"changed", 1}, {"skipped", 0}}));
+    SetOptions(R"({"findFormat": {"attributes": {"strokeWeight": 2}}})");
+    EXPECT_THAT(FindAll(), ElementsAre("inGroup", "deep"));
+
+    Do(ParseJson(R"({"do": "options", "mode": "color", "lockedStories": true, "findFormat": {"color": "Red"},
+                     "changeFormat": {"color": "Blue"}})"));
+    Ask("changeAll");
+    Do(ParseJson(R"({"do": "options", "mode": "color", "findFormat": {"color": "Red"}})"));
+    EXPECT_EQ(Ask("find")["item"], "inGroup");
+}
+
 TEST_F(ObjectSearchTest, OnlyTheCurrentUnprotectedHitIsChanged) {
     Open(kBoxes);
     SetOptions(kTwoToFive);
@@ -183,6 +235,22 @@ TEST_F(ObjectSearchTest, ASelectionIsWalkedOnce) {
         EXPECT_EQ(FindAll(), expected) << selection;
         EXPECT_EQ(FindAll(), Names()) << selection;
     }
+}
+
+TEST_F(ObjectSearchTest, AHitThatCannotBeSelectedDoesNotEndTheWalkOfASelection) {
+    // Showing "y", on a locked layer, leaves nothing selected.
+    Open(R"({"layers": [{"name": "L", "locked": true}], "spreads": [{"items": [
+        {"id": "x", "kind": "unassigned"}, {"id": "y", "kind": "unassigned", "layer": "L"},
+        {"id": "z", "kind": "unassigned"}, {"id": "w", "kind": "unassigned"}]}]})");
+    Do(R"({"do": "select", "items": ["x", "y", "z"]})");
+    SetOptions(R"({"scope": "selection", "lockedLayers": true})");
+    EXPECT_THAT(FindAll(), ElementsAre("x", "y", "z"));
+
+    Do(R"({"do": "select", "items": ["x", "y", "z"]})");
+    SetOptions(R"({"changeFormat": {"attributes": {"strokeWeight": 5}}})");
+    EXPECT_EQ(Ask("find")["item"], "x");
+    EXPECT_EQ(Ask("find")["item"], "y");
+    EXPECT_EQ(Ask("changeAll"), Json({{"result", 4}, {"found", 1}, {"changed", 1}, {"skipped", 0}}));
 }
 
 TEST_F(ObjectSearchTest, EachCommandAnnouncesItsOutcomeOnTheStrider) {

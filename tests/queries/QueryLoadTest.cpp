@@ -48,6 +48,11 @@ TEST_F(QueryLoadTest, AFileThatIsRefusedOrUnreadableChangesNothing) {
          R"(<?xml version="1.0"?><!DOCTYPE Query [<!ENTITY e "new">]>)" +
              QueryFile(0, R"(<FindString value="&e;"/>)").substr(21),
          kQueryIncomplete},
+        {"too large",
+         QueryFile(0, R"(<FindString value=")" + std::string(IQXXMLParser::kLargestDocument, 'x') + R"("/>)"),
+         kQueryIncomplete},
+        {"too many elements", QueryFile(0, R"(<FindString value="new"/>)" + Repeat("<a/>", IQXXMLParser::kMostNodes)),
+         kQueryIncomplete},
         {"an external entity", R"(<?xml version="1.0"?><!DOCTYPE Query SYSTEM "/etc/passwd">)" + good.substr(21),
          kQueryIncomplete},
         {"no header", R"(<Query><Description><FindString value="new"/></Description></Query>)", kQueryRefused},
@@ -118,7 +123,7 @@ const struct PartialCase {
     {2, R"(<FindGlyph><GlyphAttribute type="glyphInfo" value="7"/></FindGlyph>)",
      R"(<ReplaceGlyph><GlyphAttribute type="glyphInfo" value="abc"/></ReplaceGlyph>)"},
     {2, R"(<FindGlyph><GlyphAttribute type="glyphInfo" value="7"/></FindGlyph>)",
-     R"(<ReplaceGlyph><GlyphAttribute type="rosInfo" isRosFont="1" registry="Adobe"/></ReplaceGlyph>)"},
+     R"(<ReplaceGlyph><GlyphAttribute type="rosInfo" isRosFont="1" registry="R"/></ReplaceGlyph>)"},
     {2, R"(<FindGlyph><GlyphAttribute type="glyphInfo" value="7"/></FindGlyph>)",
      R"(<ReplaceGlyph><GlyphAttribute cls_id="6955" psname="Nowhere-Regular" technology="OpenType"/></ReplaceGlyph>)"},
     {3, R"(<ObjectType value="2"/>)",
@@ -164,13 +169,13 @@ TEST_F(QueryLoadTest, APartialLoadIsKeptUnlessTheUserDeclinesIt) {
 
 TEST_F(QueryLoadTest, AGlyphOfACIDFontGroupNeedsNoSingleFont) {
     const std::string glyph = R"(<FindGlyph><GlyphAttribute cls_id="6955" psname="Nowhere-Regular" technology="CID"/>)"
-                              R"(<GlyphAttribute type="rosInfo" isRosFont="1" registry="Adobe" ordering="Japan1"/>)"
+                              R"(<GlyphAttribute type="rosInfo" isRosFont="1" registry="R" ordering="O"/>)"
                               R"(<GlyphAttribute type="glyphInfo" gtype="other" gindex="9" value="1200"/></FindGlyph>)";
     EXPECT_EQ(LoadText(QueryFile(2, glyph))["code"], kQueryLoaded);
     const Json options = Do(R"({"do": "options"})")["options"];
     EXPECT_EQ(options["findGlyph"], 1200);
     EXPECT_EQ(options["findFontGroup"], true);
-    EXPECT_EQ(options["findRegistry"], "Adobe");
+    EXPECT_EQ(options["findRegistry"], "R");
     EXPECT_EQ(options["findFormat"], Json::object());
 }
 

@@ -11,7 +11,7 @@ namespace {
 struct ModeCase {
     const char* mode;
     const char* options;
-    const char* document;
+    const char* document = nullptr;
 };
 
 const ModeCase kModes[] = {
@@ -31,8 +31,8 @@ const ModeCase kModes[] = {
          "changeFormat": {"paragraphStyle": "[Normal]", "case": "UPPERCASE"}})",
      R"({"stories": [{"id": "s", "content": ["one\ttwo ", {"text": "one\tthree", "attributes": {"size": 30}}]}]})"},
     {"glyph",
-     R"({"findGlyph": 68, "changeGlyph": 69, "findRegistry": "Adobe", "findOrdering": "Japan1",
-         "changeFontGroup": true, "changeRegistry": "Adobe", "changeOrdering": "GB1", "hiddenLayers": true,
+     R"({"findGlyph": 68, "changeGlyph": 69, "findRegistry": "R", "findOrdering": "O",
+         "changeFontGroup": true, "changeRegistry": "R", "changeOrdering": "P", "hiddenLayers": true,
          "findFormat": {"attributes": {"font": "EB Garamond", "fontStyle": "Regular"}},
          "changeFormat": {"attributes": {"font": "EB Garamond", "fontStyle": "Italic"}}})",
      R"({"stories": [{"id": "s", "content": [{"text": "abc a", "attributes": {"font": "EB Garamond",
@@ -96,6 +96,96 @@ TEST_F(QueryRoundTripTest, EachModeComesBackWhole) {
     }
 }
 
+/// A document that defines every kind of object that a query names, with hits for each case below.
+constexpr const char* kDefiningDocument = R"({
+    "swatches": {"Red": [0, 100, 100, 0]},
+    "characterStyles": {"Strong": {"fontStyle": "Bold"}},
+    "paragraphStyles": {"Notes:Aside": {"size": 9}},
+    "objectStyles": {"Boxed": {"strokeWeight": 2}},
+    "conditions": ["Draft", "Print"],
+    "stories": [{"id": "s", "content": [
+        "x1 ", {"text": "x2", "characterStyle": "Strong",
+                "attributes": {"fillColor": "Red", "conditions": ["Draft", "Print"]}},
+        " x3\r", {"text": "x4 12", "paragraphStyle": "Notes:Aside", "attributes": {"bulletCharacterStyle": "Strong"}}]}],
+    "spreads": [{"items": [
+        {"id": "frame", "kind": "text", "story": "s"},
+        {"id": "plain", "kind": "unassigned", "attributes": {"fillColor": "Red"}},
+        {"id": "boxed", "kind": "unassigned", "objectStyle": "Boxed", "attributes": {"fillColor": "Red"}}]}]})";
+
+/// Options that name what only kDefiningDocument defines.
+const ModeCase kDocumentNames[] = {
+    {"text",
+     R"({"find": "x", "findFormat": {"characterStyle": "Strong",
+                                     "attributes": {"fillColor": "Red", "conditions": ["Draft", "Print"]}},
+         "changeFormat": {"paragraphStyle": "Notes:Aside", "attributes": {"strikethroughColor": "Red"}}})"},
+    {"grep",
+     R"({"find": "x\\d", "findFormat": {"paragraphStyle": "Notes:Aside",
+                                       "attributes": {"bulletCharacterStyle": "Strong"}},
+         "changeFormat": {"characterStyle": "Strong", "attributes": {"conditions": ["Print"]}}})"},
+    {"object",
+     R"({"findFormat": {"objectStyle": "Boxed", "attributes": {"fillColor": "Red"}},
+         "changeFormat": {"attributes": {"strokeColor": "Red"}}})"},
+    {"transliterate", R"({"findType": 7, "changeType": 8, "findFormat": {"paragraphStyle": "Notes:Aside"}})"},
+    {"color", R"({"findFormat": {"color": "Red"}, "changeFormat": {"color": "Black"}})"},
+};
+
+TEST_F(QueryRoundTripTest, WhatTheDocumentDefinesIsFoundAgainInALaterSession) {
+    // The session's workspace is new in every run: the load takes what it lacks from the front document.
+    for (const ModeCase& each : kDocumentNames) {
+        SCOPED_TRACE(each.mode);
+        Restart();
+        Open(ParseJson(kDefiningDocument));
+        Json options = ParseJson(each.options);
+        options.update({{"do", "options"}, {"mode", each.mode}});
+        const Json saved = Do(options)["options"];
+        const Json hits = FindEverything();
+        ASSERT_EQ(Save("q.xml")["code"], 0);
+
+        Restart();
+        Open(ParseJson(kDefiningDocument));
+        const Json loaded = Load("q.xml");
+        EXPECT_EQ(loaded["code"], 0) << loaded.value("problem", "");
+        EXPECT_EQ(Do(R"({"do": "options"})")["options"], saved);
+        EXPECT_NE(hits, Json::array());
+        EXPECT_EQ(FindEverything(), hits);
+
+        // Elsewhere the names are missing, and the load says so.
+        Restart();
+        OpenStory("x1");
+        EXPECT_EQ(Load("q.xml")["code"], kQueryIncomplete);
+    }
+}
+
+TEST_F(QueryRoundTripTest, ALanguageLoadsWithoutADocument) {
+    Do(R"({"do": "options", "mode": "text", "find": "x", "findFormat": {"attributes": {"language": "Deutsch"}},
+           "changeFormat": {"attributes": {"language": "Suomi"}}})");
+    const Json saved = Do(R"({"do": "options"})")["options"];
+    ASSERT_EQ(Save("q.xml")["code"], 0);
+    Restart();
+    const Json loaded = Load("q.xml");
+    EXPECT_EQ(loaded["code"], 0) << loaded.value("problem", "");
+    EXPECT_EQ(Do(R"({"do": "options"})")["options"], saved);
+    Restart();
+    OpenStory({{{"text", "x"}, {"attributes", {{"language", "Deutsch"}}}}, "x"});
+    ASSERT_EQ(Load("q.xml")["code"], 0);
+    EXPECT_EQ(FindAll(), "0-1");
+}
+
+TEST_F(QueryRoundTripTest, ARealComesBackAsItWasWritten) {
+    // Eight digits would make this size 12.123457, which is other text.
+    OpenStory({{{"text", "a"}, {"attributes", {{"size", 12.123456789}}}},
+               {{"text", "b"}, {"attributes", {{"size", 12.123457}}}}});
+    Do(R"({"do": "options", "mode": "text", "find": "", "findFormat": {"attributes": {"size": 12.123456789}}})");
+    const ZQString hits = FindAll();
+    ASSERT_EQ(hits, "0-1");
+    const Json saved = Do(R"({"do": "options"})")["options"];
+    ASSERT_EQ(Save("q.xml")["code"], 0);
+    Do(R"({"do": "options", "findFormat": {}})");
+    ASSERT_EQ(Load("q.xml")["code"], 0);
+    EXPECT_EQ(Do(R"({"do": "options"})")["options"], saved);
+    EXPECT_EQ(FindAll(), hits);
+}
+
 TEST_F(QueryRoundTripTest, ALoadIsOneUndoStepAndOnlyItsModeChanges) {
     Do(R"({"do": "options", "mode": "grep", "find": "x+", "masterPages": true})");
     Save("grep.xml");
@@ -139,11 +229,25 @@ TEST_F(QueryRoundTripTest, ACriterionThatCannotBeNamedFailsTheSave) {
         EXPECT_EQ(ReadFile(fFolder.Path("q.xml")), first);
         Do({{"do", "options"}, {side, Json::object()}});
     }
+    // Nor has a swatch that is known only by its colour, or a page item's want of a swatch: written as an empty
+    // name, either would read back as nothing.
+    const char* const kUnnamedSwatches[] = {
+        R"({"mode": "text", "findFormat": {"attributes": {"fillColor": [0, 50, 0, 0]}}})",
+        R"({"mode": "object", "findFormat": {"attributes": {"fillColor": [0, 50, 0, 0]}}})",
+        R"({"mode": "object", "findFormat": {}, "changeFormat": {"attributes": {"fillColor": null}}})",
+        R"({"mode": "color", "findFormat": {"color": [0, 50, 0, 0]}})",
+    };
+    for (const char* options : kUnnamedSwatches) {
+        SCOPED_TRACE(options);
+        SetOptions(ParseJson(options));
+        EXPECT_EQ(Save("q.xml")["code"], kFindChangeQueryWriteError);
+        EXPECT_EQ(ReadFile(fFolder.Path("q.xml")), first);
+    }
     Do(R"({"do": "options", "mode": "glyph", "findFormat": {"attributes": {"font": "Missing Sans"}}})");
     EXPECT_EQ(Save("q.xml")["code"], kFindChangeQueryWriteError);
     ExpectAssertion("font");
     // A glyph of a CID font group needs no font, as loading it does not.
-    Do(R"({"do": "options", "findFontGroup": true, "findRegistry": "Adobe", "findOrdering": "Japan1"})");
+    Do(R"({"do": "options", "findFontGroup": true, "findRegistry": "R", "findOrdering": "O"})");
     EXPECT_EQ(Save("q.xml")["code"], 0);
     ExpectAssertion("font");
     EXPECT_EQ(Load("q.xml")["code"], kQueryLoaded);

@@ -46,6 +46,12 @@ TEST_F(LegacyFind, AChangeStringGivenOrLeftInTheOptionsChangesAll) {
     }
 }
 
+TEST_F(LegacyFind, InGrepModeItGivesTheWholeNewTexts) {
+    SetOptions({{"mode", "grep"}});
+    EXPECT_THAT(TextsOf(Find({{"for ", "(c)at"}, {"FRpT", "$1ow"}})), ElementsAre("cow", "cow"));
+    EXPECT_EQ(Text(), "a cow, a cow");
+}
+
 TEST_F(LegacyFind, ItsRecordsSetThePreferenceObjectsAndAChangeRecordChangesAll) {
     EXPECT_THAT(Starts(Find({{"wFnd", {{"record", {{"FndT", "cat"}, {"FCsS", true}}}}}})), ElementsAre(2, 9));
     EXPECT_EQ(Do({{"do", "options"}})["options"]["caseSensitive"], true);

@@ -36,6 +36,7 @@ TEST_F(ScriptMethods, AChangeAllGivesExactlyTheNewTexts) {
         const char* method;
         std::vector<ZQString> texts;
         const char* result;
+        const char* content = "ab c@dd ab eee@f ab";
     };
     const Row rows[] = {
         {"longer text",
@@ -58,10 +59,28 @@ TEST_F(ScriptMethods, AChangeAllGivesExactlyTheNewTexts) {
          "FCGp",
          {"\t", "\t"},
          "ab c\tdd ab eee\tf ab"},
+        {"a group that stays in place",
+         {{"mode", "grep"}, {"find", "(\\w+)ing"}, {"change", "$1ed"}},
+         "FCGp",
+         {"walked", "talked"},
+         "walked talked",
+         "walking talking"},
+        {"an empty hit right behind another",
+         {{"mode", "grep"}, {"find", "X|$"}, {"change", "--"}},
+         "FCGp",
+         {"--", "--"},
+         "a----",
+         "aX"},
+        {"a backward walk, and text around the group that reads the same",
+         {{"mode", "grep"}, {"find", "<(\\w*)>"}, {"change", "<$1/>"}, {"backwards", true}},
+         "FCGp",
+         {"<a/>", "</>"},
+         "<a/></>",
+         "<a><>"},
     };
     for (const Row& row : rows) {
         Restart();
-        OpenStory("ab c@dd ab eee@f ab");
+        OpenStory(row.content);
         SetOptions(row.options);
         const Json answer = Method(row.method, {{"story", "s"}});
         EXPECT_EQ(answer["code"], kSuccess) << row.label;

@@ -99,6 +99,35 @@ TEST_P(GrepChangeTest, CopiedFootnotesStayInPlace) {
     EXPECT_EQ(Change({"ab", note, "c"}, "(b)~F", "$1$1"), Json::array({"abbc"}));
 }
 
+TEST_P(GrepChangeTest, EmptyGroupsAndEmptyHitsKeepTheirPlace) {
+    // As perl has them.
+    ExpectTexts({
+        {"(\\d*)px", "[$1]px", "px 2px", "[]px [2]px"},
+        {"x(\\d*)", "<$1>!", "x x1", "<>! <1>!"},
+        {"$", "<$0>", "ab", "ab<>"},
+        {"(X?)$", "<$1>", "aX", "a<X><>"},
+    });
+}
+
+TEST_P(GrepChangeTest, CopiedCharactersStayWhatTheyAreWhereTheyLookLikeCodes) {
+    // Private-use characters of the story that read as the clipboard, a column break and a quote in a change string.
+    const Json columnBreak = ParseJson(R"({"text": "\r", "attributes": {"break": 1}})");
+    const Json content{"a\uE026\uE00B\uE028", columnBreak, "b"};
+    EXPECT_EQ(Change(content, "a(\\W\\W\\W)(~C)", "$1$2$1"),
+              Json({"\uE026\uE00B\uE028", columnBreak, "\uE026\uE00B\uE028b"}));
+    EXPECT_EQ(Change(content, "a(\\W\\W\\W)", "<$1>"), Json({"<\uE026\uE00B\uE028>", columnBreak, "b"}));
+    EXPECT_EQ(Change(content, "a(\\W\\W\\W)", "\\U$1"), Json({"\uE026\uE00B\uE028", columnBreak, "b"}));
+    // A copied break is one still, and so is one that the change string asks for.
+    const Json twoBreaks = ParseJson(R"({"text": "\r\r", "attributes": {"break": 1}})");
+    EXPECT_EQ(Change(content, "(~C)b", "$1~C"), Json({"a\uE026\uE00B\uE028", twoBreaks}));
+}
+
+TEST_P(GrepChangeTest, TextAroundAKeptGroupThatReadsTheSameKeepsItsFormats) {
+    const auto bold = [](const char* text) { return Json{{"text", text}, {"attributes", {{"fontStyle", "Bold"}}}}; };
+    EXPECT_EQ(Change({"x", bold("cat"), "y"}, "c(a)t", "c$1t"), Json({"x", bold("cat"), "y"}));
+    EXPECT_EQ(Change({"x", bold("cat"), "y"}, "c(a)t", "c$1"), Json({"x", bold("ca"), "y"}));
+}
+
 using SingleGrepChangeTest = EngineTest;
 
 TEST_F(SingleGrepChangeTest, TextAroundOneReferenceLeavesTheGroupItsFormats) {

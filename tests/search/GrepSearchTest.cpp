@@ -196,6 +196,17 @@ TEST_F(GrepSearchTest, MarkersOfOneCharacterAreToldApart) {
     for (const auto& [pattern, hits] : cases) EXPECT_EQ(Hits(pattern, fAll), hits) << pattern;
 }
 
+TEST_F(GrepSearchTest, EveryMarkerOfAPatternIsChecked) {
+    const auto breakOf = [](BreakKind kind) {
+        return ContentPiece{U"\r", {.attributes = {{kTextAttrBreakKindBoss, int32_t(kind)}}}};
+    };
+    SetContent({{U"a"}, breakOf(BreakKind::kColumn), {U"b"}, breakOf(BreakKind::kPage), {U"c"}});
+    const std::pair<const char*, const char*> cases[] = {
+        {"(a)~Cb~C", ""}, {"(a)~Cb~P", "0-4"}, {"a~Cb~C", ""}, {"(a)~P", ""}, {"(a)(~C)(b)(~P)", "0-4"},
+    };
+    for (const auto& [pattern, hits] : cases) EXPECT_EQ(Hits(pattern, fAll), hits) << pattern;
+}
+
 TEST_F(GrepSearchTest, ChunkBordersNeitherHideNorCutAMatch) {
     for (const TextIndex start : {19998, 39998, 59999}) {
         SetText(std::string(start, '.') + "abbbb" + std::string(25000, '.'));

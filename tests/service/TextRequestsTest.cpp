@@ -153,6 +153,7 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         {"  a  \r b ", Grep("^ +| +$"), "a\rb", 4},
         {"ab a", Grep("a(b)?", "$1", R"({"changeFormat": {"characterStyle": "Strong"}})"), "b ", 2},
         {"ba", Grep("b(a)|$", "$1!"), "a!!", 2},
+        {"px 2px", Grep("(\\d*)px", "[$1]px", R"({"backwards": true})"), "[]px [2]px", 2},
         {noted, Grep(".+", "[$0]"), "[ab\x04][cd]\r[b]", 3},
         {noted, Grep(".+", "[$0]", R"({"backwards": true})"), "[ab\x04][cd]\r[b]", 3},
         {noted, Grep("\\w", "x"), "xx\x04xx\rx", 5},

@@ -63,6 +63,8 @@ private:
         TreeBuilder& builder = Of(data);
         if (Length(builder.fOpen) == IQXXMLParser::kDeepestNesting)
             return builder.Stop("elements are nested too deeply");
+        builder.fNodes += 1 + static_cast<size_t>(XML_GetSpecifiedAttributeCount(builder.fParser)) / 2;
+        if (builder.fNodes > IQXXMLParser::kMostNodes) return builder.Stop("the document has too many elements");
         builder.FlushText();
         XMLElement& element =
             builder.fOpen.empty() ? builder.MakeRoot(ToWide(name)) : builder.fOpen.back()->AddElement(ToWide(name));
@@ -126,6 +128,7 @@ private:
     std::vector<XMLElement*> fOpen;
     std::string fPendingText;
     size_t fSize = 0;
+    size_t fNodes = 0;  ///< elements and attributes
     ZQString fProblem;
 };
 
@@ -139,20 +142,22 @@ public:
         return builder.TakeDocument(error);
     }
 
+    /// Expat scans a token afresh each time it is given more of it, so that a long comment or value fed in blocks
+    /// would cost time in the square of its length. The file is read whole, up to a byte beyond the largest document
+    /// taken, and parsed in one call.
     std::unique_ptr<const IQXXMLDOMDocument> Parse(IFileReadStream& stream, ZQString* error) const override {
-        TreeBuilder builder;
+        std::string bytes;
         std::array<char, kReadBlockSize> block;
-        bool accepted = true;
-        while (accepted) {
+        while (bytes.size() <= IQXXMLParser::kLargestDocument) {
             const size_t count = stream.Read(block);
             if (stream.HasFailed()) {
                 if (error) *error = "the file cannot be read";
                 return nullptr;
             }
-            accepted = builder.Feed({block.data(), count}, count == 0);
             if (count == 0) break;
+            bytes.append(block.data(), count);
         }
-        return builder.TakeDocument(error);
+        return Parse(bytes, error);
     }
 };
 

@@ -12,8 +12,8 @@ inline constexpr ZQIID IID_IFCATTRIMPORTEXPORT{0x8426};
 ///     <elementName cls_id="6913" value="Paper"/>
 ///
 /// with "cls_id" first, then the data attributes of the codec's kind; some kinds add child elements. Whole numbers
-/// are signed decimal, reals have up to eight significant digits, objects (swatches, fonts, styles, languages,
-/// conditions) are written by name.
+/// are signed decimal, reals are in the shortest form that reads back as the same number, objects (swatches, fonts,
+/// styles, languages, conditions) are written by name.
 ///
 /// Writing: for each attribute of a list, QueryBossN(i) asked for this interface; Export(GetClassN(i), ...).
 /// Reading: CreateObject<IFCAttrImportExport>(the class in "cls_id"); SetFind; Import; on true the list takes the

@@ -32,12 +32,18 @@ struct ReplacementInfo {
     bool operator==(const ReplacementInfo&) const = default;
 };
 
-/// One hit. Its string and info belong to the IReplaceAllTextData that holds it, and are shared between hits.
+/// One hit, or one part of a hit. Its string, codes and info belong to the IReplaceAllTextData that holds it, and are
+/// shared between hits.
 struct ReplacementRecord {
     TextIndex textIndex = kInvalidTextIndex;
     int32_t length = 0;
     WideStringView changeString;
     const ReplacementInfo* info = nullptr;
+    /// The whole hit that the record changes a part of. Text of the hit that no record covers stays as it is.
+    RangeData hit;
+    /// Offsets in `changeString` of characters that a GREP reference copied from the story and that look like the
+    /// codes of a change string. They stay what they are.
+    std::span<const int32_t> copiedCodes;
     /// It changes another part of the hit of the record before it, such as the text behind a note marker that stays.
     bool continuesHit = false;
 
@@ -74,7 +80,9 @@ public:
     /// that already has a record; it is left out.
     virtual bool AddReplacement(TextIndex textIndex, int32_t length) = 0;
 
-    /// In text order. Text-mode hits of one place and one info have become one record.
+    /// In the order of their hits in the text, as a forward walk finds them, and a hit's own records in the order in
+    /// which they were made. So at one place an empty hit comes before a hit that begins there, and a hit that ends
+    /// there before both. Text-mode hits of one place and one info have become one record.
     virtual std::span<const ReplacementRecord> GetRecords() = 0;
     int32_t GetCount() { return static_cast<int32_t>(GetRecords().size()); }
 

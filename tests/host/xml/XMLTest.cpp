@@ -16,9 +16,9 @@ protected:
         return QueryXMLParser()->Parse(bytes, error);
     }
 
-    static std::unique_ptr<const IQXXMLDOMDocument> ParseFile(const std::string& path) {
+    static std::unique_ptr<const IQXXMLDOMDocument> ParseFile(const std::string& path, ZQString* error = nullptr) {
         const auto stream = StreamUtil::CreateFileStreamRead({path});
-        return stream ? QueryXMLParser()->Parse(*stream) : nullptr;
+        return stream ? QueryXMLParser()->Parse(*stream, error) : nullptr;
     }
 
     static void ExpectWellFormed(const std::string& path) {
@@ -28,6 +28,13 @@ protected:
 
     TemporaryFolder fFolder;
 };
+
+std::string Repeat(std::string_view text, size_t count) {
+    std::string all;
+    all.reserve(text.size() * count);
+    while (count-- > 0) all += text;
+    return all;
+}
 
 /// Every character that an option string may hold, the troublesome ones first.
 WideString AllKindsOfCharacters() {
@@ -156,6 +163,10 @@ TEST_F(XMLTest, HostileOrBrokenDocumentsAreRefused) {
         {"empty", "", "no element found"},
         {"two roots", "<a/><b/>", "junk after document element"},
         {"bad bytes", "<q v=\"\xFF\"/>", "invalid token"},
+        {"too large", "<q>" + std::string(IQXXMLParser::kLargestDocument, ' ') + "</q>", "too large"},
+        {"too many elements", "<q>" + Repeat("<a/>", IQXXMLParser::kMostNodes) + "</q>", "too many elements"},
+        {"too many attributes", "<q>" + Repeat("<a b='' c=''/>", IQXXMLParser::kMostNodes / 3 + 1) + "</q>",
+         "too many elements"},
     };
     for (const Case& row : cases) {
         ZQString error;
@@ -167,6 +178,9 @@ TEST_F(XMLTest, HostileOrBrokenDocumentsAreRefused) {
     for (int i = 0; i < IQXXMLParser::kDeepestNesting; ++i) deepEnough += "<a>";
     for (int i = 0; i < IQXXMLParser::kDeepestNesting; ++i) deepEnough += "</a>";
     EXPECT_TRUE(Parse(deepEnough));
+    // The root counts, as do attributes.
+    EXPECT_TRUE(Parse("<q a=''>" + Repeat("<a/>", IQXXMLParser::kMostNodes - 2) + "</q>"));
+    EXPECT_TRUE(Parse("<q>" + std::string(IQXXMLParser::kLargestDocument - 7, ' ') + "</q>"));
 }
 
 TEST_F(XMLTest, TheDocumentKeepsTextAndOrderButNoComments) {
@@ -187,7 +201,7 @@ TEST_F(XMLTest, TheDocumentKeepsTextAndOrderButNoComments) {
     EXPECT_EQ(root.GetAttributes()->GetNamedItem(U"a")->GetValue(), U"1");
 }
 
-TEST_F(XMLTest, AFileIsReadInBlocks) {
+TEST_F(XMLTest, AFileIsReadToItsEndUnlessItIsTooLarge) {
     std::string big = "<q>";
     for (int i = 0; i < 20000; ++i) big += "<e v=\"\xEF\xA3\xB0\xEF\xA0\x81\"/>";  // U+F8F0 U+F801: a mapped U+0001
     big += "</q>";
@@ -196,6 +210,10 @@ TEST_F(XMLTest, AFileIsReadInBlocks) {
     const IQXXMLDOMElement& root = document->GetDocumentElement();
     ASSERT_EQ(root.GetChildCount(), 20000);
     EXPECT_EQ(*root.GetChild(19999)->AsElement()->FindAttribute(U"v"), U"\u0001");
+    ZQString error;
+    const std::string comment = "<q/><!--" + std::string(IQXXMLParser::kLargestDocument, 'x') + "-->";
+    EXPECT_FALSE(ParseFile(fFolder.Write("comment.xml", comment), &error));
+    EXPECT_EQ(error, "line 1: the document is too large");
     EXPECT_FALSE(StreamUtil::CreateFileStreamRead({fFolder.Path()}));
     EXPECT_FALSE(StreamUtil::CreateFileStreamRead({fFolder.Path("missing.xml")}));
 }

@@ -104,11 +104,11 @@ TEST_F(ChangePreferencesTest, TheChangeSwatchAndTintLeaveTheFindSideAlone) {
     EXPECT_EQ(Set(kChangeColor, "tint", ScriptData(100.0001)), kScriptValueOutOfRangeError);
     EXPECT_EQ(Get(kChangeColor, "FCLL").code, kScriptElementNotFoundError);
 
-    // The change side brings the swatch along into the script's database, where the script gets it.
+    // The script gets the document's swatch back; reading brings nothing into the script's database.
     InterfacePtr<IScript> swatch;
     EXPECT_EQ(Get(kChangeColor, "Chgo").value.GetObject(&swatch), kSuccess);
-    EXPECT_EQ(GetResourceName(GetUIDRef(swatch)), "Blue");
-    EXPECT_EQ(GetDataBase(swatch), WorkspaceDataBase());
+    EXPECT_EQ(GetUIDRef(swatch), UIDRef(DocumentDataBase(), blue));
+    EXPECT_EQ(QueryWorkspaceOf(WorkspaceDataBase())->Find(ResourceKind::kSwatch, "Blue"), kInvalidUID);
 
     EXPECT_EQ(Set(kChangeColor, "tint", ScriptData::Nothing()), kSuccess);
     EXPECT_FALSE(StoredColorList(kChangeSide).Has(kColorQueryTintBoss));

@@ -1,9 +1,11 @@
 #include "FindChangeScriptObjects.h"
 #include "IFindChangeFormatData.h"
+#include "Names.h"
 #include "OptionCommands.h"
 #include "TextStriderIDs.h"
 #include "host/attribute/Resources.h"
 #include "host/attribute/TextAttributeIDs.h"
+#include "host/core/ErrorUtils.h"
 #include "scripting/prefs/ScriptPreferencesTest.h"
 
 namespace {
@@ -109,30 +111,30 @@ TEST_F(FindPreferencesTest, TheGlyphAndItsFontGroup) {
         for (const char* text : texts) list.emplace_back(text);
         return ScriptData(list);
     };
-    EXPECT_EQ(Set(kFindGlyph, "Fros", names({"Adobe", "Japan1"})), kSuccess);
-    EXPECT_EQ(Options().GetFindROSNames(), (ROSNames{"Adobe", "Japan1"}));
+    EXPECT_EQ(Set(kFindGlyph, "Fros", names({"R", "O"})), kSuccess);
+    EXPECT_EQ(Options().GetFindROSNames(), (ROSNames{"R", "O"}));
     EXPECT_TRUE(Options().GetFindROSFlag());
     ScriptList read;
     EXPECT_EQ(Get(kFindGlyph, "Fros").value.GetList(&read), kSuccess);
     ZQString ordering;
     ASSERT_EQ(read.size(), 2U);
     EXPECT_EQ(read[1].GetString(&ordering), kSuccess);
-    EXPECT_EQ(ordering, "Japan1");
+    EXPECT_EQ(ordering, "O");
 
-    EXPECT_EQ(Set(kFindGlyph, "Fros", names({"Adobe"})), kFailure);
-    EXPECT_EQ(Set(kFindGlyph, "Fros", names({"Adobe", "Japan1", "x"})), kFailure);
-    EXPECT_EQ(Set(kFindGlyph, "Fros", ScriptData("Adobe")), kScriptDataTypeError);
-    EXPECT_EQ(Options().GetFindROSNames(), (ROSNames{"Adobe", "Japan1"}));
+    EXPECT_EQ(Set(kFindGlyph, "Fros", names({"R"})), kFailure);
+    EXPECT_EQ(Set(kFindGlyph, "Fros", names({"R", "O", "x"})), kFailure);
+    EXPECT_EQ(Set(kFindGlyph, "Fros", ScriptData("R")), kScriptDataTypeError);
+    EXPECT_EQ(Options().GetFindROSNames(), (ROSNames{"R", "O"}));
 
-    EXPECT_EQ(Set(kFindGlyph, "Fros", names({"Adobe", ""})), kSuccess);
-    EXPECT_EQ(Options().GetFindROSNames(), (ROSNames{"Adobe", ""}));
+    EXPECT_EQ(Set(kFindGlyph, "Fros", names({"R", ""})), kSuccess);
+    EXPECT_EQ(Options().GetFindROSNames(), (ROSNames{"R", ""}));
     EXPECT_FALSE(Options().GetFindROSFlag());
 }
 
 TEST_F(FindPreferencesTest, TheGlyphResetAlsoStopsUsingTheFontGroup) {
     OptionCommands::SendGlyphFont(kFindSide, {{kTextAttrPointSizeBoss, 9.0}}, WorkspaceDataBase());
     Options().SetFindGlyphID(12);
-    Options().SetFindROSNames({"Adobe", "Japan1"});
+    Options().SetFindROSNames({"R", "O"});
     Options().SetFindROSFlag(true);
     Options().SetChangeROSFlag(true);
 
@@ -176,19 +178,22 @@ TEST_F(FindPreferencesTest, TintsAreCheckedAndEachLeavesTheOthersAlone) {
     EXPECT_EQ(upper, 80.0);
 }
 
-TEST_F(FindPreferencesTest, TheSwatchIsTheScriptsOwnAndANonSwatchIsRefused) {
-    // A swatch that the workspace lacks is not read as whatever has its UID there.
+TEST_F(FindPreferencesTest, TheSwatchReadsBackAsSetAndANonSwatchIsRefused) {
+    // A swatch that the workspace lacks is read back from the document, not as whatever has its UID in the workspace,
+    // and the read brings nothing into the workspace.
     const UID blue = Find(DocumentDataBase(0), ResourceKind::kSwatch, "Blue");
     EXPECT_EQ(Set(kFindColor, "FndW", ScriptData(ScriptObjectOf({DocumentDataBase(0), blue}))), kSuccess);
     EXPECT_EQ(GetResourceName(
                   {Options().GetUIDAttrDB(), StoredColorList(kFindSide).GetOr(kColorQuerySwatchBoss, kInvalidUID)}),
               "Blue");
-    EXPECT_EQ(Get(kFindColor, "FndW").code, kInvalidSwatchObjectError);
+    InterfacePtr<IScript> swatch;
+    EXPECT_EQ(Get(kFindColor, "FndW").value.GetObject(&swatch), kSuccess);
+    EXPECT_EQ(GetUIDRef(swatch), UIDRef(DocumentDataBase(0), blue));
+    EXPECT_EQ(Find(WorkspaceDataBase(), ResourceKind::kSwatch, "Blue"), kInvalidUID);
 
     const UID red = QueryWorkspaceOf(WorkspaceDataBase())->FindOrCreate(ResourceKind::kSwatch, "Red");
     EXPECT_EQ(Set(kFindColor, "FndW", ScriptData(ScriptObjectOf({WorkspaceDataBase(), red}))), kSuccess);
     const Answer read = Get(kFindColor, "FndW");
-    InterfacePtr<IScript> swatch;
     EXPECT_EQ(read.code, kSuccess);
     EXPECT_EQ(read.value.GetObject(&swatch), kSuccess);
     EXPECT_EQ(GetUIDRef(swatch), UIDRef(WorkspaceDataBase(), red));
@@ -262,7 +267,14 @@ TEST_F(FindPreferencesTest, ResetsEmptyTheFindSideOfTheirMode) {
     EXPECT_EQ(Reset(kFindText, ScriptData("")), kInvalidPropertyParameterError);
 }
 
-TEST_F(FindPreferencesTest, AMissingCommandIsAFailureThatChangesNothing) {
+TEST_F(FindPreferencesTest, AMissingCommandFailsAlikeForEveryCallerAndChangesNothing) {
+    // Whoever sends the command, the failure is the answer and the global error code, which rolls back a sequence
+    // around the write.
+    const auto failsAlike = [](ErrorCode answer) {
+        const ErrorCode global = ErrorUtils::ZQGetGlobalErrorCode();
+        ErrorUtils::ZQSetGlobalErrorCode(kSuccess);
+        return answer == kFailure && global == kFailure;
+    };
     struct Row {
         ClassID uncreatable;
         ScriptID preference;
@@ -282,16 +294,26 @@ TEST_F(FindPreferencesTest, AMissingCommandIsAFailureThatChangesNothing) {
     };
     for (const Row& row : rows) {
         Inject().uncreatableClass = row.uncreatable;
-        EXPECT_EQ(Set(row.preference, row.property, row.value), kFailure) << row.property.ToString();
+        EXPECT_TRUE(failsAlike(Set(row.preference, row.property, row.value))) << row.property.ToString();
     }
     for (const ClassID uncreatable : {kFindStringCmdBoss, kClearFindFormatCmdBoss}) {
         Inject().uncreatableClass = uncreatable;
-        EXPECT_EQ(Reset(kFindGrep), kFailure);
+        EXPECT_TRUE(failsAlike(Reset(kFindGrep)));
     }
     for (const ClassID uncreatable : {kFindChangeGlyphFontCmdBoss, kUseROSFontGroupCmdBoss}) {
         Inject().uncreatableClass = uncreatable;
-        EXPECT_EQ(Reset(kFindGlyph), kFailure);
+        EXPECT_TRUE(failsAlike(Reset(kFindGlyph)));
     }
+    // The legacy method sets the options from its parameters.
+    Inject().uncreatableClass = kFindStringCmdBoss;
+    const auto engine = QuerySessionInterface<IScriptEngine>();
+    const auto legacyFind = engine->CreateScriptRequest();
+    legacyFind->SetRequestKind(ScriptRequestKind::kMethod);
+    legacyFind->SetRequestID("Find");
+    legacyFind->SetRequestData("for ", ScriptData("x"));
+    const UIDRef story = FindStory(fWorkbench.documents.at(0), JsonView(Json("s")));
+    EXPECT_TRUE(failsAlike(engine->QueryDispatcher()->DispatchRequest(legacyFind, ScriptObjectOf(story))));
+
     Inject().uncreatableClass = {};
     EXPECT_EQ(Options().GetFindString(kTextSearchMode), U"");
     EXPECT_EQ(Options().GetFindGlyphID(), kNoGlyph);

@@ -64,8 +64,8 @@ TEST_F(PreferenceRequestsTest, PreferencesOfEveryModeDriveItsMethods) {
 TEST_F(PreferenceRequestsTest, GlyphPreferencesAndResets) {
     Run({
         {R"({"do": "script", "object": "pFPP", "set": "Fgid", "value": 36})", R"({"code": 0})"},
-        {R"({"do": "script", "object": "pFPP", "set": "Fros", "value": ["Adobe", "Japan1"]})", R"({"code": 0})"},
-        {R"({"do": "script", "object": "pFPP", "get": "Fros"})", R"({"code": 0, "value": ["Adobe", "Japan1"]})"},
+        {R"({"do": "script", "object": "pFPP", "set": "Fros", "value": ["R", "O"]})", R"({"code": 0})"},
+        {R"({"do": "script", "object": "pFPP", "get": "Fros"})", R"({"code": 0, "value": ["R", "O"]})"},
         {R"({"do": "script", "object": "pCPP", "set": "Fgid", "value": 37})", R"({"code": 0})"},
         {R"({"do": "script", "set": "pFPP", "value": null})", R"({"code": 0})"},
         {R"({"do": "script", "object": "pFPP", "get": "Fgid"})", R"({"code": 0, "value": -1})"},

@@ -18,8 +18,9 @@ using enum NamedAttributeKind;
 using namespace FCAttrImpExpUtils;
 namespace names = SavedQueryXMLNames;
 
-/// The name of an object, or nothing when `uid` names no object of its kind; `missingObject`, if given, is reported
-/// then.
+/// The name of an object, or nothing when `uid` names no object of its kind (`missingObject`, if given, is reported
+/// then) or an unnamed swatch, which is known only by its colour. Written as an empty name, either would be read back
+/// as nothing, and the query would lose the criterion.
 std::optional<ZQString> NameOf(IDataBase* database, UID uid, NamedAttributeKind kind, const char* missingObject) {
     const InterfacePtr<IResource> object(database, uid);
     const bool isThere = kind == kTextSwatch || kind == kEffectSwatch || kind == kGraphicSwatch
@@ -29,7 +30,8 @@ std::optional<ZQString> NameOf(IDataBase* database, UID uid, NamedAttributeKind 
         if (missingObject) AssertFailed(missingObject);
         return std::nullopt;
     }
-    return object ? object->GetName() : ZQString();
+    if (!object || object->GetName().empty()) return std::nullopt;
+    return object->GetName();
 }
 
 const char* MissingObjectMessage(NamedAttributeKind kind) {
@@ -58,7 +60,7 @@ std::optional<XMLAttributeList> Describe(IDataBase* database, UID uid, NamedAttr
     return XMLAttributeList{{names::kValue, ToWide(*name)}};
 }
 
-/// The object that the element names, in the workspace; kInvalidUID when there is none.
+/// The object that the element names, in the workspace (see FindQueryObject); kInvalidUID when there is none.
 UID Resolve(const IQXXMLDOMElement& element, NamedAttributeKind kind, bool isFind) {
     const InterfacePtr<IWorkspace> workspace = QuerySessionWorkspace();
     if (!workspace) return kInvalidUID;
@@ -69,7 +71,7 @@ UID Resolve(const IQXXMLDOMElement& element, NamedAttributeKind kind, bool isFin
         return family && isFind && usedFonts && !usedFonts->IsUsed(family) ? kInvalidUID : family;
     }
     const WideString* name = FindDataAttribute(element, names::kValue);
-    return name ? workspace->Find(NamedResourceKind(kind), ToUTF8(*name)) : kInvalidUID;
+    return name ? FindQueryObject(NamedResourceKind(kind), ToUTF8(*name)) : kInvalidUID;
 }
 
 /// Attributes that refer to a swatch, a font family, a list style, a character style, a language or a table of the
@@ -123,18 +125,20 @@ private:
     }
 };
 
-/// The swatches of page items. Unlike the text kinds, it writes an element also for no swatch, with an empty name.
+/// The swatches of page items.
 class FCGraphicAttrImpExpUID final : public CFCAttrImportExport {
 public:
     using CFCAttrImportExport::CFCAttrImportExport;
 
+    /// Like the text kinds, it writes nothing for no swatch, or one that cannot be named.
     void Export(ClassID attrClass, IXMLOutStream& stream, const WideString& elementName) override {
         if (!Assert(FindNamedAttributeKind(attrClass) == kGraphicSwatch, "Unknown boss find")) return;
         const InterfacePtr<IGraphicAttrUID> reference(this);
         IDataBase* database = GetSessionWorkspaceDataBase();
         if (!Assert(reference, "iUIDData") || !database) return;
-        const ZQString name = NameOf(database, reference->Get(), kGraphicSwatch, nullptr).value_or(ZQString());
-        WriteAttributeElement(stream, elementName, attrClass, {{names::kValue, ToWide(name)}});
+        if (const auto name = NameOf(database, reference->Get(), kGraphicSwatch, nullptr)) {
+            WriteAttributeElement(stream, elementName, attrClass, {{names::kValue, ToWide(*name)}});
+        }
     }
 
     bool Import(const IQXXMLDOMElement& element) override {

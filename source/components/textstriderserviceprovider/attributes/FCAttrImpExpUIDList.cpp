@@ -34,13 +34,13 @@ WideString JoinConditionNames(IDataBase* database, const std::vector<UID>& condi
 }
 
 /// Names that no condition has are left out; empty names give nothing.
-std::vector<UID> FindConditions(const IWorkspace& workspace, const WideString& text) {
+std::vector<UID> FindConditions(const WideString& text) {
     using Separator = boost::char_separator<UTF32TextChar>;
     const UTF32TextChar separators[] = {kConditionSeparator, 0};
     const boost::tokenizer<Separator, WideString::const_iterator, WideString> names(text, Separator(separators));
     std::vector<UID> conditions;
     for (const WideString& name : names) {
-        if (const UID condition = workspace.Find(ResourceKind::kCondition, ToUTF8(name)))
+        if (const UID condition = FindQueryObject(ResourceKind::kCondition, ToUTF8(name)))
             conditions.push_back(condition);
     }
     return conditions;
@@ -67,7 +67,7 @@ public:
         if (!attrClass || !IsConditions(*attrClass) || !text || !workspace) return false;
         const InterfacePtr<ITextAttrUIDList> list(this);
         if (!Assert(list, "newValue")) return false;
-        list->Set(FindConditions(*workspace, *text));
+        list->Set(FindConditions(*text));
         return true;
     }
 };

@@ -12,10 +12,8 @@ WideString NumberToText(int32_t number) {
 }
 
 WideString RealToText(ZQReal real) {
-    constexpr int kPrecision = 8;
     char digits[32];
-    const auto [end, error] =
-        std::to_chars(std::begin(digits), std::end(digits), real, std::chars_format::general, kPrecision);
+    const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), real);
     return error == std::errc() ? ToWide({digits, end}) : WideString();
 }
 

@@ -11,7 +11,7 @@ namespace FCAttrImpExpUtils {
 
 /// Signed decimal.
 WideString NumberToText(int32_t number);
-/// Up to eight significant digits, in the shortest of the fixed and the exponent form.
+/// The shortest text that reads back as the same number, in the fixed or the exponent form, whichever is shorter.
 WideString RealToText(ZQReal real);
 
 std::optional<int32_t> ReadCheckedNumber(const WideString& text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "host/attribute/Resources.h"
 #include "host/core/Session.h"
 
@@ -12,3 +14,13 @@ inline InterfacePtr<IWorkspace> QuerySessionWorkspace() {
 inline IDataBase* GetSessionWorkspaceDataBase() {
     return GetDataBase(QuerySessionWorkspace());
 }
+
+/// The object in the workspace that a saved query names, for the query's options to refer to; kInvalidUID for an
+/// empty name or one that nothing has.
+///
+/// The workspace is where a query was saved from, but it lasts only as long as the application runs, and a query is
+/// read back in a later run as often as in the same one. So a name that the workspace lacks is looked for in the
+/// front document, the one that the query is loaded for, and brought from there into the workspace, as a save brings
+/// what only a document has. A language needs nothing but its name, and is made when neither has it, as a font family
+/// is taken from the installed fonts.
+UID FindQueryObject(ResourceKind kind, std::string_view name);

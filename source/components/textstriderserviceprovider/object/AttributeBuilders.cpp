@@ -71,10 +71,13 @@ ChangerList BuildChangers(const AttributeBossList* changeList, const UIDRef& obj
 }
 
 bool IsInLockedStory(const UIDRef& pageItem) {
-    const InterfacePtr<IHierarchy> hierarchy(pageItem);
-    if (!hierarchy) return false;
-    const InterfacePtr<IOwnedItem> anchor(pageItem.GetDataBase(), hierarchy->GetParentUID());
-    if (!anchor) return false;
-    const InterfacePtr<IItemLock> storyLock(anchor->GetStory());
-    return storyLock && storyLock->IsLocked();
+    // An item in an anchored group or frame belongs to the text of the nearest anchor above it.
+    IDataBase* database = pageItem.GetDataBase();
+    for (InterfacePtr<IHierarchy> node(pageItem); node; node = {database, node->GetParentUID()}) {
+        if (const InterfacePtr<IOwnedItem> anchor{node}) {
+            const InterfacePtr<IItemLock> storyLock(anchor->GetStory());
+            return storyLock && storyLock->IsLocked();
+        }
+    }
+    return false;
 }

@@ -14,5 +14,5 @@ ComparerList BuildComparers(const AttributeBossList* findList, const UIDRef& obj
 /// all its settings are in place.
 ChangerList BuildChangers(const AttributeBossList* changeList, const UIDRef& objectStyle);
 
-/// Whether the item itself is anchored in a locked story. In constant time.
+/// Whether the item is anchored in a locked story, itself or inside an anchored group or frame.
 bool IsInLockedStory(const UIDRef& pageItem);

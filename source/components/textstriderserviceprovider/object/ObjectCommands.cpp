@@ -42,8 +42,9 @@ bool IsLockedHit(const UIDRef& item) {
     return IsOnLockedLayer(item) || IsInLockedStory(item);
 }
 
-/// Answers with the number of items that did not take every change.
+/// Answers with the number of items that did not take every change. Without a changer no item takes any.
 int32_t ApplyChangers(const ChangerList& changers, const UIDList& items) {
+    if (changers.empty()) return items.Length();
     UIDSet notApplicable;
     for (const auto& changer : changers) {
         UIDList skipped(items.GetDataBase());

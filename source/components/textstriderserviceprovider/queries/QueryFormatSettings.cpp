@@ -1,5 +1,6 @@
 #include "queries/QueryFormatSettings.h"
 
+#include "attributes/SessionWorkspace.h"
 #include "host/core/Assert.h"
 #include "host/core/Session.h"
 #include "host/core/StringUtils.h"
@@ -40,8 +41,7 @@ bool ReadStyleUID(const IQXXMLDOMElement& element, UID* out, ResourceKind kind) 
     if (kind == ResourceKind::kParagraphStyle && name == kNormalParagraphStyleKey) {
         name = StringUtils::Translate(kNormalParagraphStyleKey);
     }
-    const InterfacePtr<IWorkspace> workspace = QueryWorkspace();
-    *out = workspace ? workspace->Find(kind, name) : kInvalidUID;
+    *out = FindQueryObject(kind, name);
     return *out != kInvalidUID;
 }
 

@@ -6,6 +6,7 @@
 #include "host/script/IScriptUtils.h"
 #include "plugins/FactoryRecord.h"
 #include "scripting/FindChangeScriptingUtils.h"
+#include "scripting/prefs/ScriptOptionCommand.h"
 
 // The legacy method "Find": it takes its settings as parameters, writes them into the options of the current mode, and
 // finds or changes all in the text of its target.
@@ -45,19 +46,11 @@ ErrorCode ApplyOptionParameter(const OptionParameter& parameter, IScriptRequestD
     const ErrorCode converted = parameter.kind == ValueKind::kString ? value.GetString(&text) : value.GetBoolean(&on);
     if (converted != kSuccess) return converted;
 
-    const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(parameter.command);
-    if (!command) return kFailure;
-    if (const InterfacePtr<IIntData> modeData{command, IID_ISEARCHMODEDATA}) modeData->Set(mode);
-    if (parameter.kind == ValueKind::kString) {
-        const InterfacePtr<IStringData> data(command);
-        if (!data) return kFailure;
-        data->Set(text);
-    } else {
-        const InterfacePtr<IBoolData> data(command);
-        if (!data) return kFailure;
-        data->Set(on);
-    }
-    return CmdUtils::ProcessCommand(command);
+    return ScriptPreferences::ProcessOptionCommand(parameter.command, mode, [&](ICommand* command) {
+        using ScriptPreferences::SetCommandData;
+        return parameter.kind == ValueKind::kString ? SetCommandData<IStringData>(command, text)
+                                                    : SetCommandData<IBoolData>(command, on);
+    });
 }
 
 /// Sets the properties of a record on the preference object that stands for it, as one property-set request.

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "OptionCommands.h"
 #include "host/core/Assert.h"
 #include "host/core/ErrorUtils.h"
 #include "host/core/FeatureState.h"
 #include "host/core/Session.h"
 #include "host/core/StringUtils.h"
 #include "host/script/IScriptUtils.h"
+#include "scripting/prefs/ScriptOptionCommand.h"
 
 namespace FindChangeScripting {
 namespace {
@@ -37,7 +37,9 @@ ZQString DescribeRefusal(const IScriptRequestData* request, ScriptID property, c
 }  // namespace
 
 ErrorCode SetSearchModeByCommand(FindChangeSearchMode mode) {
-    return OptionCommands::SendSearchMode(mode);
+    return ScriptPreferences::ProcessOptionCommand(
+        kFindSearchModeCmdBoss, ScriptPreferences::kNoSearchMode,
+        [mode](ICommand* command) { return ScriptPreferences::SetCommandData<IIntData>(command, mode); });
 }
 
 ErrorCode ValidateResetToNothing(IScriptRequestData* request, const ScriptID& property) {

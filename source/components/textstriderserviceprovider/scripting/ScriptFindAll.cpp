@@ -77,31 +77,14 @@ private:
     InterfacePtr<ITextIndexIDListData> fMarkers;
 };
 
-/// Where the new text of each replacement stands: it ends at its marker, and begins where the found text began, moved
-/// by what the replacements before it in the same story added or took away. A deletion in text mode gives the
-/// character before it.
-class ChangedTextLocator {
-public:
-    explicit ChangedTextLocator(FindChangeSearchMode mode) : fGivesPrecedingCharacter(mode == kTextSearchMode) {}
-
-    std::optional<RangeData> Locate(const Quillara::TextRange& record, TextIndex marker) {
-        if (record.story != fStory) {
-            fStory = record.story;
-            fShift = 0;
-        }
-        const TextIndex start = record.start + fShift;
-        if (marker == kInvalidTextIndex) return std::nullopt;
-        fShift = marker - record.End();
-        if (start == marker && fGivesPrecedingCharacter && marker > 0) return RangeData{marker - 1, marker};
-        if (start < 0 || start > marker) return std::nullopt;
-        return RangeData{start, marker};
-    }
-
-private:
-    bool fGivesPrecedingCharacter;
-    UIDRef fStory;
-    int32_t fShift = 0;
-};
+/// Where the new text of a replacement stands: it ends at its marker and keeps its length. A deletion in text mode
+/// gives the character before it.
+std::optional<RangeData> LocateNewText(FindChangeSearchMode mode, const Quillara::TextRange& newText, TextIndex end) {
+    if (end == kInvalidTextIndex) return std::nullopt;
+    if (newText.length == 0 && mode == kTextSearchMode && end > 0) return RangeData{end - 1, end};
+    if (end < newText.length) return std::nullopt;
+    return RangeData{end - newText.length, end};
+}
 
 }  // namespace
 
@@ -120,14 +103,14 @@ ErrorCode CollectChangedTextObjects(IScript* parent, IScriptRequestData* request
         return kFailure;
     }
 
-    ChangedTextLocator locator(options->GetSearchMode());
+    const FindChangeSearchMode mode = options->GetSearchMode();
     ScriptObjectList objects;
     objects.reserve(ranges.size());
     for (size_t i = 0; i < ranges.size(); ++i) {
         const InterfacePtr<ITextModel> story(ranges[i].story);
         const InterfacePtr<ITextIndexMarkers> markers(story);
         const TextIndex end = markers ? markers->GetMarkerPosition(changed.GetMarker(i)) : kInvalidTextIndex;
-        const std::optional<RangeData> text = locator.Locate(ranges[i], end);
+        const std::optional<RangeData> text = LocateNewText(mode, ranges[i], end);
         if (!text || text->end > story->TotalLength()) continue;
         if (auto object = MakeTextObject(request, story, text->start, text->end)) objects.push_back(std::move(object));
     }

@@ -8,6 +8,7 @@
 #include "host/command/CmdUtils.h"
 #include "host/core/Assert.h"
 #include "host/core/ObjectModel.h"
+#include "host/core/StringUtils.h"
 #include "host/core/UnicodeClass.h"
 
 namespace FindChangeStriderUtils {
@@ -119,6 +120,15 @@ std::optional<CaseMode> CaseModeOfName(std::string_view caseName) {
 void ApplyChangeCase(const ITextModel* model, RangeData range, std::string_view caseName) {
     const CaseMode mode = CaseModeOfName(caseName).value_or(CaseMode::kLower);
     Edit(model, [&](ITextModelCmds& commands) { return commands.ChangeCaseCmd(range, mode); });
+}
+
+bool AlreadyHolds(const StoryText& text, RangeData range, WideStringView wanted) {
+    if (range.IsEmpty() || range.Length() != Length(wanted)) return false;
+    TextIndex position = range.start;
+    for (const UTF32TextChar c : wanted) {
+        if (c != text[position++] || c == kTextChar_CR || c == U'"' || c == U'\'' || IsInChangeCodes(c)) return false;
+    }
+    return true;
 }
 
 bool TellsNothingOfCase(UTF32TextChar c) {

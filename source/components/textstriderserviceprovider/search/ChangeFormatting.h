@@ -3,6 +3,8 @@
 #include "host/text/IComposeScanner.h"
 #include "host/text/ITextModel.h"
 #include "host/text/ITextModelCmds.h"
+#include "host/text/ITextStrand.h"
+#include "host/text/TextChar.h"
 
 class IFindChangeOptions;
 
@@ -31,6 +33,17 @@ std::vector<AttributeRun> BuildReplacementAttributes(const ITextModel* model, Ra
                                                      const AttributeBossList& change, int32_t changeCondMode);
 void ApplyChangeAttributes(const ITextModel* model, RangeData range, const SplitAttributes& change,
                            int32_t changeCondMode);
+
+/// Whether a character lies among the codes by which a prepared change string asks for what plain text cannot carry:
+/// breaks, page numbers, quotes and the clipboard.
+constexpr bool IsInChangeCodes(UTF32TextChar c) {
+    return c >= kCode_ColumnBreak && c <= kCode_StraightSingleQuote;
+}
+
+/// Whether `range` already holds `wanted`, so that it can stay as it is, with its formats. A paragraph end, a straight
+/// quote or a code is put in anew all the same: the one that stands there may be another kind of break, a quote that
+/// typing would change, or a character that only looks like the code.
+bool AlreadyHolds(const StoryText& text, RangeData range, WideStringView wanted);
 
 /// The mode of "lowercase", "UPPERCASE", "TitleCase" or "Sentence case".
 std::optional<CaseMode> CaseModeOfName(std::string_view caseName);

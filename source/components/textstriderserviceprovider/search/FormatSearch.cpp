@@ -111,6 +111,7 @@ std::optional<RangeData> SearchForCharacterStyle(const ITextModel* model, UID st
                                                  ScanDirection direction) {
     const InterfacePtr<ITextStrand> strand(model);
     if (!strand || !style) return std::nullopt;
+    // Per thread, as search/PerThreadCaches.h says.
     thread_local RunMemo<UID> memo;
     return memo.Find(strand->GetRevision(), style, range, direction,
                      [&] { return FindCharacterStyleRun(model, *strand, style, range, direction); });
@@ -134,6 +135,7 @@ std::optional<RangeData> SearchForAttributes(const ITextModel* model, const Attr
                                 [&](const AttributeBossList& run) { return criterion.IsMetBy(run); });
     };
     const InterfacePtr<ITextStrand> strand(model);
+    // Per thread, as search/PerThreadCaches.h says.
     thread_local RunMemo<AttributeCriterion> memo;
     return strand ? memo.Find(strand->GetRevision(), criterion, range, direction, search) : search();
 }

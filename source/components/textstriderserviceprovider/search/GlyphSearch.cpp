@@ -120,6 +120,7 @@ std::optional<RangeData> SearchForAttributesEqual(const ITextModel* model, const
     const GroupCriterion wanted{GetFamiliesOfGroup(group, GetDataBase(model)), NeutralStyleOf(attributes)};
     if (!strand || wanted.families.empty()) return std::nullopt;
 
+    // Per thread, as search/PerThreadCaches.h says.
     thread_local RunMemo<GroupCriterion> memo;
     return memo.Find(strand->GetRevision(), wanted, range, direction, [&] {
         // Even when any style will do, a run ends with its style: the glyph search takes it to be in one font.

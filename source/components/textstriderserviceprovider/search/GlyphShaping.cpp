@@ -101,6 +101,7 @@ std::optional<GlyphID> GetShapedGlyph(const ITextModel* model, const GlyphSource
     if (!style || !style->font) return std::nullopt;
     if (IsGlyphPlaceholder(candidate.text) && style->specialGlyph) return style->specialGlyph;
 
+    // Per thread, as search/PerThreadCaches.h says.
     thread_local ShapedContext context;
     const IZQFont& font = *style->font;
     const bool hasContext = ShapesInContext(*style) && context.MoveTo(*InterfacePtr<ITextStrand>(model), *style, hit);

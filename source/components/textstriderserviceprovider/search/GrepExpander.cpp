@@ -4,6 +4,7 @@
 
 #include "host/core/StringUtils.h"
 #include "host/core/UnicodeClass.h"
+#include "search/ChangeFormatting.h"
 #include "search/StoryMarkers.h"
 
 namespace {
@@ -59,6 +60,7 @@ std::span<const ReplacementPiece> GrepExpander::Expand(RangeData hit, const Grep
 
     fText.clear();
     fKeptMarkers.clear();
+    fCopiedCodes.clear();
     UTF32TextChar caseEscape = 0;
     for (const Segment& segment : fSegments) {
         fText += segment.literal;
@@ -74,8 +76,10 @@ std::span<const ReplacementPiece> GrepExpander::Expand(RangeData hit, const Grep
 }
 
 void GrepExpander::AppendGroup(RangeData group, RangeData hit, UTF32TextChar caseEscape) {
+    using FindChangeStriderUtils::IsInChangeCodes;
     const StoryText text = fStrand->GetText();
     fGroupText.clear();
+    fGroupCodesCopied.clear();
     for (TextIndex at = std::max(group.start, 0); at < std::min(group.end, text.Length()); ++at) {
         const UTF32TextChar c = text[at];
         if (c == kTextChar_Table || c == kTextChar_TableContinued) continue;
@@ -84,9 +88,17 @@ void GrepExpander::AppendGroup(RangeData group, RangeData hit, UTF32TextChar cas
             if (!hit.Contains(at) || std::ranges::find(fKeptMarkers, at) != fKeptMarkers.end()) continue;
             fKeptMarkers.push_back(at);
         }
-        fGroupText += EncodeMarker(c, at);
+        const UTF32TextChar encoded = EncodeMarker(c, at);
+        if (IsInChangeCodes(encoded)) fGroupCodesCopied.push_back(encoded == c);
+        fGroupText += encoded;
     }
     FindChangeStriderUtils::ApplyCaseEscape(fGroupText, caseEscape);
+    // A change of case may change the length of the text, but leaves the codes as they are and in their order.
+    auto isCopied = fGroupCodesCopied.begin();
+    for (size_t i = 0; i < fGroupText.size(); ++i) {
+        if (!IsInChangeCodes(fGroupText[i]) || isCopied == fGroupCodesCopied.end()) continue;
+        if (*isCopied++) fCopiedCodes.push_back(static_cast<int32_t>(fText.size() + i));
+    }
     fText += fGroupText;
 }
 
@@ -107,13 +119,23 @@ void GrepExpander::CutIntoPieces(RangeData hit) {
     std::ranges::sort(fKeptMarkers);
     WideStringView rest = fText;
     TextIndex start = hit.start;
+    auto codes = fCopiedCodes.begin();
+    // The copied codes of the next `length` characters of `rest`, which lies at `restOffset` in fText.
+    auto takeCodes = [&, restOffset = 0](size_t length) mutable {
+        const auto first = codes;
+        for (; codes != fCopiedCodes.end() && *codes < restOffset + static_cast<int32_t>(length); ++codes) {
+            *codes -= restOffset;
+        }
+        restOffset += static_cast<int32_t>(length) + 1;
+        return std::span<const int32_t>(first, codes);
+    };
     for (const TextIndex marker : fKeptMarkers) {
         const size_t length = rest.find(kTextChar_FootnoteMarker);
-        fPieces.push_back({{start, marker}, rest.substr(0, length)});
+        fPieces.push_back({{start, marker}, rest.substr(0, length), takeCodes(length)});
         rest.remove_prefix(length + 1);
         start = marker + 1;
     }
-    fPieces.push_back({{start, hit.end}, rest});
+    fPieces.push_back({{start, hit.end}, rest, takeCodes(rest.size())});
 }
 
 std::optional<GrepExpander::KeptGroup> GrepExpander::FindKeptGroup(RangeData hit, const GrepCaptures& captures) const {
@@ -121,7 +143,19 @@ std::optional<GrepExpander::KeptGroup> GrepExpander::FindKeptGroup(RangeData hit
     if (fSegments.size() != 2 || first.caseEscape || first.group >= Length(captures)) return std::nullopt;
     const RangeData group = GroupOf(hit, captures, first.group);
     if (group.start < hit.start || group.end > hit.end) return std::nullopt;
-    return KeptGroup{first.literal, group, fSegments.back().literal};
+
+    KeptGroup kept{first.literal, group, fSegments.back().literal};
+    // Text that reads the same stays, with its formats, as it does where a whole hit reads the same.
+    const StoryText text = fStrand->GetText();
+    if (FindChangeStriderUtils::AlreadyHolds(text, {hit.start, group.start}, kept.before)) {
+        kept.group.start = hit.start;
+        kept.before.clear();
+    }
+    if (FindChangeStriderUtils::AlreadyHolds(text, {group.end, hit.end}, kept.after)) {
+        kept.group.end = hit.end;
+        kept.after.clear();
+    }
+    return kept;
 }
 
 namespace FindChangeStriderUtils {

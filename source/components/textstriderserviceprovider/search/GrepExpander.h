@@ -10,6 +10,8 @@
 struct ReplacementPiece {
     RangeData range;
     WideStringView text;
+    /// Offsets in `text` of characters copied from the story that look like codes of a change string, and are none.
+    std::span<const int32_t> copiedCodes;
 };
 
 /// Expands a prepared GREP change string for the hits of one story. "$0" to "$9" stand for the captures, and stay as
@@ -20,6 +22,7 @@ public:
     /// A change string that only puts text around one group within the hit.
     struct KeptGroup {
         WideString before;
+        /// What stays: the group, and the text around it that already reads as the change string has it.
         RangeData group;
         WideString after;
     };
@@ -28,7 +31,8 @@ public:
 
     /// What replaces `hit`: one piece, and one more for each footnote marker of the hit that a reference copies. Such
     /// a marker stays in the story between two pieces, so that its note survives; no piece holds a U+0004. Copied
-    /// breaks and page numbers become their codes. The pieces ascend, and are valid until the next call.
+    /// breaks and page numbers become their codes; other copied characters stay what they are, even where they look
+    /// like codes. The pieces ascend, and are valid until the next call.
     std::span<const ReplacementPiece> Expand(RangeData hit, const GrepCaptures& captures);
 
     std::optional<KeptGroup> FindKeptGroup(RangeData hit, const GrepCaptures& captures) const;
@@ -55,6 +59,8 @@ private:
     // Of the hit last expanded. They are members so that their memory is used again.
     WideString fText;
     WideString fGroupText;
+    std::vector<bool> fGroupCodesCopied;  ///< for each character of fGroupText among the codes: whether it was copied
+    std::vector<int32_t> fCopiedCodes;    ///< ascending offsets in fText
     std::vector<TextIndex> fKeptMarkers;  ///< one for each U+0004 of fText
     std::vector<ReplacementPiece> fPieces;
 };

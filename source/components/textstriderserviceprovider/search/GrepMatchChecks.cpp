@@ -32,16 +32,13 @@ bool IsWrongMarker(const ITextModel* story, const StoryText& text, TextIndex mat
 
 }  // namespace
 
-int32_t FindCodeInString(WideStringView pattern, UTF32TextChar code, int32_t from) {
-    const size_t index = pattern.find(code, from);
-    if (index == WideStringView::npos) return -1;
-
+int32_t OffsetInMatch(WideStringView pattern, size_t index) {
     int32_t offset = 0;
-    for (size_t i = 0; i < index; ++i) {
+    for (size_t i = 0; i < index && i < pattern.size(); ++i) {
         const bool isEscaped = i > 0 && pattern[i - 1] == U'\\';
         if (isEscaped || !Contains(kSyntaxWithoutWidth, pattern[i])) ++offset;
     }
-    return offset < from ? -1 : offset;
+    return offset;
 }
 
 GrepMarkerCheck::GrepMarkerCheck(WideStringView pattern, WideStringView codes) {
@@ -50,8 +47,8 @@ GrepMarkerCheck::GrepMarkerCheck(WideStringView pattern, WideStringView codes) {
             fNoteCodes += code;
             continue;
         }
-        for (int32_t at = FindCodeInString(pattern, code, 0); at >= 0; at = FindCodeInString(pattern, code, at + 1)) {
-            fPlaces.push_back({code, at});
+        for (size_t index = pattern.find(code); index != WideStringView::npos; index = pattern.find(code, index + 1)) {
+            fPlaces.push_back({code, OffsetInMatch(pattern, index)});
         }
     }
 }

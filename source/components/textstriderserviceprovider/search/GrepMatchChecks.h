@@ -6,9 +6,9 @@
 // What the engine cannot know from the characters of a range: the kinds of its markers, and the text around it.
 namespace FindChangeStriderUtils {
 
-/// How far behind the start of a match the first `code` at or after the index `from` lands, or -1. Brackets, braces,
-/// parentheses and backslashes aside, each character of the pattern is taken to match one of the story.
-int32_t FindCodeInString(WideStringView pattern, UTF32TextChar code, int32_t from);
+/// How far behind the start of a match the pattern's character at `index` lands. Brackets, braces, parentheses and
+/// backslashes aside, each character of the pattern is taken to match one of the story.
+int32_t OffsetInMatch(WideStringView pattern, size_t index);
 
 /// The engine sees every break as U+000D, every page number and variable as U+0018, and both kinds of note as U+0004.
 /// This tells whether a match has the very ones that its pattern names.

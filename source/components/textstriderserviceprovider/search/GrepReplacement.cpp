@@ -22,9 +22,9 @@ ErrorCode ApplyPieces(std::span<const ReplacementPiece> pieces, ITextStrider* st
         const LiftedReadLock unlocked(strider->QueryScope());
         const InterfacePtr<ITextModelCmds> commands(story);
         for (size_t i = pieces.size(); i-- > 0;) {
-            const auto& [range, text] = pieces[i];
-            if (range.IsEmpty() && text.empty()) continue;
-            const ErrorCode error = CmdUtils::ProcessCommand(commands->ReplaceCmd(range, WideString(text)));
+            const ReplacementPiece& piece = pieces[i];
+            if (piece.range.IsEmpty() && piece.text.empty()) continue;
+            const ErrorCode error = CmdUtils::ProcessCommand(commands->ReplaceCmd(piece.range, WideString(piece.text)));
             if (error != kSuccess) return error;
         }
     }
@@ -41,9 +41,12 @@ ErrorCode ReplaceRange(RangeData hit, WideStringView text, ITextStrider* strider
 
 /// Edits only around the group, which so keeps its formats and whatever is anchored in it.
 ErrorCode ReplaceAroundGroup(RangeData hit, const GrepExpander::KeptGroup& kept, WideString& change,
-                             ITextStrider* strider, ITextModel* story) {
+                             std::vector<int32_t>& copiedCodes, ITextStrider* strider, ITextModel* story) {
     const RangeData group = kept.group;
     change = kept.before + InterfacePtr<IComposeScanner>(story)->CopyText(group.start, group.Length()) + kept.after;
+    for (int32_t i = Length(kept.before); i < Length(change) - Length(kept.after); ++i) {
+        if (IsInChangeCodes(change[i])) copiedCodes.push_back(i);
+    }
     // The deletions come before the insertions: the new text takes the formats of its neighbour, not of what went.
     const ReplacementPiece pieces[] = {
         {{hit.start, hit.start}, kept.before},
@@ -64,36 +67,41 @@ ErrorCode KeepText(RangeData hit, WideStringView change, ITextStrider* strider) 
     return kSuccess;
 }
 
-ErrorCode ReplaceGrepHit(WideStringView found, RangeData hit, WideString& change, ITextStrider* strider,
-                         ITextModel* story, bool mayKeepGroup) {
+ErrorCode ReplaceGrepHit(WideStringView found, RangeData hit, WideString& change, std::vector<int32_t>& copiedCodes,
+                         ITextStrider* strider, ITextModel* story, bool mayKeepGroup) {
     const GrepCaptures& captures = GetThreadGrepMatchRanges();
     GrepExpander expander(story, change);
     const bool keepsGroup = mayKeepGroup && !HasGrepEscapes(change);
     if (const auto kept = keepsGroup ? expander.FindKeptGroup(hit, captures) : std::nullopt) {
-        return ReplaceAroundGroup(hit, *kept, change, strider, story);
+        return ReplaceAroundGroup(hit, *kept, change, copiedCodes, strider, story);
     }
 
     const std::span<const ReplacementPiece> pieces = expander.Expand(hit, captures);
-    change = pieces.front().text;
+    change.clear();
+    for (const ReplacementPiece& piece : pieces) {
+        if (&piece != &pieces.front()) change += kTextChar_FootnoteMarker;
+        for (const int32_t offset : piece.copiedCodes) copiedCodes.push_back(Length(change) + offset);
+        change += piece.text;
+    }
     if (pieces.size() == 1) {
         return IsUnchanged(found, change) ? KeepText(hit, change, strider) : ReplaceRange(hit, change, strider, story);
     }
-    for (const ReplacementPiece& piece : pieces.subspan(1)) (change += kTextChar_FootnoteMarker) += piece.text;
     return ApplyPieces(pieces, strider, story, hit.start, change);
 }
 
 }  // namespace
 
-ErrorCode BuildGrepReplacement(WideStringView found, WideString& change, ITextStrider* strider, ITextModel* story,
-                               bool caseSensitive, FindChangeSearchMode mode, std::optional<int32_t> lengthOverride,
-                               bool mayKeepGroup) {
+ErrorCode BuildGrepReplacement(WideStringView found, WideString& change, std::vector<int32_t>& copiedCodes,
+                               ITextStrider* strider, ITextModel* story, bool caseSensitive, FindChangeSearchMode mode,
+                               std::optional<int32_t> lengthOverride, bool mayKeepGroup) {
+    copiedCodes.clear();
     const Quillara::TextRange selection = strider->GetClientSelection();
     if (selection.start == kInvalidTextIndex) return kSuccess;
     const RangeData hit{selection.start, selection.start + lengthOverride.value_or(selection.length)};
 
     if (mode == kGrepSearchMode) {
         if (!GetThreadGrepMatchRanges().empty())
-            return ReplaceGrepHit(found, hit, change, strider, story, mayKeepGroup);
+            return ReplaceGrepHit(found, hit, change, copiedCodes, strider, story, mayKeepGroup);
     } else if (IsUnchanged(found, change)) {
         return KeepText(hit, change, strider);
     } else if (!caseSensitive && mode != kGlyphSearchMode) {

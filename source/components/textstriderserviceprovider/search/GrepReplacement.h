@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "FindChangeTypes.h"
 #include "host/text/ITextModel.h"
@@ -12,12 +13,13 @@ namespace FindChangeStriderUtils {
 /// Replaces the strider's client selection, whose text is `found`, and moves the selection over the new text and the
 /// position behind it. In GREP mode `change` is expanded from this thread's captures; in a case-insensitive text or
 /// transliterate search it takes the case of `found`. Afterwards `change` is the new text, character for character as
-/// it stands in the story. Without a selection nothing happens. After a failure the caller aborts its sequence.
+/// it stands in the story, and `copiedCodes` lists the offsets in it of characters that came from the story and only
+/// look like codes. Without a selection nothing happens. After a failure the caller aborts its sequence.
 ///
 /// Text around one group is put around it, so that the group keeps its formats, unless `mayKeepGroup` is false: a
 /// change of case that follows must see the new text as a whole.
-ErrorCode BuildGrepReplacement(WideStringView found, WideString& change, ITextStrider* strider, ITextModel* story,
-                               bool caseSensitive, FindChangeSearchMode mode,
+ErrorCode BuildGrepReplacement(WideStringView found, WideString& change, std::vector<int32_t>& copiedCodes,
+                               ITextStrider* strider, ITextModel* story, bool caseSensitive, FindChangeSearchMode mode,
                                std::optional<int32_t> lengthOverride = std::nullopt, bool mayKeepGroup = true);
 
 }  // namespace FindChangeStriderUtils

@@ -35,6 +35,7 @@ struct SearchMemory {
 };
 
 SearchMemory& GetThreadSearchMemory() {
+    // Per thread, as search/PerThreadCaches.h says.
     thread_local SearchMemory memory;
     return memory;
 }
@@ -252,6 +253,7 @@ private:
 };
 
 GrepCaptures& GetThreadGrepMatchRanges() {
+    // Per thread, as search/PerThreadCaches.h says.
     thread_local GrepCaptures captures;
     return captures;
 }

@@ -15,6 +15,7 @@ namespace {
 /// The thread's last table serves again, with all that it has learnt, for as long as the same is searched for.
 std::shared_ptr<SkipTable> BuildSkipTable(const WideString& find, const TextSearchFlags& flags,
                                           ScanDirection direction) {
+    // Per thread, as search/PerThreadCaches.h says.
     thread_local WideString lastFind;
     thread_local std::shared_ptr<SkipTable> last;
     if (!last || find != lastFind || flags != last->Pattern().Flags() || direction != last->Pattern().Direction()) {

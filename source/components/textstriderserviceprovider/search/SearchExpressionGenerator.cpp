@@ -212,6 +212,7 @@ GrepExpression FC::SearchExpressionGenerator::BuildExpression(WideStringView pat
 }
 
 FC::SearchExpressionGenerator& GetThreadSearchExpressionGenerator() {
+    // Per thread, as search/PerThreadCaches.h says.
     thread_local FC::SearchExpressionGenerator generator;
     return generator;
 }

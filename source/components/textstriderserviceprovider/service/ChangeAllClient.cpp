@@ -103,32 +103,33 @@ IReplaceAllTextData& ChangeAllClient::OpenRecord(ITextModel* story) {
 ErrorCode ChangeAllClient::FlushChangeAll(ITextStrider* strider) {
     const InterfacePtr<ITextModel> story = fReplaceAllData->QueryTextModel();
     Progress().HandOver(*fReplaceAllData);
-    NoteReplacedRanges(strider, story);
 
     const LiftedReadLock unlocked(strider->QueryScope());
-    const ChangeAllFinisher finisher(story, fReplaceAllData->GetRecords());
-    const ErrorCode error = UtilsBoss::QueryUtils<IReplaceAllTextUtil>()->ApplyReplacements(fReplaceAllData);
-    return error == kSuccess ? finisher.FinishChangeAll() : error;
+    const bool notesNewTexts = InterfacePtr<IReplacedRangesData>(this) != nullptr;
+    ChangeAllFinisher finisher(story, fReplaceAllData->GetRecords(), notesNewTexts);
+    ErrorCode error = UtilsBoss::QueryUtils<IReplaceAllTextUtil>()->ApplyReplacements(fReplaceAllData);
+    if (error == kSuccess) error = finisher.FinishChangeAll();
+    if (notesNewTexts) NoteNewTexts(strider, story, finisher.TakeNewTexts());
+    return error;
 }
 
-void ChangeAllClient::NoteReplacedRanges(const ITextStrider* strider, const ITextModel* story) {
-    if (!InterfacePtr<IReplacedRangesData>(this)) return;
+void ChangeAllClient::NoteNewTexts(const ITextStrider* strider, const ITextModel* story,
+                                   std::span<const ChangeAllFinisher::NewText> newTexts) {
     const UIDRef storyRef = GetUIDRef(story);
-    const size_t first = fReplacedRanges.size();
-    for (const ReplacementRecord& record : fReplaceAllData->GetRecords()) {
-        // A hit that became several records is still one change.
-        if (record.continuesHit && fReplacedRanges.size() > first) {
-            Quillara::TextRange& range = fReplacedRanges.back();
-            range.length = record.GetRange().end - range.start;
-        } else {
-            fReplacedRanges.push_back({storyRef, record.textIndex, record.length});
+    const InterfacePtr<ITextIndexMarkers> markers(story);
+    const bool keepsMarkers = IsScripted(strider);
+    for (const auto& [end, length] : newTexts) {
+        const TextIndex position = markers->GetMarkerPosition(end);
+        if (!Assert(position != kInvalidTextIndex,
+                    "FindChangeClient :replace all: unable to create TextIndexID for end of replacement range")) {
+            continue;
         }
-    }
-    const InterfacePtr<ITextIndexMarkers> markers(IsScripted(strider) ? story : nullptr);
-    if (!markers) return;
-    for (size_t i = first; i < fReplacedRanges.size(); ++i) {
-        Assert(fEndIDs.emplace_back(markers->AddMarker(fReplacedRanges[i].End())),
-               "FindChangeClient :replace all: unable to create TextIndexID for end of replacement range");
+        fReplacedRanges.push_back({storyRef, position - length, length});
+        if (keepsMarkers) {
+            fEndIDs.push_back(end);
+        } else {
+            markers->ReleaseMarker(end);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ITextStrider.h"
 #include "host/command/CmdUtils.h"
 #include "host/text/ITextIndexMarkers.h"
+#include "service/ChangeAllFinisher.h"
 #include "service/ChangeAllProgress.h"
 
 /// The base of the clients that can change all: everything about it but finding the hits. The hits of a story are
@@ -57,7 +58,9 @@ protected:
 private:
     IReplaceAllTextData& OpenRecord(ITextModel* story);
     ErrorCode FlushChangeAll(ITextStrider* strider);
-    void NoteReplacedRanges(const ITextStrider* strider, const ITextModel* story);
+    /// Keeps the new texts for the user of IReplacedRangesData, with their markers while the strider is scripted.
+    void NoteNewTexts(const ITextStrider* strider, const ITextModel* story,
+                      std::span<const ChangeAllFinisher::NewText> newTexts);
     void ResetChangeAll();
     /// Every piece is worked on after BeginPiece has started the progress.
     ChangeAllProgress& Progress() {

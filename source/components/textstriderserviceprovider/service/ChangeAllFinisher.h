@@ -10,20 +10,30 @@
 /// that takes a footnote or table with it moves or removes whole threads.
 class ChangeAllFinisher {
 public:
-    /// The records must outlive it.
-    ChangeAllFinisher(ITextModel* story, std::span<const ReplacementRecord> records);
+    /// Where the new text of a hit stands once it is finished: it ends at the marker and has the length.
+    struct NewText {
+        TextIndexID end;
+        int32_t length = 0;
+    };
+
+    /// The records must outlive it. With `locatesNewTexts`, FinishChangeAll also tells where each hit's new text is.
+    ChangeAllFinisher(ITextModel* story, std::span<const ReplacementRecord> records, bool locatesNewTexts = false);
     ~ChangeAllFinisher();
     ChangeAllFinisher(const ChangeAllFinisher&) = delete;
     ChangeAllFinisher& operator=(const ChangeAllFinisher&) = delete;
 
-    ErrorCode FinishChangeAll() const;
+    ErrorCode FinishChangeAll();
+
+    /// The new texts that FinishChangeAll located, in the order of the hits; the caller releases their markers. A hit
+    /// whose thread went with another hit has none, and a failure leaves some out.
+    std::vector<NewText> TakeNewTexts();
 
 private:
     /// Of one hit.
-    struct NewText {
+    struct HitText {
         RangeData inThread;
         const ReplacementInfo* info;
-        bool hasCodes = false;
+        std::vector<int32_t> codes;  ///< offsets in the text of the codes that ask for special characters
         bool needsFinishing = false;
         bool formatsParagraphs = false;     ///< the new text holds paragraph ends
         std::vector<RangeData> insertions;  ///< the parts that inherited no formats of the found text
@@ -32,12 +42,15 @@ private:
     struct Thread {
         UIDRef owner;
         TextIndexID closingMark;
-        std::vector<NewText> texts;
+        std::vector<HitText> texts;
     };
 
-    void Finish(const Thread& thread) const;
+    void AddRecord(const ReplacementRecord& record, RangeData old, int32_t newLength, RangeData thread, int32_t growth);
+    void Finish(const Thread& thread);
 
     ITextModel* fStory;
     InterfacePtr<ITextIndexMarkers> fMarkers;
+    bool fLocatesNewTexts;
     std::vector<Thread> fThreads;
+    std::vector<NewText> fNewTexts;  // from the last hit to the first
 };

@@ -14,10 +14,11 @@ using namespace FindChangeStriderUtils;
 
 namespace {
 
-std::optional<RangeData> ReplaceText(ITextStrider* strider, ITextModel* story, RangeData hit, Replacement& change) {
+std::optional<RangeData> ReplaceText(ITextStrider* strider, ITextModel* story, RangeData hit, Replacement& change,
+                                     std::vector<int32_t>& copiedCodes) {
     const WideString found = InterfacePtr<IComposeScanner>(story)->CopyText(hit.start, hit.Length());
-    if (BuildGrepReplacement(found, change.text, strider, story, change.info.caseSensitive, change.info.searchMode,
-                             hit.Length(), change.info.caseOption.empty()) != kSuccess) {
+    if (BuildGrepReplacement(found, change.text, copiedCodes, strider, story, change.info.caseSensitive,
+                             change.info.searchMode, hit.Length(), change.info.caseOption.empty()) != kSuccess) {
         return std::nullopt;
     }
     const Quillara::TextRange text = strider->GetClientSelection();
@@ -41,11 +42,12 @@ std::optional<RangeData> ApplyChange(ITextStrider* strider, ITextModel* story, R
     const ReplacementInfo& info = change->info;
     if (info.searchMode == kTransliterateSearchMode) change->text = TransliterateHit(story, hit, *options);
 
+    std::vector<int32_t> copiedCodes;
     std::optional<RangeData> text =
-        ChangesFormatsOnly(change->text, info) ? hit : ReplaceText(strider, story, hit, *change);
+        ChangesFormatsOnly(change->text, info) ? hit : ReplaceText(strider, story, hit, *change, copiedCodes);
     if (!text) return std::nullopt;
     ApplyFormats(story, *text, info);
-    text = InsertSpecialCharacters(story, *text, HasSpecialCodes(change->text, info), info);
+    text = InsertSpecialCharacters(story, *text, FindSpecialCodes(change->text, info, copiedCodes), info);
     return ErrorUtils::ZQGetGlobalErrorCode() == kSuccess ? text : std::nullopt;
 }
 

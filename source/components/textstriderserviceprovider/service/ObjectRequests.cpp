@@ -12,7 +12,22 @@
 
 namespace {
 
-void RunInSelection(ICommand* command, bool restart, ObjectOutcome& outcome) {
+void ProcessOnStrider(ICommand* command, IObjectStrider* strider, ObjectOutcome& outcome) {
+    const InterfacePtr<IObjectFindChangeCmdData> data(command);
+    data->SetObjectStrider(strider);
+    CmdUtils::ProcessCommand(command);
+    outcome.result = data->GetStatus();
+    outcome.item = data->GetFoundItem();
+}
+
+/// The selection is read only when the walk starts afresh, and the strider keeps its own list of the items from then
+/// on: showing a hit selects it, or nothing at all when it lies on a locked layer, and the rest must still be walked.
+void RunInSelection(ICommand* command, const IFindChangeOptions& options, bool restart, ObjectOutcome& outcome) {
+    const InterfacePtr<IObjectStrider> strider = LookUpObjectStrider();
+    if (!strider) return;
+    if (!restart) return ProcessOnStrider(command, strider, outcome);
+    // Nothing of an earlier walk is left over for a selection that holds no page items.
+    strider->SetOptions(MakeObjectStriderOptions(options, kObjectSearchMode, kObjectStriderSelection));
     const InterfacePtr<IObjectFindChangeSuite> suite(UtilsBoss::QueryUtils<ISelectionUtils>()->QueryActiveSelection());
     int32_t replaceCount = 0;
     if (suite) suite->FindInSelection(command, outcome.item, replaceCount, restart, outcome.result);
@@ -27,11 +42,7 @@ void RunInDocuments(ICommand* command, const IFindChangeOptions& options, bool r
         strider->SetOptions(MakeObjectStriderOptions(
             options, kObjectSearchMode, isOneDocument ? kObjectStriderDocument : kObjectStriderAllDocuments));
     }
-    const InterfacePtr<IObjectFindChangeCmdData> data(command);
-    data->SetObjectStrider(strider);
-    CmdUtils::ProcessCommand(command);
-    outcome.result = data->GetStatus();
-    outcome.item = data->GetFoundItem();
+    ProcessOnStrider(command, strider, outcome);
 }
 
 ObjectOutcome RunObjectCommand(ICommand* command, bool restart) {
@@ -41,7 +52,7 @@ ObjectOutcome RunObjectCommand(ICommand* command, bool restart) {
     }
     ObjectOutcome outcome;
     if (options->GetScope(kObjectSearchMode) == kSelectionScope) {
-        RunInSelection(command, restart, outcome);
+        RunInSelection(command, *options, restart, outcome);
     } else {
         RunInDocuments(command, *options, restart, outcome);
     }

@@ -95,7 +95,12 @@ public:
         if (info->searchMode == kGrepSearchMode && !info->formatsOnly && fContent.story) {
             if (AddExpanded({textIndex, textIndex + length}, info)) return true;
         }
-        fContent.records.push_back({textIndex, length, fContent.changeString, info});
+        const RangeData hit{textIndex, textIndex + length};
+        fContent.records.push_back({.textIndex = textIndex,
+                                    .length = length,
+                                    .changeString = fContent.changeString,
+                                    .info = info,
+                                    .hit = hit});
         return true;
     }
 
@@ -146,7 +151,7 @@ private:
         const bool breaksParagraphs =
             pieces.size() > 1 &&
             std::ranges::any_of(pieces, [](const ReplacementPiece& piece) { return HoldsParagraphEnd(piece.text); });
-        AddPieces(pieces, breaksParagraphs ? ShareVariant(*info, false, true) : info);
+        AddPieces(hit, pieces, breaksParagraphs ? ShareVariant(*info, false, true) : info);
         return true;
     }
 
@@ -181,10 +186,10 @@ private:
         bool continuesHit = false;
         for (const auto& [piece, pieceInfo] : pieces) {
             if (!pieceInfo || (piece.range.IsEmpty() && piece.text.empty())) continue;
-            AddRecord(piece, pieceInfo, std::exchange(continuesHit, true));
+            AddRecord(hit, piece, pieceInfo, std::exchange(continuesHit, true));
         }
         // A group that is the whole hit changes nothing, but is still reported.
-        if (!continuesHit) AddRecord({{hit.start, hit.start}, {}}, info, false);
+        if (!continuesHit) AddRecord(hit, {{hit.start, hit.start}, {}}, info, false);
     }
 
     static bool HasStylesOrAttributes(const ReplacementInfo& info) {
@@ -205,24 +210,35 @@ private:
         return variant;
     }
 
-    void AddRecord(const ReplacementPiece& piece, const ReplacementInfo* info, bool continuesHit) {
-        fContent.records.push_back(
-            {piece.range.start, piece.range.Length(), fContent.strings.Add(piece.text), info, continuesHit});
+    void AddRecord(RangeData hit, const ReplacementPiece& piece, const ReplacementInfo* info, bool continuesHit) {
+        std::span<const int32_t> copiedCodes;
+        if (!piece.copiedCodes.empty()) {
+            copiedCodes = fContent.copiedCodes.emplace_back(piece.copiedCodes.begin(), piece.copiedCodes.end());
+        }
+        fContent.records.push_back({.textIndex = piece.range.start,
+                                    .length = piece.range.Length(),
+                                    .changeString = fContent.strings.Add(piece.text),
+                                    .info = info,
+                                    .hit = hit,
+                                    .copiedCodes = copiedCodes,
+                                    .continuesHit = continuesHit});
     }
 
-    void AddPieces(std::span<const ReplacementPiece> pieces, const ReplacementInfo* info) {
+    void AddPieces(RangeData hit, std::span<const ReplacementPiece> pieces, const ReplacementInfo* info) {
         bool continuesHit = false;
-        for (const ReplacementPiece& piece : pieces) AddRecord(piece, info, std::exchange(continuesHit, true));
+        for (const ReplacementPiece& piece : pieces) AddRecord(hit, piece, info, std::exchange(continuesHit, true));
+    }
+
+    /// Where a record goes among the others: hits do not overlap, so ordering them by where they begin and end puts
+    /// them in text order, and an empty hit before a hit that begins at its place, as a forward walk finds them. The
+    /// records of one hit keep the order in which they were made, which is the order of their parts.
+    static std::pair<TextIndex, TextIndex> HitOrder(const ReplacementRecord& record) {
+        return {record.hit.start, record.hit.end};
     }
 
     void Finalise() {
         std::vector<ReplacementRecord>& records = fContent.records;
-        // An insertion comes before the text that is replaced at its place, and the end of one hit before the start of
-        // the next, which a backward walk recorded first.
-        const auto place = [](const ReplacementRecord& record) {
-            return std::tuple(record.textIndex, record.length > 0, !record.continuesHit);
-        };
-        if (!std::ranges::is_sorted(records, {}, place)) std::ranges::stable_sort(records, {}, place);
+        if (!std::ranges::is_sorted(records, {}, HitOrder)) std::ranges::stable_sort(records, {}, HitOrder);
         size_t kept = 0;
         for (const ReplacementRecord& record : records) {
             if (kept == 0 || !Absorb(records[kept - 1], record)) records[kept++] = record;
@@ -237,6 +253,7 @@ private:
             return next.textIndex < last.GetRange().end;
         }
         last.length += next.length;
+        last.hit.end = std::max(last.hit.end, next.hit.end);
         last.changeString = fContent.strings.Add(WideString(last.changeString).append(next.changeString));
         return true;
     }
@@ -250,6 +267,7 @@ private:
         std::vector<ReplacementRecord> records;
         HitStarts starts;
         StringPool strings;
+        std::deque<std::vector<int32_t>> copiedCodes;  // of the records that have any
         std::deque<ReplacementInfo> shared;
         const ReplacementInfo* currentShared = nullptr;  // nil while `info` may differ from the last of `shared`
         std::array<std::array<const ReplacementInfo*, 2>, 2> variants{};  // of the last of `shared`, by their flags

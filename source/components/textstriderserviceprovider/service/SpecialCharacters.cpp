@@ -1,6 +1,7 @@
 #include "service/SpecialCharacters.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "host/attribute/TextAttributeIDs.h"
 #include "host/command/CmdUtils.h"
@@ -13,8 +14,10 @@
 #include "host/selection/IClipboard.h"
 #include "host/text/IComposeScanner.h"
 #include "host/text/ITextModelCmds.h"
+#include "host/text/ITextStrand.h"
 #include "host/text/OwnedItems.h"
 #include "host/xml/XMLElements.h"
+#include "search/ChangeFormatting.h"
 #include "search/StoryMarkers.h"
 #include "service/Replacement.h"
 
@@ -35,7 +38,7 @@ bool IsStraightQuoteCode(UTF32TextChar c) {
 }
 
 bool IsSpecialCode(UTF32TextChar c) {
-    if (c < kCode_ColumnBreak || c > kCode_StraightSingleQuote) return false;
+    if (!IsInChangeCodes(c)) return false;
     return IsBreakCode(c) || PageNumberKindOfCode(c) || IsClipboardCode(c) || IsStraightQuoteCode(c) ||
            QuoteOfCode(c, LanguageQuotes());
 }
@@ -120,20 +123,34 @@ RangeData TagText(const ITextModel* story, RangeData text, const ReplacementInfo
 
 }  // namespace
 
-bool HasSpecialCodes(WideStringView changeString, const ReplacementInfo& info) {
-    return (info.searchMode == kTextSearchMode || info.searchMode == kGrepSearchMode) &&
-           std::ranges::any_of(changeString, IsSpecialCode);
+std::vector<int32_t> FindSpecialCodes(WideStringView newText, const ReplacementInfo& info,
+                                      std::span<const int32_t> copiedCodes) {
+    std::vector<int32_t> codes;
+    if (info.searchMode != kTextSearchMode && info.searchMode != kGrepSearchMode) return codes;
+    auto copied = copiedCodes.begin();
+    for (int32_t offset = 0; offset < Length(newText); ++offset) {
+        if (!IsSpecialCode(newText[offset])) continue;
+        while (copied != copiedCodes.end() && *copied < offset) ++copied;
+        if (copied == copiedCodes.end() || *copied != offset) codes.push_back(offset);
+    }
+    return codes;
 }
 
-RangeData InsertSpecialCharacters(ITextModel* story, RangeData text, bool hasCodes, const ReplacementInfo& info) {
+bool HasSpecialCodes(WideStringView newText, const ReplacementInfo& info, std::span<const int32_t> copiedCodes) {
+    return !FindSpecialCodes(newText, info, copiedCodes).empty();
+}
+
+RangeData InsertSpecialCharacters(ITextModel* story, RangeData text, std::span<const int32_t> codes,
+                                  const ReplacementInfo& info) {
     if (!info.xmlTag.empty()) text = TagText(story, text, info);
-    if (!hasCodes) return text;
+    if (codes.empty()) return text;
 
     // From the end, so that a paste moves none of the codes that are still to come.
-    const WideString characters = InterfacePtr<IComposeScanner>(story)->CopyText(text.start, text.Length());
-    for (int32_t index = Length(characters) - 1; index >= 0; --index) {
-        const UTF32TextChar c = characters[index];
-        if (IsSpecialCode(c)) text.end += ReplaceCode(story, text.start + index, c, info) - 1;
+    const InterfacePtr<ITextStrand> strand(story);
+    for (const int32_t offset : std::views::reverse(codes)) {
+        const TextIndex at = text.start + offset;
+        const UTF32TextChar c = strand->GetText().At(at);
+        if (at < text.end && IsSpecialCode(c)) text.end += ReplaceCode(story, at, c, info) - 1;
     }
     return text;
 }

@@ -8,16 +8,6 @@
 
 namespace {
 
-/// A paragraph end or a straight quote is put in anew all the same, which drops a break that it stood for.
-bool AlreadyHolds(const StoryText& text, RangeData range, WideStringView wanted) {
-    if (range.IsEmpty() || range.Length() != Length(wanted)) return false;
-    TextIndex position = range.start;
-    for (const UTF32TextChar c : wanted) {
-        if (c != text[position++] || c == kTextChar_CR || c == U'"' || c == U'\'') return false;
-    }
-    return true;
-}
-
 bool BeginsWithCapital(const StoryText& text, RangeData range) {
     for (TextIndex position = range.start; position < range.end; ++position) {
         const UTF32TextChar c = text[position];
@@ -76,7 +66,8 @@ InterfacePtr<ICommand> TextBatch::CreateReplaceCommand(std::span<const Replaceme
     for (const ReplacementRecord& record : batch) {
         if (record.info->formatsOnly) continue;
         const RangeData range = GetReplacedRange(record);
-        if (record.info->caseOption.empty() && AlreadyHolds(text, range, record.changeString)) continue;
+        if (record.info->caseOption.empty() && FindChangeStriderUtils::AlreadyHolds(text, range, record.changeString))
+            continue;
         replacements.push_back({range.start, range.Length(), GetCasedText(record, range, text)});
     }
     return fEditing->ReplaceBatchCmd(std::move(replacements));

@@ -14,14 +14,20 @@ bool IsSameSwatch(const UIDRef& held, const UIDRef& other) {
     return firstName.empty() || secondName.empty() || firstName == secondName;
 }
 
-UID ResolveSwatchInDatabase(const UIDRef& swatch, IDataBase* target) {
+UID FindSwatchInDatabase(const UIDRef& swatch, IDataBase* target) {
     const InterfacePtr<IWorkspace> workspace = QueryWorkspaceOf(target);
     if (!workspace || !InterfacePtr<ISwatch>(swatch)) return kInvalidUID;
     if (const UID namesake = workspace->Find(ResourceKind::kSwatch, GetResourceName(swatch))) return namesake;
     for (const UID candidate : workspace->List(ResourceKind::kSwatch)) {
         if (IsSameSwatch(swatch, {target, candidate})) return candidate;
     }
-    return ImportOnce(swatch, target);
+    return kInvalidUID;
+}
+
+UID ResolveSwatchInDatabase(const UIDRef& swatch, IDataBase* target) {
+    if (!QueryWorkspaceOf(target) || !InterfacePtr<ISwatch>(swatch)) return kInvalidUID;
+    const UID found = FindSwatchInDatabase(swatch, target);
+    return found ? found : ImportOnce(swatch, target);
 }
 
 UIDRef ConvertToSessionWorkspace(const UIDRef& swatch) {

@@ -5,7 +5,11 @@
 /// Whether two swatches, of any databases, have the same colour and, if both are named, the same name.
 bool IsSameSwatch(const UIDRef& held, const UIDRef& other);
 
-/// The swatch of `target` to apply in place of `swatch`, imported if need be. kInvalidUID when there can be none.
+/// The swatch of `target` that stands for `swatch`: the one of its name, else an unnamed one of its colour.
+/// kInvalidUID when there is none.
+UID FindSwatchInDatabase(const UIDRef& swatch, IDataBase* target);
+
+/// The same, imported if need be. kInvalidUID when there can be none.
 UID ResolveSwatchInDatabase(const UIDRef& swatch, IDataBase* target);
 
 /// The swatch's counterpart in the session's workspace, where the colours of baseline grids are kept.

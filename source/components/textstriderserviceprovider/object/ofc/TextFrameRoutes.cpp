@@ -23,6 +23,8 @@ AttributeBossList FirstBaselineRoute::Encode(const AttributeValue& value) const 
 }
 
 AttributeBossList ColumnsRoute::Encode(const AttributeValue& value) const {
+    // The column command reads these as "leave the setting as it is": they would store nothing.
+    if (IsSameValue(value, kKeepColumnCount) || IsSameValue(value, kKeepColumnMeasure)) return {};
     AttributeBossList fields{{GetAttribute(), value}};
     if (fImpliedSwitch) fields.Set(fImpliedSwitch, true);
     return fields;

@@ -41,3 +41,8 @@ UID WrapOffsetRoute::FindHolder(const UIDRef& item) const {
 AttributeValue WrapOffsetRoute::Decode(const IItemSettings& settings) const {
     return settings.Get(settings.GetOr(kWrapUniformOffsetsAttrBoss, false) ? kWrapTopOffsetAttrBoss : GetAttribute());
 }
+
+AttributeBossList WrapOffsetRoute::Encode(const AttributeValue& value) const {
+    // The wrap command reads this distance as "leave the side as it is": it would store nothing.
+    return IsSameValue(value, kKeepWrapOffset) ? AttributeBossList() : GraphicWrapRoute::Encode(value);
+}

@@ -41,4 +41,5 @@ public:
 private:
     UID FindHolder(const UIDRef& item) const override;
     AttributeValue Decode(const IItemSettings& settings) const override;
+    AttributeBossList Encode(const AttributeValue& value) const override;
 };

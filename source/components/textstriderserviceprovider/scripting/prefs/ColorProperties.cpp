@@ -1,5 +1,7 @@
 #include "host/attribute/Resources.h"
 #include "host/attribute/TextAttributeIDs.h"
+#include "host/layout/IDocument.h"
+#include "object/ofc/Swatches.h"
 #include "scripting/prefs/PropertyFrame.h"
 #include "scripting/prefs/ScriptOptionCommand.h"
 
@@ -10,18 +12,30 @@ namespace {
 constexpr ZQReal kLowestTint = 0.0 - 1e-8;
 constexpr ZQReal kHighestTint = 100.0 + 1e-8;
 
-/// The colour mode's list of the call's side. Its swatch is a UID of `database`, which a list of the options' own
-/// database would not be.
-const AttributeBossList* GetColorList(const IFindChangeOptions& options, FindChangeSide side, IDataBase* database) {
-    if (!database) return nullptr;
-    const WhenMissing whenMissing = side == kFindSide ? WhenMissing::kDrop : WhenMissing::kImport;
-    return options.GetAttributes(side, database, kColorSearchMode, whenMissing);
+/// The colour mode's list of the call's side, as the options keep it: its swatch is one of their own database.
+const AttributeBossList* GetColorList(const IFindChangeOptions& options, FindChangeSide side) {
+    IDataBase* database = options.GetUIDAttrDB();
+    return database ? options.GetAttributes(side, database, kColorSearchMode, WhenMissing::kDrop) : nullptr;
+}
+
+/// Where a swatch that the options keep is shown to a script: among the preference object's own swatches, else among
+/// those of the open documents, the front one first. Nothing is imported, so that a read changes nothing.
+UIDRef FindSwatchForScript(const PropertyCall& call, const UIDRef& kept) {
+    std::vector<IDataBase*> places{call.script->GetDataBase(call.GetContext())};
+    if (const auto documents = QuerySessionInterface<IDocumentList>()) {
+        places.push_back(documents->GetFrontDocument().GetDataBase());
+        for (const UIDRef& document : documents->GetDocuments()) places.push_back(document.GetDataBase());
+    }
+    for (IDataBase* database : places) {
+        if (const UID swatch = database ? FindSwatchInDatabase(kept, database) : kInvalidUID) return {database, swatch};
+    }
+    return kInvalidUIDRef;
 }
 
 ErrorCode ReadSwatch(const PropertyCall& call, const IFindChangeOptions& options, ScriptData* value) {
-    IDataBase* database = call.script->GetDataBase(call.GetContext());
-    const AttributeBossList* list = GetColorList(options, call.row.side, database);
-    const UIDRef swatch(database, list ? list->GetOr(kColorQuerySwatchBoss, kInvalidUID) : kInvalidUID);
+    const AttributeBossList* list = GetColorList(options, call.row.side);
+    const UID kept = list ? list->GetOr(kColorQuerySwatchBoss, kInvalidUID) : kInvalidUID;
+    const UIDRef swatch = kept ? FindSwatchForScript(call, {options.GetUIDAttrDB(), kept}) : kInvalidUIDRef;
     const auto utils = UtilsBoss::QueryUtils<IScriptUtils>();
     if (!swatch || !InterfacePtr<ISwatch>(swatch) || !utils) return kInvalidSwatchObjectError;
     InterfacePtr<IScript> object = utils->QueryScriptObject(swatch);
@@ -49,7 +63,7 @@ ErrorCode WriteSwatch(const PropertyCall& call) {
 
 /// A tint, or a bound of the find side's tint range.
 ErrorCode ReadTint(const PropertyCall& call, const IFindChangeOptions& options, ScriptData* value) {
-    const AttributeBossList* list = GetColorList(options, call.row.side, options.GetUIDAttrDB());
+    const AttributeBossList* list = GetColorList(options, call.row.side);
     const ZQReal* tint = list ? list->Get<ZQReal>(call.row.attribute) : nullptr;
     *value = tint ? ScriptData(*tint) : ScriptData::Enumeration(kNothingEnumerator);
     return kSuccess;

@@ -111,13 +111,12 @@ ErrorCode WriteObjectStyle(const PropertyCall& call) {
     StyleChoice choice{call.script->GetDataBase(call.GetContext()), kInvalidUID};
     if (const ErrorCode error = ChooseStyle(call, value, &choice)) return error;
 
-    const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(call.row.command);
-    const InterfacePtr<IFindChangeFormatCmdData> data(command);
-    if (!data) return kFailure;
-    if (const InterfacePtr<IIntData> mode{command, IID_ISEARCHMODEDATA}) mode->Set(kObjectSearchMode);
-    data->SetTargetDB(choice.database);
-    data->SetStyle(call.row.side, kObjectStyleKind, choice.style);
-    return CmdUtils::ProcessCommand(command);
+    return ProcessOptionCommand(call.row.command, kObjectSearchMode, [&](ICommand* command) {
+        return EditCommandData<IFindChangeFormatCmdData>(command, [&](IFindChangeFormatCmdData& data) {
+            data.SetTargetDB(choice.database);
+            data.SetStyle(call.row.side, kObjectStyleKind, choice.style);
+        });
+    });
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "IFindChangeFormatData.h"
 #include "host/attribute/TextAttributeIDs.h"
-#include "host/core/ErrorUtils.h"
 #include "scripting/prefs/PropertyTable.h"
 #include "scripting/prefs/ScriptOptionCommand.h"
 
-// What setting a whole preference or option object to nothing does. A reset stops at its first failing step.
+// What setting a whole preference or option object to nothing does. A reset stops at its first failing step, and the
+// global error code that the step leaves rolls back the sequence around the reset, where there is one.
 
 namespace ScriptPreferences {
 namespace {
@@ -63,37 +63,16 @@ constexpr ClassID kFindColorAttributes[] = {kColorQuerySwatchBoss, kColorQueryTi
                                             kColorQueryTintToBoss};
 constexpr ClassID kChangeColorAttributes[] = {kColorQuerySwatchBoss, kColorQueryTintBoss};
 
-/// The reset failed: the user is told, and the sequence around it rolls back.
-ErrorCode Fail(ErrorCode error) {
-    ErrorUtils::ZQSetGlobalErrorCode(error);
-    return error;
-}
-
-/// A command of a reset that reports its failures through the global error code.
-template <class Fill>
-ErrorCode ProcessReporting(ClassID commandClass, FindChangeSearchMode mode, Fill fill) {
-    const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(commandClass);
-    if (!command) return Fail(kFailure);
-    if (const InterfacePtr<IIntData> modeData{command, IID_ISEARCHMODEDATA}) modeData->Set(mode);
-    if (!fill(command.get())) return Fail(kFailure);
-    if (const ErrorCode error = CmdUtils::ProcessCommand(command)) return Fail(error);
-    return kSuccess;
-}
-
-ErrorCode ProcessReporting(ClassID commandClass, FindChangeSearchMode mode) {
-    return ProcessReporting(commandClass, mode, [](ICommand*) { return true; });
-}
-
 ErrorCode SwitchOff(ClassID commandClass, FindChangeSearchMode mode) {
-    return ProcessReporting(commandClass, mode,
-                            [](ICommand* command) { return SetCommandData<IBoolData>(command, false); });
+    return ProcessOptionCommand(commandClass, mode,
+                                [](ICommand* command) { return SetCommandData<IBoolData>(command, false); });
 }
 
 /// The version-dependent entries keep the defaults that scripts of each version were written against.
 ErrorCode ResetOptions(const ResetCall& call, std::span<const OptionReset> entries) {
     CommandSequence sequence = CmdUtils::BeginCommandSequence();
     for (const OptionReset& entry : entries) {
-        const ErrorCode error = ProcessReporting(entry.command, call.mode, [&](ICommand* command) {
+        const ErrorCode error = ProcessOptionCommand(entry.command, call.mode, [&](ICommand* command) {
             const bool on =
                 entry.value == kOnFromVersion5 && call.request->GetRequestContext().GetVersion() >= kTavo5ScriptVersion;
             return SetCommandData<IBoolData>(command, on);
@@ -108,25 +87,25 @@ ErrorCode ResetOptions(const ResetCall& call, std::span<const OptionReset> entri
 /// the options. `flagsOff` are switched off after the string.
 ErrorCode ResetTextFormat(FindChangeSide side, FindChangeSearchMode mode, std::span<const ClassID> flagsOff) {
     const ClassID stringCommand = side == kFindSide ? kFindStringCmdBoss : kReplaceStringCmdBoss;
-    if (const ErrorCode error = ProcessReporting(stringCommand, mode)) return error;
+    if (const ErrorCode error = ProcessOptionCommand(stringCommand, mode)) return error;
     for (const ClassID flag : flagsOff) {
         if (const ErrorCode error = SwitchOff(flag, mode)) return error;
     }
 
     const auto formats = QuerySessionPreferences<IFindChangeFormatData>();
-    if (!formats || !QuerySessionPreferences<IFindChangeOptions>()) return Fail(kFailure);
+    if (!formats || !QuerySessionPreferences<IFindChangeOptions>()) return ReportWriteFailure(kFailure);
     formats->SetAttributes(side, nullptr, mode);
     formats->SetStyle(side, kCharStyleKind, kInvalidUID, mode);
     formats->SetStyle(side, kParaStyleKind, kInvalidUID, mode);
-    return ProcessReporting(side == kFindSide ? kClearFindFormatCmdBoss : kClearChangeFormatCmdBoss, mode);
+    return ProcessOptionCommand(side == kFindSide ? kClearFindFormatCmdBoss : kClearChangeFormatCmdBoss, mode);
 }
 
 ErrorCode ResetObjectFormat(FindChangeSide side, ClassID clearCommand) {
     const auto formats = QuerySessionPreferences<IFindChangeFormatData>();
-    if (!formats) return Fail(kFailure);
+    if (!formats) return ReportWriteFailure(kFailure);
     formats->SetAttributes(side, nullptr, kObjectSearchMode);
     formats->SetStyle(side, kObjectStyleKind, kInvalidUID, kObjectSearchMode);
-    return ProcessReporting(clearCommand, kObjectSearchMode);
+    return ProcessOptionCommand(clearCommand, kObjectSearchMode);
 }
 
 ErrorCode ResetGlyph(FindChangeSide side) {
@@ -184,9 +163,7 @@ ErrorCode ResetChangeObject(const ResetCall& call) {
 /// that no longer has a group.
 ErrorCode ResetFindGlyph(const ResetCall&) {
     if (const ErrorCode error = ResetGlyph(kFindSide)) return error;
-    const ErrorCode namesCleared =
-        ProcessOptionCommand(kFindROSFontGroupCmdBoss, kNoSearchMode, [](ICommand*) { return true; });
-    if (namesCleared) return namesCleared;
+    if (const ErrorCode error = ProcessOptionCommand(kFindROSFontGroupCmdBoss, kNoSearchMode)) return error;
     return ProcessOptionCommand(kUseROSFontGroupCmdBoss, kNoSearchMode,
                                 [](ICommand* command) { return SetCommandData<IBoolData>(command, false); });
 }

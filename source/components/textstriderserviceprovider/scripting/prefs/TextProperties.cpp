@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "host/attribute/Resources.h"
 #include "host/core/StringUtils.h"
 #include "host/script/IStylePropertyUtils.h"
@@ -30,15 +32,12 @@ constexpr EnumeratorRow kCondModes[] = {
     {"add2", kAddConditions},
 };
 
-/// Changes the change format of the call's mode through `edit`, which answers an error to change nothing.
+/// Changes the change format of the call's mode through `edit`.
 template <class Edit>
 ErrorCode EditChangeFormat(const PropertyCall& call, Edit edit) {
-    const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(call.row.command);
-    const InterfacePtr<IFindChangeFormatCmdData> data(command);
-    if (!data) return kFailure;
-    if (const InterfacePtr<IIntData> mode{command, IID_ISEARCHMODEDATA}) mode->Set(call.mode);
-    if (const ErrorCode error = edit(*data)) return error;
-    return CmdUtils::ProcessCommand(command);
+    return ProcessOptionCommand(call.row.command, call.mode, [&](ICommand* command) {
+        return EditCommandData<IFindChangeFormatCmdData>(command, edit);
+    });
 }
 
 ErrorCode ReadEnumerator(const PropertyCall& call, ScriptID* enumerator) {
@@ -130,17 +129,12 @@ ErrorCode CaseOptionProperty(const PropertyCall& call) {
             return kInvalidPropertyParameterError;
         },
         [&](IFindChangeOptions&) {
-            return EditChangeFormat(call, [&](IFindChangeFormatCmdData& data) {
-                ScriptID enumerator;
-                if (const ErrorCode error = ReadEnumerator(call, &enumerator)) return error;
-                for (const CaseOptionRow& row : kCaseOptions) {
-                    if (row.enumerator == enumerator) {
-                        data.SetChangeCaseOption(ZQString(row.name));
-                        return kSuccess;
-                    }
-                }
-                return kInvalidPropertyParameterError;
-            });
+            ScriptID enumerator;
+            if (const ErrorCode error = ReadEnumerator(call, &enumerator)) return error;
+            const auto row = std::ranges::find(kCaseOptions, enumerator, &CaseOptionRow::enumerator);
+            if (row == std::end(kCaseOptions)) return kInvalidPropertyParameterError;
+            return EditChangeFormat(
+                call, [&](IFindChangeFormatCmdData& data) { data.SetChangeCaseOption(ZQString(row->name)); });
         });
 }
 
@@ -154,14 +148,11 @@ ErrorCode CondModeProperty(const PropertyCall& call) {
             return kSuccess;
         },
         [&](IFindChangeOptions&) {
-            return EditChangeFormat(call, [&](IFindChangeFormatCmdData& data) {
-                ScriptID enumerator;
-                if (const ErrorCode error = ReadEnumerator(call, &enumerator)) return error;
-                const EnumeratorRow* row = FindEnumerator(kCondModes, enumerator);
-                if (!row) return kFailure;
-                data.SetChangeCondMode(row->value);
-                return kSuccess;
-            });
+            ScriptID enumerator;
+            if (const ErrorCode error = ReadEnumerator(call, &enumerator)) return error;
+            const EnumeratorRow* row = FindEnumerator(kCondModes, enumerator);
+            if (!row) return kFailure;
+            return EditChangeFormat(call, [&](IFindChangeFormatCmdData& data) { data.SetChangeCondMode(row->value); });
         });
 }
 
@@ -174,12 +165,10 @@ ErrorCode XMLTagProperty(const PropertyCall& call) {
             return kSuccess;
         },
         [&](IFindChangeOptions&) {
-            return EditChangeFormat(call, [&](IFindChangeFormatCmdData& data) {
-                ScriptData value;
-                ExtractValue(call, &value);
-                data.SetChangeXMLTag(TagNameOf(value));
-                return kSuccess;
-            });
+            ScriptData value;
+            ExtractValue(call, &value);
+            return EditChangeFormat(call,
+                                    [&](IFindChangeFormatCmdData& data) { data.SetChangeXMLTag(TagNameOf(value)); });
         });
 }
 
