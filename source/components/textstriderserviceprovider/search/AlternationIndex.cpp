@@ -90,12 +90,11 @@ std::unique_ptr<const AlternationIndex> AlternationIndex::Make(WideStringView ex
         if (j == close || j == tokens.size()) break;
     }
     if (alternatives.size() < kLeastAlternatives) return nullptr;
-    return std::unique_ptr<const AlternationIndex>(
-        new AlternationIndex(expression, start, end, std::move(alternatives)));
+    return std::unique_ptr<const AlternationIndex>(new AlternationIndex(expression, start, end, alternatives));
 }
 
 AlternationIndex::AlternationIndex(WideStringView expression, size_t start, size_t end,
-                                   std::vector<Alternative> alternatives)
+                                   const std::vector<Alternative>& alternatives)
     : fBefore(expression.substr(0, start)), fAfter(expression.substr(end)), fText(expression) {
     // The views are re-pointed into the copy that this object owns.
     for (const Alternative& alternative : alternatives) {

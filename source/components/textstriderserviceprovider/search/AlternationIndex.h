@@ -31,7 +31,7 @@ private:
         std::vector<Character> opening;
     };
 
-    AlternationIndex(WideStringView expression, size_t start, size_t end, std::vector<Alternative> alternatives);
+    AlternationIndex(WideStringView expression, size_t start, size_t end, const std::vector<Alternative>& alternatives);
 
     WideString fBefore;  ///< what comes before the first alternative
     WideString fAfter;
