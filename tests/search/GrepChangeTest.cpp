@@ -66,6 +66,20 @@ TEST_P(GrepChangeTest, OrdinaryPatternsChangeWhatAStreamEditorWould) {
     });
 }
 
+// Perl's answers. Neither way finds what it has just inserted, nor an empty match twice at one place.
+TEST_P(GrepChangeTest, EmptyMatchesChangeWhatAStreamEditorWould) {
+    ExpectTexts({
+        {"(?=\\d)", "#", "12345", "#1#2#3#4#5"},
+        {"\\b", "|", "ab cd", "|ab| |cd|"},
+        {"\\b(?=\\w)", "<", "one two", "<one <two"},
+        {"x*", "-", "ab", "-a-b-"},
+        {"a*", "-", "aaa b", "-- -b-"},
+        {"\\d*", "-", "a1b", "-a--b-"},
+        {"a??", "-", "aa", "-----"},
+        {"(?=a)|a", "-", "aa", "----"},
+    });
+}
+
 TEST_P(GrepChangeTest, ReferencesAndEscapesAreReadOnce) {
     ExpectTexts({
         {"a(b)c", "[$1]", "abc.", "[b]."},

@@ -36,12 +36,15 @@ protected:
         return SearchForGrepText(fStory, pattern, sensitivity, range, backward);
     }
 
-    /// Hit after hit, as "0-2 5-6".
+    /// Hit after hit, as "0-2 5-6", each search beginning where the last hit ended.
     std::string Hits(std::string_view typed, RangeData range, GrepSensitivity sensitivity = {}) {
+        GrepSearcher searcher(fStory, PrepareGrepFindString(ToWide(typed), sensitivity.width), sensitivity);
         std::string hits;
-        while (const auto hit = Search(typed, range, false, sensitivity)) {
+        TextIndex refusedEmptyAt = kInvalidTextIndex;
+        while (const auto hit = searcher.FindFirst(range, refusedEmptyAt)) {
             hits += (hits.empty() ? "" : " ") + std::to_string(hit->start) + "-" + std::to_string(hit->end);
-            range.start = hit->IsEmpty() ? hit->end + 1 : hit->end;
+            range.start = hit->end;
+            refusedEmptyAt = hit->IsEmpty() ? hit->end : kInvalidTextIndex;
         }
         return hits;
     }
@@ -75,10 +78,24 @@ TEST_F(GrepSearchTest, FindsWhatTheSyntaxSays) {
         {"^", "a\r\rb\r", "0-0 2-2 3-3 5-5"},
         {"^$", "\ra\r\rb", "0-0 3-3"},
         {"\\B", "abc d", "1-1 2-2"},
-        {"(?=x)", "xax", "2-2"},
-        {"b?", "ab", "1-2"},
-        {"b*", "abb", "1-3 3-3"},
         {"(?<=b)x*", "aaba", "3-3"},
+    });
+}
+
+TEST_F(GrepSearchTest, EmptyMatchesCountWhereverPerlFindsThem) {
+    ExpectHits({
+        {"(?=x)", "xax", "0-0 2-2"},
+        {"(?=\\d)", "12345", "0-0 1-1 2-2 3-3 4-4"},
+        {"\\b", "ab cd", "0-0 2-2 3-3 5-5"},
+        {"b?", "ab", "0-0 1-2 2-2"},
+        {"b*", "abb", "0-0 1-3 3-3"},
+        {"\\d*", "a1b", "0-0 1-2 2-2 3-3"},
+        // Behind an empty hit a longer match may begin at the same place.
+        {"a??", "aa", "0-0 0-1 1-1 1-2 2-2"},
+        {"\\b|a", "aa", "0-0 0-1 1-2 2-2"},
+        {"(?=a)|a", "aa", "0-0 0-1 1-1 1-2"},
+        {"^|a", "ab\rb", "0-0 0-1 3-3"},
+        {"$", "a\r\rb", "1-1 2-2 4-4"},
     });
 }
 
@@ -117,6 +134,8 @@ TEST_F(GrepSearchTest, AnchorsAndLookBehindsGoByTheStoryNotTheRange) {
 TEST_F(GrepSearchTest, QuotesTildesAndIdeographsKnowWhetherTheyAreInAClass) {
     ExpectHits({
         {"'", "’'\"", "0-1 1-2"},
+        {"'", "`’´′'‚", "1-2 4-5 5-6"},
+        {"\"", "″“«\"", "1-2 2-3 3-4"},
         {"a'[bc]", "a’c", "0-3"},
         {"[x\"]+", "x“»y", "0-3"},
         {"[]']+", "]’", "0-2"},
@@ -131,6 +150,33 @@ TEST_F(GrepSearchTest, QuotesTildesAndIdeographsKnowWhetherTheyAreInAClass) {
         {"[a]~i[b]", "a漢b", "0-3"},
         {"[a~i]+", "a漢b", "0-2"},
     });
+}
+
+TEST_F(GrepSearchTest, UnicodePropertiesMeanWhatTheyMeanInPerl) {
+    SetText("The Élan 12 ab, Ωμέγα 漢字");
+    const std::pair<const char*, const char*> cases[] = {
+        {"\\p{L}+", "0-3 4-8 12-14 16-21 22-24"},
+        {"[\\p{L}]+|\\pN+", "0-3 4-8 9-11 12-14 16-21 22-24"},
+        {"\\p{Lu}|\\p{ Uppercase Letter }", "0-1 4-5 16-17"},
+        {"\\p{P}|\\p{Punctuation}|\\p{gc=P}", "14-15"},
+        {"\\p{Greek}+|\\p{Han}+", "16-21 22-24"},
+        {"\\p{Script=Latin}+", "0-3 4-8 12-14"},
+        {"\\p{IsGreek}\\p{InGreek}", "16-18 18-20"},
+        {"\\p{L&}+", "0-3 4-8 12-14 16-21"},
+        {"\\P{L}+|\\p{^L}", "3-4 8-12 14-16 21-22"},
+        {"[^\\p{L}\\s]+", "9-11 14-15"},
+        {"[\\P{L}\\p{Lu}]+", "0-1 3-5 8-12 14-17 21-22"},
+        {"(?i)\\p{Lu}+", "0-3 4-8 12-14 16-21"},
+        {"\\p{Lu}(?i)\\p{Lu}", "0-2 4-6 16-18"},
+        {"(?i)\\P{Lu}+", "3-4 8-12 14-16 21-24"},
+        {"(?i)[\\p{Greek}]+", "16-21"},
+    };
+    for (const auto& [pattern, hits] : cases) EXPECT_EQ(Hits(pattern, fAll), hits) << pattern;
+    EXPECT_TRUE(GetGrepPatternError(U"\\p{Nonesuch}"));
+
+    // The engine sees the story folded, and so do the classes.
+    ExpectHits({{"\\p{Katakana}+", "カタ かた", "0-2 3-5"}, {"\\p{ASCII}+", "ａｂ ab", "0-5"}},
+               {.width = false, .kana = false});
 }
 
 TEST_F(GrepSearchTest, FoldingLeavesTheSyntaxAlone) {
@@ -214,6 +260,14 @@ TEST_F(GrepSearchTest, ChunkBordersNeitherHideNorCutAMatch) {
     }
     EXPECT_EQ(Search("^.+$", fAll), fAll);
     EXPECT_EQ(Search("$", fAll), (RangeData{fAll.end, fAll.end}));
+}
+
+TEST_F(GrepSearchTest, ALookAheadSeesTheWholeRange) {
+    SetText("a" + std::string(50000, 'b') + "z " + std::string(30000, 'c') + "a" + std::string(45000, 'b'));
+    EXPECT_EQ(Hits("a(?=.*z)", fAll), "0-1");
+    EXPECT_EQ(Hits("a(?!.*z)", fAll), "80003-80004");
+    EXPECT_EQ(Hits("a(?=b{45000}$)", fAll), "80003-80004");
+    EXPECT_EQ(Hits("a(?=(b)\\1*z)", fAll), "0-1");
 }
 
 TEST_F(GrepSearchTest, BackwardGivesTheForwardHitsInReverseAndFollowsEdits) {
@@ -332,6 +386,8 @@ TEST_F(GrepSearchTest, LongAlternationsFindWhatAPlainSearchFinds) {
 
 TEST_F(GrepSearchTest, BadPatternsFindNothingAndSayWhy) {
     ExpectHits({{"(a", "(a", ""}, {"[a", "[a", ""}, {"ab\\2", "aba", "0-3"}, {"a\\", "a\\", "0-2"}});
+    // The reference counts the characters as they are typed, not as they are written for the engine.
+    ExpectHits({{"ａ\\1", "aa ａａ", "0-2 3-5"}, {"ａb\\2", "aba ａｂａ", "0-3 4-7"}}, {.width = false});
     EXPECT_TRUE(GetGrepPatternError(U"(a"));
     EXPECT_FALSE(GetGrepPatternError(U"ab\\2"));
     EXPECT_EQ(ErrorUtils::ZQGetGlobalErrorCode(), kSuccess);

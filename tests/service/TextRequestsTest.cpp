@@ -87,6 +87,12 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
         {"a\rb\rc", Grep("^"), "2-2 4-4 0-0", 2},
         {"abc", Grep("\\B"), "1-1 2-2"},
         {"axbx", Grep("(?=x)"), "1-1 3-3", 0},
+        {"123", Grep("(?=\\d)"), "0-0 1-1 2-2"},
+        {"123", Grep("(?=\\d)"), "1-1 2-2 0-0", 1},
+        {"ab cd", Grep("\\b"), "0-0 2-2 3-3 5-5"},
+        {"ab cd", Grep("\\b"), "3-3 5-5 0-0 2-2", 3},
+        {"aa", Grep("a??"), "0-0 0-1 1-1 1-2 2-2"},
+        {"ab cd", Grep("\\b", "", R"({"backwards": true})"), "5-5 3-3 2-2 0-0"},
         {"  a  \r b ", Grep("^ +| +$"), "0-2 3-5 6-7 8-9"},
     };
     for (const auto& each : kCases) {

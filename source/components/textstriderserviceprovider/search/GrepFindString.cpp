@@ -1,12 +1,14 @@
 #include "host/text/TextChar.h"
 #include "search/GrepSearch.h"
 #include "search/GrepTokens.h"
+#include "search/StoryMarkers.h"
 #include "search/Unescape.h"
+
+using FindChangeStriderUtils::kDoubleQuotationMarks;
+using FindChangeStriderUtils::kSingleQuotationMarks;
 
 namespace {
 
-constexpr WideStringView kSingleQuotes = U"\u2018\u2019'\u201A\u201B\u2039\u203A`";
-constexpr WideStringView kDoubleQuotes = U"\u201C\u201D\"\u201E\u201F\u00AB\u00BB";
 constexpr WideStringView kIdeographs =
     UR"(\x{3400}-\x{4DBF}\x{4E00}-\x{9FFF}\x{F900}-\x{FAFF}\x{20000}-\x{2FFFD}\x{30000}-\x{3134F})";
 
@@ -26,7 +28,7 @@ WideString WidenQuotes(WideStringView findString) {
         if (token.text == U"\\'" || token.text == U"\\\"") {
             result += token.text.back();
         } else if (!isBehindLead && (token.IsBare(U'\'') || token.IsBare(U'"'))) {
-            result += WidenToClass(token, token.IsBare(U'"') ? kDoubleQuotes : kSingleQuotes);
+            result += WidenToClass(token, token.IsBare(U'"') ? kDoubleQuotationMarks : kSingleQuotationMarks);
         } else {
             result += token.text;
         }

@@ -17,6 +17,16 @@ using Character = RegularExpression::Character;
 /// every match shorter than a chunk lies whole within some run.
 constexpr int32_t kChunkLength = 20000;
 
+/// Where a search begins. Behind an empty hit it begins at the same place, where only a longer match may then stand.
+struct Start {
+    TextIndex from = 0;
+    TextIndex refusedEmptyAt = kInvalidTextIndex;
+
+    static Start Behind(RangeData hit) {
+        return {.from = hit.end, .refusedEmptyAt = hit.IsEmpty() ? hit.end : kInvalidTextIndex};
+    }
+};
+
 /// What a thread has learnt about one revision of a story for one expression. It outlasts the searchers, since "find
 /// next" makes one for each hit.
 struct SearchMemory {
@@ -26,7 +36,7 @@ struct SearchMemory {
     PrefilterText mirror;  ///< of the window, for the prefilter
 
     /// Where each search began that went from hit to hit through `chainRange`.
-    std::vector<TextIndex> chain;
+    std::vector<Start> chain;
     RangeData chainRange;
 
     // Of the last match. They are kept so that their memory is used again.
@@ -67,10 +77,12 @@ public:
                      !fExpression->regex.GetError();
     }
 
-    std::optional<RangeData> Find(RangeData range, ScanDirection direction) {
+    std::optional<RangeData> Find(RangeData range, ScanDirection direction, TextIndex refusedEmptyAt) {
         if (!fCanSearch || !Prepare(range)) return std::nullopt;
         try {
-            return direction == ScanDirection::kForward ? FindFirst(range) : FindLast(range);
+            return direction == ScanDirection::kForward
+                       ? FindFirst({.from = range.start, .refusedEmptyAt = refusedEmptyAt}, range.end)
+                       : FindLast(range);
         } catch (const RegularExpression::TooComplex&) {
             ErrorUtils::ZQSetGlobalErrorCode(kFindChangeGrepTooComplexError);
             return std::nullopt;
@@ -100,29 +112,30 @@ private:
         return true;
     }
 
-    std::optional<RangeData> FindFirst(RangeData range) {
-        for (TextIndex from = range.start; from <= range.end && FindMatch(range, from);) {
+    std::optional<RangeData> FindFirst(Start start, TextIndex end) {
+        const RangeData range{start.from, end};
+        while (start.from <= end && FindMatch(range, start)) {
             const RangeData match = fMemory.captures.front();
             // An empty match can lie behind ignored characters at the range's end, or behind the thread's last
             // paragraph.
-            if (match.end > range.end || match.start >= fThread.end) break;
+            if (match.end > end || match.start >= fThread.end) break;
             if (fExpression->markers.Accepts(fStory, fText, match)) {
                 if (fRecordedCaptures) *fRecordedCaptures = fMemory.captures;
                 return match;
             }
-            from = match.start + 1;
+            start = {.from = match.start + 1};
         }
         return std::nullopt;
     }
 
     /// Goes on with the chain of hits from its last link within the range, or from ever earlier ones.
     std::optional<RangeData> FindLast(RangeData range) {
-        std::vector<TextIndex>& chain = fMemory.chain;
+        std::vector<Start>& chain = fMemory.chain;
         if (chain.empty() || range.start != fMemory.chainRange.start || range.end > fMemory.chainRange.end) {
-            chain.assign(1, range.start);
+            chain.assign(1, {.from = range.start});
         }
         fMemory.chainRange = range;
-        while (chain.size() > 1 && chain.back() >= range.end) chain.pop_back();
+        while (chain.size() > 1 && chain.back().from >= range.end) chain.pop_back();
 
         for (size_t stride = 1;; stride *= 2) {
             if (const auto hit = ExtendChain(range.end)) return hit;
@@ -134,20 +147,22 @@ private:
     std::optional<RangeData> ExtendChain(TextIndex end) {
         std::optional<RangeData> last;
         // NOLINTBEGIN(bugprone-unchecked-optional-access): the while condition checks it.
-        while (const auto hit = FindFirst({fMemory.chain.back(), end})) {
+        while (const auto hit = FindFirst(fMemory.chain.back(), end)) {
             last = hit;
             if (hit->end >= end) break;
-            fMemory.chain.push_back(hit->IsEmpty() ? hit->end + 1 : hit->end);
+            fMemory.chain.push_back(Start::Behind(*hit));
         }
         // NOLINTEND(bugprone-unchecked-optional-access)
         return last;
     }
 
-    /// Leaves the first match at or behind `from` in the memory's captures.
-    bool FindMatch(RangeData range, TextIndex from) {
-        for (int64_t reach = 2 * kChunkLength;;) {
+    /// Leaves the first match at or behind the start in the memory's captures.
+    bool FindMatch(RangeData range, Start start) {
+        TextIndex from = start.from;
+        // What a far look-ahead sees at the end of a run would not be what it sees in the story.
+        for (int64_t reach = fExpression->looksAheadFar ? std::max(range.end - from, 1) : 2 * kChunkLength;;) {
             const auto limit = static_cast<TextIndex>(std::min<int64_t>(from + reach, range.end));
-            const RegularExpression::Subject subject = MakeSubject(range, {from, limit});
+            const RegularExpression::Subject subject = MakeSubject(range, {from, limit}, start);
             const bool matched = RunEngine(subject);
             if (matched) RecordGrepMatchRanges();
             if (limit == range.end) return matched;
@@ -201,7 +216,7 @@ private:
         }
     }
 
-    RegularExpression::Subject MakeSubject(RangeData range, RangeData run) {
+    RegularExpression::Subject MakeSubject(RangeData range, RangeData run, Start start) {
         const GrepCharacterRules& rules = fExpression->rules;
         const TextIndex lookBehind = fExpression->looksBehind ? std::min(kChunkLength, run.start - fThread.start) : 0;
         FCTextIterator before(fText, rules, {fThread.start, run.start}, run.start - lookBehind);
@@ -213,15 +228,10 @@ private:
         RegularExpression::Subject subject{.context = window.At(context), .end = window.At(run.end)};
         subject.begin = SkipToPrefix(window.At(run.start), subject.end, fExpression->prefix);
         subject.contextStartsText = context == fThread.start;
-        subject.allowsEmptyMatchAtBegin = run.start > range.start || AllowsEmptyMatchAtStart(range);
+        subject.allowsEmptyMatchAtBegin = run.start != start.refusedEmptyAt;
         // At the end of any other run every anchor holds, so that a long match reaches it and the run is extended.
         if (run.end == range.end) FindChangeStriderUtils::CheckGrepAnchors(subject, next, fThread);
         return subject;
-    }
-
-    bool AllowsEmptyMatchAtStart(RangeData range) const {
-        using enum GrepExpression::EmptyAtStart;
-        return fExpression->emptyAtStart == kAlways || (fExpression->emptyAtStart == kInEmptyRange && range.IsEmpty());
     }
 
     /// Ignored characters belong to the group before them, but not to the end of the match.
@@ -264,12 +274,12 @@ GrepSearcher::GrepSearcher(const ITextModel* story, WideStringView pattern, Grep
 
 GrepSearcher::~GrepSearcher() = default;
 
-std::optional<RangeData> GrepSearcher::FindFirst(RangeData range) {
-    return fSearch->Find(range, ScanDirection::kForward);
+std::optional<RangeData> GrepSearcher::FindFirst(RangeData range, TextIndex refusedEmptyAt) {
+    return fSearch->Find(range, ScanDirection::kForward, refusedEmptyAt);
 }
 
 std::optional<RangeData> GrepSearcher::FindLast(RangeData range) {
-    return fSearch->Find(range, ScanDirection::kBackward);
+    return fSearch->Find(range, ScanDirection::kBackward, kInvalidTextIndex);
 }
 
 std::optional<RangeData> SearchForGrepText(const ITextModel* story, WideStringView pattern, GrepSensitivity sensitivity,

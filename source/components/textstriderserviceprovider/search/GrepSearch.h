@@ -34,8 +34,9 @@ public:
                  CaptureRecording recording = CaptureRecording::kRecord);
     ~GrepSearcher();
 
-    /// An empty match at the range's start counts only for a pattern with "^", "$" or "\B".
-    std::optional<RangeData> FindFirst(RangeData range);
+    /// An empty match counts anywhere except at `refusedEmptyAt`, where the caller has just had an empty hit; a longer
+    /// match may still begin there. So hit after hit are those of a global match in Perl.
+    std::optional<RangeData> FindFirst(RangeData range, TextIndex refusedEmptyAt = kInvalidTextIndex);
     /// The last of the hits that FindFirst gives one after another. Stepping back through a range takes linear time.
     std::optional<RangeData> FindLast(RangeData range);
 

@@ -114,6 +114,8 @@ private:
         const UTF32TextChar escaped = fRest[1];
         const bool hasName = Contains(kEscapesWithName, escaped) && fRest.substr(2).starts_with(U'{');
         if (hasName && TakeThrough(U"}", 0)) return;
+        // A property may be named by one letter without braces.
+        if ((escaped == U'p' || escaped == U'P') && fRest.size() > 2 && !hasName) return Take(3);
         if (escaped == U'c') {
             return fRest.size() > 2 ? Take(3, fRest[2] & kControlLetterMask) : Take(fRest.size());
         }

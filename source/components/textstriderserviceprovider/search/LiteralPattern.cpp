@@ -11,9 +11,6 @@ using namespace FindChangeStriderUtils;
 
 namespace {
 
-constexpr WideStringView kSingleQuotes = U"'`‘’‚‛‹›";
-constexpr WideStringView kDoubleQuotes = U"\"“”„‟«»";
-
 bool MatchesWildcard(UTF32TextChar wildcard, UTF32TextChar c) {
     constexpr UTF32TextChar kIdeographicClosingMark = U'〆';
     // clang-format off
@@ -23,8 +20,8 @@ bool MatchesWildcard(UTF32TextChar wildcard, UTF32TextChar c) {
         case kCode_AnyDigit:       return UnicodeClass::IsRomanDigit(c);
         case kCode_AnyWhiteSpace:  return UnicodeClass::IsWhiteSpace(c);
         case kCode_AnyIdeograph:   return UnicodeClass::IsCJKIdeograph(c) && c != kIdeographicClosingMark;
-        case kCode_AnySingleQuote: return Contains(kSingleQuotes, c);
-        case kCode_AnyDoubleQuote: return Contains(kDoubleQuotes, c);
+        case kCode_AnySingleQuote: return Contains(kSingleQuotationMarks, c);
+        case kCode_AnyDoubleQuote: return Contains(kDoubleQuotationMarks, c);
         default:                   return false;
     }
     // clang-format on
@@ -47,7 +44,7 @@ LiteralPattern::Equality CompareWithCode(UTF32TextChar code, UTF32TextChar seen)
 UTF32TextChar FindChangeStriderUtils::MapSearchCharacter(UTF32TextChar c, UTF32TextChar next,
                                                          const TextSearchFlags& flags) {
     // Of all the quotes, only these have a full-width form to be kept from.
-    if (c == U'"' || c == U'\'' || c == U'`') return c;
+    if (c == U'"' || c == U'\'') return c;
     if (!flags.widthSensitive) {
         if (IsHalfWidthVoicingMark(next)) {
             c = ComposeVoicedKatakana(c, next).value_or(c);

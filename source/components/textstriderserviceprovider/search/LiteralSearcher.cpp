@@ -42,9 +42,11 @@ public:
     RangeMatcher(const ITextModel* story, StoryText text, RangeData range, const LiteralPattern& pattern)
         : fStory(story), fText(text), fRange(range), fPattern(pattern) {}
 
+    /// A hit begins and ends on characters that it compared, so what is stepped over at the anchor stays outside.
     std::optional<RangeData> MatchAt(TextIndex anchor) const {
         const int32_t step = fPattern.Step();
         TextIndex position = anchor + step;
+        TextIndex nearest = kInvalidTextIndex;
         for (const UTF32TextChar wanted : fPattern.Characters()) {
             UTF32TextChar seen = kVanished;
             do {
@@ -53,8 +55,9 @@ public:
                 seen = MapTextCharacterAt(position);
             } while (LiteralPattern::StepsOver(wanted, seen));
             if (!IsEqualText(wanted, seen, position, anchor)) return std::nullopt;
+            if (nearest == kInvalidTextIndex) nearest = position;
         }
-        const RangeData hit{std::min(anchor, position), TakeInVanishing(std::max(anchor, position) + 1)};
+        const RangeData hit{std::min(nearest, position), TakeInVanishing(std::max(nearest, position) + 1)};
         return IsVoicedBy(hit.end) ? std::nullopt : std::optional(hit);
     }
 
@@ -78,14 +81,18 @@ private:
         }
     }
 
+    /// What the flags make vanish belongs to the character before it, but an ignored character is no part of it.
     TextIndex TakeInVanishing(TextIndex end) const {
         const bool takesAll = fPattern.Direction() == ScanDirection::kForward;
-        while (end < fRange.end && (takesAll || IsHalfWidthVoicingMark(fText[end])) &&
+        while (end < fRange.end && !IsIgnored(fText[end]) && (takesAll || IsHalfWidthVoicingMark(fText[end])) &&
                MapTextCharacterAt(end) == kVanished) {
             ++end;
         }
         return end;
     }
+
+    /// A U+0000 vanishes as well, as the character that stands for a vanished one.
+    static bool IsIgnored(UTF32TextChar c) { return c == kTextChar_Null || UnicodeClass::IsIgnoredCharacter(c); }
 
     /// Whether a mark at `position` makes another syllable of the pattern's last kana.
     bool IsVoicedBy(TextIndex position) const {

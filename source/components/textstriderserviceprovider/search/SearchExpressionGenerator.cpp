@@ -7,6 +7,7 @@
 #include "host/attribute/AttributeCatalogue.h"
 #include "host/attribute/TextAttributeIDs.h"
 #include "host/core/StringUtils.h"
+#include "search/GrepProperties.h"
 #include "search/GrepTokens.h"
 #include "search/StoryMarkers.h"
 
@@ -51,8 +52,8 @@ WideString Literal(UTF32TextChar c) {
 /// is folded as the story's text will be.
 class ExpressionWriter {
 public:
-    ExpressionWriter(Tokens tokens, GrepSensitivity sensitivity, const LanguageQuotes& quotes)
-        : fSensitivity(sensitivity), fQuotes(quotes) {
+    ExpressionWriter(WideStringView pattern, Tokens tokens, GrepSensitivity sensitivity, const LanguageQuotes& quotes)
+        : fSensitivity(sensitivity), fQuotes(quotes), fMayIgnoreCase(MayIgnoreCase(pattern)) {
         while (!tokens.empty()) {
             const size_t count = tokens.front().isInRange ? 3 : 1;
             for (const GrepToken& token : tokens.first(count)) Write(token);
@@ -67,7 +68,8 @@ public:
 private:
     void Write(const GrepToken& token) {
         if (!token.character) {
-            fText += token.text;
+            const std::optional<WideString> property = WritePropertyClass(token, fSensitivity, fMayIgnoreCase);
+            fText += property ? *property : WideString(token.text);
             return;
         }
         const UTF32TextChar code = *token.character;
@@ -103,12 +105,13 @@ private:
 
     GrepSensitivity fSensitivity;
     LanguageQuotes fQuotes;
+    bool fMayIgnoreCase;
     WideString fText;
     WideString fMarkerCodes;
 };
 
-/// A second reading of an expression that the engine refuses: "\3" repeats the character three places before it, and a
-/// backslash at the end stands for itself.
+/// A second reading of a pattern that the engine refuses: "\3" repeats the character three places before it as the
+/// pattern is written, and a backslash at the end stands for itself.
 WideString RepairReferences(WideStringView text) {
     WideString result;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -123,14 +126,6 @@ WideString RepairReferences(WideStringView text) {
         }
     }
     return result;
-}
-
-/// An expression that stays invalid keeps the reason that belongs to what the user wrote.
-RegularExpression Compile(const WideString& text) {
-    RegularExpression regex(text);
-    if (!regex.GetError()) return regex;
-    RegularExpression repaired(RepairReferences(text));
-    return repaired.GetError() ? regex : repaired;
 }
 
 WideString CollectIgnored(Tokens tokens, WideStringView markerCodes) {
@@ -165,11 +160,29 @@ WideString FindPrefix(WideStringView expression) {
     return prefix;
 }
 
-GrepExpression::EmptyAtStart EmptyAtStartOf(WideStringView pattern) {
-    using enum GrepExpression::EmptyAtStart;
-    if (ContainsAny(pattern, {U"^", U"$"})) return kAlways;
-    if (Contains(pattern, U'*')) return kInEmptyRange;
-    return Contains(pattern, U"\\B") ? kAlways : kNever;
+bool OpensLookAhead(Tokens tokens) {
+    return tokens.size() >= 3 && tokens[0].IsSyntax(U"(") && tokens[1].IsSyntax(U"?") &&
+           (tokens[2].IsBare(U'=') || tokens[2].IsBare(U'!'));
+}
+
+/// A repeat or a reference may reach any length; a counted repeat is taken to as well.
+bool MayReachFar(const GrepToken& token) {
+    if (token.IsSyntax(U"*") || token.IsSyntax(U"+") || token.IsSyntax(U"{")) return true;
+    return !token.character && token.text.size() >= 2 && token.text[0] == U'\\' &&
+           (Contains(U"123456789gk", token.text[1]));
+}
+
+bool LooksAheadFar(Tokens tokens) {
+    for (size_t at = 0; at < tokens.size(); ++at) {
+        if (!OpensLookAhead(tokens.subspan(at))) continue;
+        int32_t depth = 0;
+        for (size_t inner = at; inner < tokens.size(); ++inner) {
+            if (tokens[inner].IsSyntax(U"(")) ++depth;
+            if (tokens[inner].IsSyntax(U")") && --depth == 0) break;
+            if (MayReachFar(tokens[inner])) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -190,10 +203,21 @@ std::shared_ptr<const GrepExpression> FC::SearchExpressionGenerator::GetExpressi
 
 GrepExpression FC::SearchExpressionGenerator::BuildExpression(WideStringView pattern, GrepSensitivity sensitivity,
                                                               const LanguageQuotes& quotes) {
+    GrepExpression expression = Build(pattern, sensitivity, quotes);
+    if (!expression.regex.GetError()) return expression;
+    // The pattern is read again before it is written for the engine, whose text has more characters than the pattern
+    // wherever a character had to be escaped. One that stays invalid keeps the reason that belongs to what was typed.
+    const WideString repaired = RepairReferences(pattern);
+    if (repaired == pattern) return expression;
+    GrepExpression second = Build(repaired, sensitivity, quotes);
+    return second.regex.GetError() ? expression : second;
+}
+
+GrepExpression FC::SearchExpressionGenerator::Build(WideStringView pattern, GrepSensitivity sensitivity,
+                                                    const LanguageQuotes& quotes) {
     const std::vector<GrepToken> tokens = TokenizeGrepPattern(pattern);
-    const ExpressionWriter writer(tokens, sensitivity, quotes);
-    RegularExpression regex = Compile(writer.GetText());
-    // A repaired expression holds a reference or a lone backslash, which the prefilter would refuse in any case.
+    const ExpressionWriter writer(pattern, tokens, sensitivity, quotes);
+    RegularExpression regex(writer.GetText());
     std::shared_ptr<const MatchPrefilter> prefilter =
         regex.GetError() ? nullptr : MatchPrefilter::Make(writer.GetText());
     return {
@@ -206,8 +230,8 @@ GrepExpression FC::SearchExpressionGenerator::BuildExpression(WideStringView pat
         .markers = {pattern, writer.GetMarkerCodes()},
         .prefix = FindPrefix(writer.GetText()),
         .looksBehind = ContainsAny(pattern, {U"(?<=", U"(?<!"}),
+        .looksAheadFar = LooksAheadFar(tokens),
         .testsWordBoundary = ContainsAny(pattern, {U"\\b", U"\\B", U"\\<"}),
-        .emptyAtStart = EmptyAtStartOf(pattern),
     };
 }
 

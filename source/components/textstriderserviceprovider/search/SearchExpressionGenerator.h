@@ -7,9 +7,6 @@
 
 /// A prepared pattern, compiled, with all that a search needs to know about it.
 struct GrepExpression {
-    /// When an empty match at the start of the searched range is a hit.
-    enum class EmptyAtStart { kNever, kInEmptyRange, kAlways };
-
     RegularExpression regex;
     /// Where a match may start, for an expression that the second engine reads as the first does.
     std::shared_ptr<const MatchPrefilter> prefilter;
@@ -20,8 +17,9 @@ struct GrepExpression {
     /// What every match begins with; often empty.
     WideString prefix;
     bool looksBehind = false;
+    /// Whether a look-ahead may read any distance on, so that no window short of the searched range will do.
+    bool looksAheadFar = false;
     bool testsWordBoundary = false;
-    EmptyAtStart emptyAtStart = EmptyAtStart::kNever;
 };
 
 namespace FC {
@@ -38,6 +36,8 @@ public:
                                           const LanguageQuotes& quotes);
 
 private:
+    static GrepExpression Build(WideStringView pattern, GrepSensitivity sensitivity, const LanguageQuotes& quotes);
+
     WideString fPattern;
     std::optional<LanguageQuotes> fQuotes;  ///< nothing for a pattern without quote codes
     std::shared_ptr<const GrepExpression> fExpression;

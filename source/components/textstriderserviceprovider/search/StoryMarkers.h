@@ -18,6 +18,11 @@ std::optional<PageNumberKind> PageNumberKindOfCode(UTF32TextChar code);
 std::optional<ClassID> VariableTypeOfCode(UTF32TextChar code);
 std::optional<UTF32TextChar> QuoteOfCode(UTF32TextChar code, const LanguageQuotes& quotes);
 
+/// What a plain quote of a find string, or the code for any quote, stands for in text and GREP searches alike: the
+/// straight, curly, low and angle quotation marks. The grave and acute accents and the primes only look like them.
+inline constexpr WideStringView kSingleQuotationMarks = U"'\u2018\u2019\u201A\u201B\u2039\u203A";
+inline constexpr WideStringView kDoubleQuotationMarks = U"\"\u201C\u201D\u201E\u201F\u00AB\u00BB";
+
 /// The story character behind a break, page-number, variable or index-marker code, or behind kTextChar_FootnoteMarker
 /// or kTextChar_EndnoteMarker.
 std::optional<UTF32TextChar> CharacterOfMarkerCode(UTF32TextChar code);

@@ -40,9 +40,10 @@ private:
     /// Adds a search that takes the story, its own arguments, the range and the direction.
     template <class Search, class... Arguments>
     void Add(Search search, Arguments... arguments) {
-        fStages.emplace_back([search, model = fModel, direction = fDirection, arguments...](RangeData range) {
-            return search(model, arguments..., range, direction);
-        });
+        fStages.emplace_back(
+            [search, model = fModel, direction = fDirection, arguments...](RangeData range, TextIndex /*refused*/) {
+                return search(model, arguments..., range, direction);
+            });
     }
 
     void AddFormatFilters() {
@@ -92,8 +93,8 @@ private:
     Stage MakeGrepStage(const WideString& pattern) const {
         const GrepSensitivity sensitivity{fOptions->GetWidthSensitive(fMode), fOptions->GetKanaSensitive(fMode)};
         return [searcher = std::make_shared<GrepSearcher>(fModel, pattern, sensitivity),
-                isForward = fDirection == ScanDirection::kForward](RangeData range) {
-            return isForward ? searcher->FindFirst(range) : searcher->FindLast(range);
+                isForward = fDirection == ScanDirection::kForward](RangeData range, TextIndex refusedEmptyAt) {
+            return isForward ? searcher->FindFirst(range, refusedEmptyAt) : searcher->FindLast(range);
         };
     }
 
@@ -108,7 +109,7 @@ private:
             .diacriticsInsensitive = arabic && !arabic->GetDiacritics(kTextSearchMode),
             .kashidasInsensitive = !arabic || !arabic->GetKashidas(kTextSearchMode),
         };
-        return [searcher = LiteralSearcher(fModel, find, flags, fDirection)](RangeData range) {
+        return [searcher = LiteralSearcher(fModel, find, flags, fDirection)](RangeData range, TextIndex /*refused*/) {
             return searcher.Find(range);
         };
     }
@@ -122,9 +123,9 @@ private:
 };
 
 /// Narrows `range` stage by stage. When a stage finds nothing, `range` is what that stage searched.
-bool PassesStages(const std::vector<StorySearch::Stage>& stages, RangeData& range) {
-    return std::ranges::all_of(stages, [&range](const StorySearch::Stage& stage) {
-        const auto hit = stage(range);
+bool PassesStages(const std::vector<StorySearch::Stage>& stages, RangeData& range, TextIndex refusedEmptyAt) {
+    return std::ranges::all_of(stages, [&](const StorySearch::Stage& stage) {
+        const auto hit = stage(range, refusedEmptyAt);
         if (hit) range = *hit;
         return hit.has_value();
     });
@@ -141,11 +142,11 @@ StorySearch::StorySearch(const ITextModel* model, const WideString& find, IFindC
     fStages = StageBuilder(model, options, fDirection).Build(find, wildcardRun);
 }
 
-std::optional<RangeData> StorySearch::Find(RangeData range) const {
+std::optional<RangeData> StorySearch::Find(RangeData range, TextIndex refusedEmptyAt) const {
     if (fStages.empty()) return std::nullopt;
     do {
         RangeData narrowed = range;
-        if (PassesStages(fStages, narrowed)) return narrowed;
+        if (PassesStages(fStages, narrowed, refusedEmptyAt)) return narrowed;
         range = RestBehind(range, narrowed, fDirection);
     } while (HoldsText(range));
     return std::nullopt;

@@ -15,11 +15,13 @@ public:
     /// The arguments are those of IFindChangeUtils::Search.
     StorySearch(const ITextModel* model, const WideString& find, IFindChangeOptions* options, int32_t wildcardRun);
 
-    /// The first hit in `range`, or the last one when the options search backwards.
-    std::optional<RangeData> Find(RangeData range) const;
+    /// The first hit in `range`, or the last one when the options search backwards. Forward, an empty hit at
+    /// `refusedEmptyAt` does not count, since the caller has just had it.
+    std::optional<RangeData> Find(RangeData range, TextIndex refusedEmptyAt = kInvalidTextIndex) const;
 
-    /// Narrows a range to its first (backward: last) part that meets one condition.
-    using Stage = std::function<std::optional<RangeData>(RangeData)>;
+    /// Narrows a range to its first (backward: last) part that meets one condition. Only a GREP pattern makes empty
+    /// hits, and so reads the second argument.
+    using Stage = std::function<std::optional<RangeData>(RangeData, TextIndex)>;
 
 private:
     /// The format filters, then the text criterion. Empty when there is nothing to look for.

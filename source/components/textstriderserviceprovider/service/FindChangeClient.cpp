@@ -62,6 +62,7 @@ public:
         if (previous != kFindNextAction || fAction == kFindNextAction) return;
         // The command has taken the walk back to the current hit.
         fIsShortOfFarEnd = false;
+        fRefusedEmptyAt = kInvalidTextIndex;
         if (fAction == kChangeAllAction) fBorderHits.ForgetCurrent();
     }
 
@@ -125,6 +126,7 @@ private:
         fRecorder.reset();
         fBorderHits.Clear();
         fIsShortOfFarEnd = false;
+        fRefusedEmptyAt = kInvalidTextIndex;
     }
 
     bool IsUsedUp(const StriderPiece& piece, TextIndex position) const {
@@ -132,25 +134,27 @@ private:
         return Finder().IsGrep() ? position < piece.safeStart : position <= piece.safeStart;
     }
 
-    std::optional<RangeData> FindNewHit(const StriderPiece& piece, TextIndex position, bool skipHidden) const {
+    std::optional<RangeData> FindNewHit(const StriderPiece& piece, HitFinder::NextSearch next, bool skipHidden) const {
         for (;;) {
-            const std::optional<RangeData> hit = Finder().Find(fBorderHits.LeaveOutNewText(GetRest(piece, position)));
+            const std::optional<RangeData> hit =
+                Finder().Find(fBorderHits.LeaveOutNewText(GetRest(piece, next.position)), next.refusedEmptyAt);
             if (!hit) return hit;
             if (!fBorderHits.WasReported(*hit) && !(skipHidden && IsTextInHiddenFrame(piece.story, *hit))) {
                 return hit;
             }
-            position = Finder().GetPositionBehind(piece, *hit);
-            if (IsUsedUp(piece, position)) return std::nullopt;
+            next = Finder().GetPositionBehind(piece, *hit);
+            if (IsUsedUp(piece, next.position)) return std::nullopt;
         }
     }
 
     /// The strider takes a piece for finished once the position is at its far end, but a pattern may yet match the
     /// empty text there. The walk then waits one short of that end, and the next search makes up for it.
-    void SuspendBehind(ITextStrider* strider, const StriderPiece& piece, RangeData hit, TextIndex next) {
-        fIsShortOfFarEnd = Finder().IsGrep() && next == GetFarEnd(piece) && piece.safeStart < piece.safeEnd &&
+    void SuspendBehind(ITextStrider* strider, const StriderPiece& piece, RangeData hit, HitFinder::NextSearch next) {
+        fIsShortOfFarEnd = Finder().IsGrep() && next.position == GetFarEnd(piece) && piece.safeStart < piece.safeEnd &&
                            (!piece.backward || hit.IsEmpty());
+        fRefusedEmptyAt = next.refusedEmptyAt;
         strider->SetPosition(fIsShortOfFarEnd ? GetOneShortOfFarEnd(piece)
-                                              : std::clamp(next, piece.safeStart, piece.safeEnd));
+                                              : std::clamp(next.position, piece.safeStart, piece.safeEnd));
         if (const InterfacePtr<ISubject> subject{fAction == kFindNextAction ? strider : nullptr}) {
             subject->Change(GetHitMessage(piece.story, hit.start), IID_ITEXTSTRIDEREVENTS, nullptr);
         }
@@ -158,7 +162,9 @@ private:
     }
 
     bool FindInRange(ITextStrider* strider, const StriderPiece& piece) {
-        const std::optional<RangeData> hit = FindNewHit(piece, piece.position, false);
+        const HitFinder::NextSearch start{.position = piece.position,
+                                          .refusedEmptyAt = std::exchange(fRefusedEmptyAt, kInvalidTextIndex)};
+        const std::optional<RangeData> hit = FindNewHit(piece, start, false);
         if (!hit && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) return false;
         if (MoveWrapPoint(strider, piece, hit)) return true;
         if (!hit) return SkipRest(strider, piece);
@@ -180,7 +186,7 @@ private:
         hit.end = hit.start + GetTableHitLength(story, InterfacePtr<ITextStrand>(story)->GetText(), hit);
 
         // Judged by the old text, the search goes on just where a change-all would.
-        TextIndex next = Finder().GetPositionBehind(piece, hit);
+        HitFinder::NextSearch next = Finder().GetPositionBehind(piece, hit);
         const int32_t oldThreadLength = story->GetSpan(hit.start).Length();
         const bool isRefused = IsLocked(story) || IsTextInHiddenFrame(story, hit);
         const std::optional<RangeData> text = isRefused ? std::nullopt : ChangeHit(strider, story, hit);
@@ -189,7 +195,7 @@ private:
             // What was appended to the range lies outside it.
             const TextIndex rangeEnd = std::max(GetWalkedRange(strider, piece).end, piece.safeStart);
             piece.safeEnd = std::min(piece.safeEnd + growth, rangeEnd);
-            if (!piece.backward) next += growth;
+            if (!piece.backward) next.MoveBy(growth);
             fBorderHits.CurrentWasChangedTo(*text);
         }
         SuspendBehind(strider, piece, hit, next);
@@ -202,16 +208,16 @@ private:
         if (!BeginPiece(piece)) return false;
         const bool isScripted = IsScripted(strider);
 
-        for (TextIndex position = piece.position; !IsUsedUp(piece, position);) {
+        for (HitFinder::NextSearch next{.position = piece.position}; !IsUsedUp(piece, next.position);) {
             // A script is told nothing of a cancelled change-all, so nothing of it may remain.
-            if (!SearchHasReached(position)) return isScripted ? TakeBackEverything() : KeepFinishedStories();
-            const std::optional<RangeData> hit = FindNewHit(piece, position, fHasHiddenFrame && !isScripted);
-            if (position == piece.position && MoveWrapPoint(strider, piece, hit)) return true;
+            if (!SearchHasReached(next.position)) return isScripted ? TakeBackEverything() : KeepFinishedStories();
+            const std::optional<RangeData> hit = FindNewHit(piece, next, fHasHiddenFrame && !isScripted);
+            if (next.position == piece.position && MoveWrapPoint(strider, piece, hit)) return true;
             if (!hit) break;
 
             if (!fRecorder) fRecorder.emplace(RecordOf(piece.story), *fOptions);
             if (fRecorder->Record(*hit)) CountHit();
-            position = Finder().GetPositionBehind(piece, *hit);
+            next = Finder().GetPositionBehind(piece, *hit);
         }
         return EndPiece(strider, piece);
     }
@@ -226,6 +232,8 @@ private:
     BorderHits fBorderHits;
     bool fHasHiddenFrame = false;
     bool fIsShortOfFarEnd = false;
+    /// The place of the empty hit that a find or change stopped at, which the next find must not report again.
+    TextIndex fRefusedEmptyAt = kInvalidTextIndex;
 };
 
 const Factory<FindChangeClient> kFactory(kFindChangeClientImpl);

@@ -10,7 +10,7 @@ public:
     GrepContinuation(const ITextModel* story, WideStringView pattern);
 
     /// `position` is the end of the hit. The answer lies between it and `rangeEnd`, unless it was beyond already. It
-    /// may be `position` itself, so stepping over an empty hit is up to the caller.
+    /// may be `position` itself, so refusing an empty hit there once more is up to the caller.
     TextIndex NextPosition(TextIndex position, TextIndex rangeEnd) const;
 
 private:

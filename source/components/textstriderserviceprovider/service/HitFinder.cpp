@@ -27,9 +27,16 @@ HitFinder::HitFinder(ITextModel* story, IFindChangeOptions* options, bool change
     if (options->GetSearchMode() == kGrepSearchMode) fGrepContinuation.emplace(story, find);
 }
 
-TextIndex HitFinder::GetPositionBehind(const StriderPiece& piece, RangeData hit) const {
+void HitFinder::NextSearch::MoveBy(int32_t distance) {
+    position += distance;
+    if (refusedEmptyAt != kInvalidTextIndex) refusedEmptyAt += distance;
+}
+
+HitFinder::NextSearch HitFinder::GetPositionBehind(const StriderPiece& piece, RangeData hit) const {
     const int32_t step = hit.IsEmpty() ? 1 : 0;
-    if (piece.backward) return hit.start - step;
-    if (!fGrepContinuation) return hit.end + step;
-    return std::max(fGrepContinuation->NextPosition(hit.end, piece.safeEnd), hit.end + step);
+    if (piece.backward) return {.position = hit.start - step};
+    if (!fGrepContinuation) return {.position = hit.end + step};
+    // Perl's rule: the next match may begin where an empty one stood, but may not be empty there.
+    const TextIndex next = std::max(fGrepContinuation->NextPosition(hit.end, piece.safeEnd), hit.end);
+    return {.position = next, .refusedEmptyAt = hit.IsEmpty() && next == hit.end ? next : kInvalidTextIndex};
 }

@@ -13,11 +13,21 @@ public:
     bool IsFor(const ITextModel* story) const { return story == fStory; }
     bool IsGrep() const { return fGrepContinuation.has_value(); }
 
-    /// The first hit of the range in the direction of the walk.
-    std::optional<RangeData> Find(RangeData range) const { return fSearch.Find(range); }
+    /// Where the search goes on behind a hit. Forward behind an empty hit it stays, and refuses that hit there.
+    struct NextSearch {
+        TextIndex position = kInvalidTextIndex;
+        TextIndex refusedEmptyAt = kInvalidTextIndex;
 
-    /// It steps over an empty hit, and so may lie one outside the piece.
-    TextIndex GetPositionBehind(const StriderPiece& piece, RangeData hit) const;
+        void MoveBy(int32_t distance);
+    };
+
+    /// The first hit of the range in the direction of the walk.
+    std::optional<RangeData> Find(RangeData range, TextIndex refusedEmptyAt = kInvalidTextIndex) const {
+        return fSearch.Find(range, refusedEmptyAt);
+    }
+
+    /// Backward it steps over an empty hit, and so may lie one outside the piece.
+    NextSearch GetPositionBehind(const StriderPiece& piece, RangeData hit) const;
 
 private:
     HitFinder(ITextModel* story, IFindChangeOptions* options, bool changesAll, const WideString& find);
