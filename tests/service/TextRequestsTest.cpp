@@ -397,9 +397,10 @@ TEST_F(TextRequests, AScriptGetsOneRangeForEachChangedHit) {
 }
 
 TEST_F(TextRequests, APatternThatIsTooComplexIsAnErrorAndChangesNothing) {
-    Open({{"stories", {{{"id", "s"}, {"content", {"abab"}}}, {{"id", "t"}, {"content", {ZQString(40, 'a') + "!"}}}}}});
+    Open({{"stories",
+           {{{"id", "s"}, {"content", {"abab"}}}, {{"id", "t"}, {"content", {"ab ab\r" + ZQString(40, 'a') + "!"}}}}}});
     SetOptions(Grep(R"((\w+\w+)+\1$)", "x"));
-    EXPECT_THAT(ErrorOf({{"do", "changeAll"}}), testing::HasSubstr("too complex"));
+    EXPECT_THAT(ErrorOf({{"do", "changeAll"}}), testing::HasSubstr("too complex to match in the paragraph at 6-47"));
     EXPECT_EQ(Text(), "abab");
 }
 

@@ -83,7 +83,10 @@ Json RunAsPanel(RequestHandler handler, Workbench& workbench, const JsonView& re
     const PanelAtWork panel(cancelAtPoll ? cancelAtPoll->AsInt() : 0);
     Json answer = handler(workbench, request);
     const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
-    if (error == kFindChangeGrepTooComplexError) throw InputError("the pattern is too complex to match in this text");
+    if (error == kFindChangeGrepTooComplexError) {
+        const ZQString& where = ErrorUtils::ZQGetGlobalErrorMessage();
+        throw InputError(where.empty() ? "the pattern is too complex to match in this text" : where);
+    }
     if (error != kSuccess) throw InputError("a command failed with error " + std::to_string(error));
     return answer;
 }

@@ -17,6 +17,9 @@ using Character = RegularExpression::Character;
 /// every match shorter than a chunk lies whole within some run.
 constexpr int32_t kChunkLength = 20000;
 
+/// What the engine is shown for a paragraph end.
+constexpr Character kEngineParagraphEnd = '\f';
+
 /// Where a search begins. Behind an empty hit it begins at the same place, where only a longer match may then stand.
 struct Start {
     TextIndex from = 0;
@@ -84,12 +87,55 @@ public:
                        ? FindFirst({.from = range.start, .refusedEmptyAt = refusedEmptyAt}, range.end)
                        : FindLast(range);
         } catch (const RegularExpression::TooComplex&) {
-            ErrorUtils::ZQSetGlobalErrorCode(kFindChangeGrepTooComplexError);
+            const RangeData paragraph = LocateRefusal();
+            ErrorUtils::ZQSetGlobalErrorCode(kFindChangeGrepTooComplexError,
+                                             "the pattern is too complex to match in the paragraph at " +
+                                                 std::to_string(paragraph.start) + "-" + std::to_string(paragraph.end));
             return std::nullopt;
         }
     }
 
 private:
+    /// Without its paragraph end.
+    RangeData ParagraphAt(TextIndex position) const {
+        position = std::clamp(position, 0, fText.Length());
+        TextIndex start = position;
+        while (start > 0 && fText[start - 1] != kTextChar_CR) --start;
+        TextIndex end = position;
+        while (end < fText.Length() && fText[end] != kTextChar_CR) ++end;
+        return {start, end};
+    }
+
+    /// Remembers what the engine was asked, so that a failure can say where.
+    bool RunRegex(const RegularExpression& regex, const RegularExpression::Subject& subject) {
+        fTried = subject;
+        fTriedRegex = &regex;
+        return regex.Search(subject, fMemory.groups);
+    }
+
+    /// The paragraph in which the engine gives up: where its search began, unless a later one that it went on to is
+    /// too complex on its own.
+    RangeData LocateRefusal() const {
+        const Character* paragraph = fTried.begin;
+        std::vector<RegularExpression::Group> groups;
+        for (const Character* from = fTried.begin; from < fTried.end;) {
+            const Character* end = std::find(from, fTried.end, kEngineParagraphEnd);
+            if (end < fTried.end) ++end;
+            RegularExpression::Subject alone = fTried;
+            alone.begin = from;
+            alone.end = end;
+            alone.anchored = false;
+            try {
+                fTriedRegex->Search(alone, groups);
+            } catch (const RegularExpression::TooComplex&) {
+                paragraph = from;
+                break;
+            }
+            from = end;
+        }
+        return ParagraphAt(fMemory.window.PositionOf(paragraph));
+    }
+
     /// Brings what is known of the story up to date, and clips the range to it. False if nothing is left.
     bool Prepare(RangeData& range) {
         const uint64_t revision = fStrand->GetRevision();
@@ -194,12 +240,12 @@ private:
     bool SearchFromLikelyStart(RegularExpression::Subject subject) {
         const RegularExpression& regex = fExpression->regex;
         const MatchPrefilter* prefilter = fExpression->prefilter.get();
-        if (!prefilter) return regex.Search(subject, fMemory.groups);
+        if (!prefilter) return RunRegex(regex, subject);
         const std::span<const Character> characters = fMemory.window.Characters();
         fMemory.mirror.Mirror(characters, fMemory.window.Generation());
         for (;;) {
             const auto [verdict, start] = prefilter->FindStart(fMemory.mirror, characters, subject);
-            if (verdict == MatchPrefilter::Verdict::kCannotTell) return regex.Search(subject, fMemory.groups);
+            if (verdict == MatchPrefilter::Verdict::kCannotTell) return RunRegex(regex, subject);
             if (verdict == MatchPrefilter::Verdict::kNoMatch) return false;
             RegularExpression::Subject at = subject;
             at.begin = start;
@@ -208,7 +254,7 @@ private:
             const RegularExpression* engine = &regex;
             if (fExpression->alternation && start < subject.end)
                 engine = fExpression->alternation->For(start, subject.end);
-            if (engine && engine->Search(at, fMemory.groups)) return true;
+            if (engine && RunRegex(*engine, at)) return true;
             // The prefilter reads some constructs more loosely than the engine.
             if (start == subject.end) return false;
             subject.begin = start + 1;
@@ -256,6 +302,8 @@ private:
     GrepCaptures* fRecordedCaptures;
     SearchMemory& fMemory = GetThreadSearchMemory();
     bool fCanSearch = false;
+    RegularExpression::Subject fTried;  ///< the engine's last search
+    const RegularExpression* fTriedRegex = nullptr;
 
     std::optional<uint64_t> fRevision;
     StoryText fText;
