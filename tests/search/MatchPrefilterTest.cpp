@@ -136,6 +136,12 @@ TEST(MatchPrefilter, TakesOnlyWhatItReadsAsTheEngineDoes) {
                                     "(?>a*)",   "(?|a)",  "a{,2}",  "a{2000}", "a\\",   "(?<n>a)b"};
     for (const char* pattern : kTaken) EXPECT_TRUE(MatchPrefilter::Make(ToWide(pattern))) << pattern;
     for (const char* pattern : kRefused) EXPECT_FALSE(MatchPrefilter::Make(ToWide(pattern))) << pattern;
+
+    const std::pair<const char*, bool> kRepeatsRepeat[] = {
+        {R"((\w+\s?)+;)", true}, {"(.*,){12}", true}, {"(?:a(b|c+))*", true}, {"(ab)+c*", false}, {"a+b*(c|d)", false}};
+    for (const auto& [pattern, repeats] : kRepeatsRepeat) {
+        EXPECT_EQ(MatchPrefilter::Make(ToWide(pattern))->RepeatsRepeat(), repeats) << pattern;
+    }
 }
 
 TEST(MatchPrefilter, MapsPositionsThroughCharactersBeyondASCII) {

@@ -120,6 +120,7 @@ public:
 
     const std::string& GetText() const { return fText; }
     bool ReadsUnicodeAlike() const { return fReadsUnicodeAlike; }
+    bool RepeatsRepeat() const { return fRepeatsRepeat; }
 
 private:
     enum class Last { kNothing, kAtom, kAssertion, kRepeat, kLazyRepeat };
@@ -151,6 +152,7 @@ private:
     }
 
     bool Append(std::string_view text, Last last) {
+        fLastGroupHoldsRepeat = false;
         fText += text;
         fLast = last;
         return true;
@@ -244,9 +246,19 @@ private:
 
     bool CloseGroup() {
         if (fFrames.size() == 1) return false;
-        fIgnoresCase = fFrames.back().ignoresCase;
+        const Frame group = fFrames.back();
         fFrames.pop_back();
-        return Append(")", Last::kAtom);
+        fIgnoresCase = group.ignoresCase;
+        fFrames.back().holdsRepeat = fFrames.back().holdsRepeat || group.holdsRepeat;
+        Append(")", Last::kAtom);
+        fLastGroupHoldsRepeat = group.holdsRepeat;
+        return true;
+    }
+
+    /// Notes a repeat of the last atom.
+    void NoteRepeat() {
+        fRepeatsRepeat = fRepeatsRepeat || fLastGroupHoldsRepeat;
+        fFrames.back().holdsRepeat = true;
     }
 
     void OpenFrame() { fFrames.push_back({.ignoresCase = fIgnoresCase}); }
@@ -256,6 +268,7 @@ private:
     bool AppendRepeat(WideStringView text) {
         if (fLast == Last::kRepeat && text == U"?") return Append("?", Last::kLazyRepeat);
         if (fLast != Last::kAtom) return false;
+        NoteRepeat();
         return Append(ToUTF8(text), Last::kRepeat);
     }
 
@@ -281,6 +294,7 @@ private:
             if (!most || *most < *least) return false;
         }
         Skip(close + 1);
+        NoteRepeat();
         return Append("{" + inside + "}", Last::kRepeat);
     }
 
@@ -303,11 +317,14 @@ private:
     /// Each group that is open, the outermost first, with the case folding from before it.
     struct Frame {
         bool ignoresCase = false;
+        bool holdsRepeat = false;
     };
 
     Last fLast = Last::kNothing;
     bool fIgnoresCase = false;
     std::vector<Frame> fFrames{Frame{}};
+    bool fLastGroupHoldsRepeat = false;  ///< of the atom just written, if it is a group
+    bool fRepeatsRepeat = false;
     bool fReadsUnicodeAlike = true;
 };
 
@@ -368,11 +385,12 @@ std::unique_ptr<const MatchPrefilter> MatchPrefilter::Make(WideStringView expres
     options.set_max_mem(kProgramMemory);
     auto program = std::make_unique<RE2>(translator.GetText(), options);
     if (!program->ok()) return nullptr;
-    return std::make_unique<const MatchPrefilter>(std::move(program), translator.ReadsUnicodeAlike());
+    return std::make_unique<const MatchPrefilter>(std::move(program), translator.ReadsUnicodeAlike(),
+                                                  translator.RepeatsRepeat());
 }
 
-MatchPrefilter::MatchPrefilter(std::unique_ptr<re2::RE2> program, bool readsUnicodeAlike)
-    : fProgram(std::move(program)), fReadsUnicodeAlike(readsUnicodeAlike) {}
+MatchPrefilter::MatchPrefilter(std::unique_ptr<re2::RE2> program, bool readsUnicodeAlike, bool repeatsRepeat)
+    : fProgram(std::move(program)), fReadsUnicodeAlike(readsUnicodeAlike), fRepeatsRepeat(repeatsRepeat) {}
 
 MatchPrefilter::~MatchPrefilter() = default;
 

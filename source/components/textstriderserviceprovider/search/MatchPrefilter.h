@@ -46,7 +46,7 @@ public:
 
     /// Nothing for an expression in the first engine's syntax that holds a construct without an exact counterpart.
     static std::unique_ptr<const MatchPrefilter> Make(WideStringView expression);
-    MatchPrefilter(std::unique_ptr<re2::RE2> program, bool readsUnicodeAlike);
+    MatchPrefilter(std::unique_ptr<re2::RE2> program, bool readsUnicodeAlike, bool repeatsRepeat);
     ~MatchPrefilter();
     MatchPrefilter(const MatchPrefilter&) = delete;
     MatchPrefilter& operator=(const MatchPrefilter&) = delete;
@@ -62,10 +62,14 @@ public:
     Start FindStart(const PrefilterText& text, std::span<const Character> characters,
                     const RegularExpression::Subject& subject) const;
 
+    /// Whether a repeat holds another, with which the first engine may take exponential time.
+    bool RepeatsRepeat() const { return fRepeatsRepeat; }
+
     /// The expression in the second engine's syntax, for tests.
     const std::string& GetTranslation() const;
 
 private:
     std::unique_ptr<re2::RE2> fProgram;
     bool fReadsUnicodeAlike;
+    bool fRepeatsRepeat;
 };

@@ -220,6 +220,10 @@ GrepExpression FC::SearchExpressionGenerator::Build(WideStringView pattern, Grep
     RegularExpression regex(writer.GetText());
     std::shared_ptr<const MatchPrefilter> prefilter =
         regex.GetError() ? nullptr : MatchPrefilter::Make(writer.GetText());
+    WideString prefix = FindPrefix(writer.GetText());
+    // Behind a prefix of its own the engine goes straight to each likely start, and the prefilter would only add its
+    // cost to every hit, unless repeats within repeats could keep the engine there for exponential time.
+    if (prefilter && !prefix.empty() && !prefilter->RepeatsRepeat()) prefilter = nullptr;
     return {
         .regex = std::move(regex),
         .prefilter = prefilter,
@@ -228,7 +232,7 @@ GrepExpression FC::SearchExpressionGenerator::Build(WideStringView pattern, Grep
                   .foldToTab = ContainsAny(pattern, {U"\\s", U"\\S", U"[:space:]"}),
                   .ignored = CollectIgnored(tokens, writer.GetMarkerCodes())},
         .markers = {pattern, writer.GetMarkerCodes()},
-        .prefix = FindPrefix(writer.GetText()),
+        .prefix = std::move(prefix),
         .looksBehind = ContainsAny(pattern, {U"(?<=", U"(?<!"}),
         .looksAheadFar = LooksAheadFar(tokens),
         .testsWordBoundary = ContainsAny(pattern, {U"\\b", U"\\B", U"\\<"}),
