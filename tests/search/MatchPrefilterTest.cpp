@@ -57,7 +57,7 @@ private:
 
 std::vector<Character> MakeText(std::mt19937& random, size_t length, bool wide) {
     static constexpr std::u32string_view kNarrow = U"aabbA ,;9_\n\f";
-    static constexpr std::u32string_view kWide = U"aab ,;\f\u00E9\u2028\u00A0";
+    static constexpr std::u32string_view kWide = U"aab ,;\f\u00E9\u00C9\u2028\u00A0\u201C\U0001F600";
     const std::u32string_view alphabet = wide ? kWide : kNarrow;
     std::vector<Character> text(length);
     for (Character& c : text) c = static_cast<Character>(alphabet[random() % alphabet.size()]);
@@ -116,9 +116,11 @@ TEST(MatchPrefilter, FindsWhereTheEngineFindsTheFirstMatchOnGeneratedPatterns) {
                 << (groups.front().end - characters.data()) << " " << pattern << " -> " << prefilter->GetTranslation()
                 << " in " << ToUTF8(WideString(characters.begin(), characters.end()));
             if (!matched) continue;
-            // A line feed in the pattern stands for any line end, which the prefilter reads as one; otherwise the
-            // two agree exactly.
-            const bool isLoose = pattern.find("\\n") != std::string::npos;
+            // A line feed in the pattern stands for any line end, and a word character beyond ASCII, in the pattern
+            // or in a class that holds some, for any such, as the prefilter reads them; otherwise the two agree.
+            const auto holds = [&](const char* piece) { return pattern.find(piece) != std::string::npos; };
+            const bool isWide = text % 4 == 3;
+            const bool isLoose = holds("\\n") || holds("x{e9}") || (isWide && (holds("\\d") || holds(":alpha:")));
             ASSERT_TRUE(isLoose ? start <= groups.front().begin : start == groups.front().begin)
                 << pattern << " -> " << prefilter->GetTranslation() << " in "
                 << ToUTF8(WideString(characters.begin(), characters.end()));
@@ -152,18 +154,41 @@ TEST(MatchPrefilter, MapsPositionsThroughCharactersBeyondASCII) {
     for (int32_t index = 0; index <= std::ssize(characters); ++index) {
         EXPECT_EQ(mirror.IndexOf(mirror.ByteOf(index)), index);
     }
-    EXPECT_TRUE(mirror.IsASCII(1, 2));
-    EXPECT_FALSE(mirror.IsASCII(1, 3));
+    EXPECT_FALSE(mirror.Holds(PrefilterText::kWide, 1, 2));
+    EXPECT_TRUE(mirror.Holds(PrefilterText::kWide, 1, 3));
+    EXPECT_FALSE(mirror.Holds(PrefilterText::kAstral, 0, 4));
+    EXPECT_TRUE(mirror.Holds(PrefilterText::kAstral, 0, 5));
 
-    // Text outside ASCII is left to the engine alone where a class could mean something else there.
-    const auto literal = MatchPrefilter::Make(U"a$");
-    const auto word = MatchPrefilter::Make(U"\\w$");
-    const RegularExpression::Subject subject{
-        .context = characters.data(), .begin = characters.data(), .end = characters.data() + characters.size()};
-    const auto found = literal->FindStart(mirror, characters, subject);
-    EXPECT_EQ(found.verdict, Verdict::kMayStart);
-    EXPECT_EQ(found.at - characters.data(), 6);
-    EXPECT_EQ(word->FindStart(mirror, characters, subject).verdict, Verdict::kCannotTell);
+    // Beyond ASCII, classes and word boundaries are read as the engine reads them below 65536, case folding not.
+    const auto subjectOf = [&](int32_t end) {
+        return RegularExpression::Subject{
+            .context = characters.data(), .begin = characters.data(), .end = characters.data() + end};
+    };
+    const auto startOf = [&](const char* pattern, int32_t end) {
+        const auto [verdict, at] = MatchPrefilter::Make(ToWide(pattern))->FindStart(mirror, characters, subjectOf(end));
+        return verdict == Verdict::kMayStart  ? std::to_string(at - characters.data())
+               : verdict == Verdict::kNoMatch ? "none"
+                                              : "cannot tell";
+    };
+    EXPECT_EQ(startOf("a$", 9), "6");
+    EXPECT_EQ(startOf("\\w$", 3), "2");
+    EXPECT_EQ(startOf("\\s\\S", 3), "none");
+    EXPECT_EQ(startOf("\\w$", 9), "cannot tell");  // a character above 65535
+    EXPECT_EQ(startOf(R"(\bt)", 3), "none");
+    EXPECT_EQ(startOf(R"(\b\x{e9}\b)", 4), "none");
+    EXPECT_EQ(startOf(R"(t\x{e9}\b)", 3), "1");
+    EXPECT_EQ(startOf("(?i)T", 3), "cannot tell");
+
+    // It looks for a match byte by byte: one that it finds within a character is none.
+    const WideString quoted = U"a\u201C b";
+    const std::vector<Character> quotedCharacters(quoted.begin(), quoted.end());
+    PrefilterText quotedMirror;
+    quotedMirror.Mirror(quotedCharacters, 2);
+    const RegularExpression::Subject whole{.context = quotedCharacters.data(),
+                                           .begin = quotedCharacters.data(),
+                                           .end = quotedCharacters.data() + quotedCharacters.size()};
+    const auto withinWords = MatchPrefilter::Make(U"\\B")->FindStart(quotedMirror, quotedCharacters, whole);
+    EXPECT_EQ(withinWords.at - quotedCharacters.data(), 2);
 }
 
 }  // namespace

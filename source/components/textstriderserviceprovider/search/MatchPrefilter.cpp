@@ -3,9 +3,10 @@
 #include <re2/re2.h>
 
 #include <algorithm>
-#include <bitset>
 #include <charconv>
+#include <map>
 #include <numeric>
+#include <tuple>
 
 #include "host/core/StringUtils.h"
 #include "search/GrepTokens.h"
@@ -13,9 +14,11 @@
 namespace {
 
 using Character = RegularExpression::Character;
-using Members = std::bitset<128>;
+/// For each character below a limit, whether it is one.
+using Members = std::vector<bool>;
 
 constexpr Character kFirstWide = 0x80;
+constexpr Character kFirstAstral = 0x10000;
 constexpr Character kLastCodePoint = 0x10FFFF;
 constexpr Character kFirstSurrogate = 0xD800;
 constexpr Character kLastSurrogate = 0xDFFF;
@@ -51,8 +54,18 @@ void AppendUTF8(std::string& out, char32_t c) {
 }
 
 /// What the mirror holds for a character: one line feed for every line separator.
+/// Word characters beyond ASCII all become this one, since the second engine takes only ASCII letters for words.
+constexpr char kWideWordStandIn = '_';
+
+bool IsWideWordCharacter(Character c) {
+    return c >= kFirstWide && RegularExpression::IsWordCharacter(static_cast<UTF32TextChar>(c));
+}
+
+/// What the mirror holds for a character: one line feed for every line separator, and one stand-in for every word
+/// character beyond ASCII.
 char32_t MirroredCharacter(Character c) {
     if (RegularExpression::IsLineSeparator(static_cast<UTF32TextChar>(c))) return U'\n';
+    if (IsWideWordCharacter(c)) return kWideWordStandIn;
     return IsValidCodePoint(c) ? static_cast<char32_t>(c) : kReplacementCharacter;
 }
 
@@ -62,44 +75,69 @@ std::string HexEscape(Character c) {
     return "\\x{" + std::string(digits.data(), end) + "}";
 }
 
-/// The ASCII characters that one piece of the first engine's syntax, which stands for one character, matches, as the
-/// first engine itself says. Nothing when the piece may match something else than one character.
-std::optional<Members> AskMembers(WideStringView piece, bool ignoresCase) {
+/// The characters below `limit` that one piece of the first engine's syntax, which stands for one character, matches,
+/// as the first engine itself says. Nothing when the piece may match something else than one character.
+std::optional<Members> AskMembers(WideStringView piece, bool ignoresCase, Character limit) {
     const RegularExpression regex((ignoresCase ? U"(?i)(?:" : U"(?:") + WideString(piece) + U")");
     if (regex.GetError()) return std::nullopt;
-    Members members;
+    Members members(static_cast<size_t>(limit));
     std::vector<RegularExpression::Group> groups;
-    for (Character c = 0; c < kFirstWide; ++c) {
+    for (Character c = 0; c < limit; ++c) {
+        if (c >= kFirstSurrogate && c <= kLastSurrogate) continue;
         const std::array<Character, 2> text{c, 0};
         const RegularExpression::Subject subject{.context = text.data(), .begin = text.data(), .end = &text[1]};
         if (!regex.Search(subject, groups)) continue;
         if (groups.front().begin != text.data() || groups.front().end != &text[1]) return std::nullopt;
-        members.set(c);
+        members[c] = true;
     }
     return members;
 }
 
-/// Members in the second engine's syntax, over the mirrored text: any line separator is the line feed there.
+/// The same, asked only once a thread for each piece: the answer over all the characters below 65536 takes a while.
+const std::optional<Members>& AskMembersOnce(WideStringView piece, bool ignoresCase, Character limit) {
+    thread_local std::map<std::tuple<WideString, bool, Character>, std::optional<Members>> answers;
+    const auto key = std::make_tuple(WideString(piece), ignoresCase, limit);
+    auto found = answers.find(key);
+    if (found == answers.end()) found = answers.emplace(key, AskMembers(piece, ignoresCase, limit)).first;
+    return found->second;
+}
+
+/// Members in the second engine's syntax, over the mirrored text: any line separator is the line feed there, and any
+/// word character beyond ASCII the stand-in.
 std::string ClassOf(Members members) {
-    if (members['\f'] || members['\r']) members.set('\n');
-    members.reset('\f');
-    members.reset('\r');
-    if (members.none()) return "[^\\x00-\\x{10ffff}]";
-    std::string text = "[";
-    for (Character c = 0; c < kFirstWide; ++c) {
-        if (members[c]) text += HexEscape(c);
+    for (Character c = kFirstWide; c < std::ssize(members); ++c) {
+        if (!members[c] || !IsWideWordCharacter(c)) continue;
+        members[kWideWordStandIn] = true;
+        members[c] = false;
     }
-    return text + "]";
+    for (const Character separator :
+         {Character{'\f'}, Character{'\r'}, Character{0x85}, Character{0x2028}, Character{0x2029}}) {
+        if (separator >= std::ssize(members) || !members[separator]) continue;
+        members['\n'] = true;
+        members[separator] = false;
+    }
+    std::string text;
+    for (Character c = 0; c < std::ssize(members);) {
+        if (!members[c]) {
+            ++c;
+            continue;
+        }
+        Character last = c;
+        while (last + 1 < std::ssize(members) && members[last + 1]) ++last;
+        text += last == c ? HexEscape(c) : HexEscape(c) + "-" + HexEscape(last);
+        c = last + 1;
+    }
+    return text.empty() ? "[^\\x00-\\x{10ffff}]" : "[" + text + "]";
 }
 
 /// Whether the first engine's word characters among ASCII are the second engine's, which "\b" goes by there.
 bool HasSameASCIIWords() {
     static const bool same = [] {
-        Members expected;
+        Members expected(kFirstWide);
         for (Character c = 0; c < kFirstWide; ++c) {
             expected[c] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
         }
-        return AskMembers(U"\\w", false) == expected;
+        return AskMembers(U"\\w", false, kFirstWide) == expected;
     }();
     return same;
 }
@@ -108,8 +146,9 @@ bool HasSameASCIIWords() {
 /// has no counterpart.
 class Translator {
 public:
-    explicit Translator(WideStringView expression)
-        : fExpression(expression), fTokens(TokenizeGrepPattern(expression)) {}
+    /// Classes are read for the characters below `classLimit` only, and text with others is not for the translation.
+    Translator(WideStringView expression, Character classLimit)
+        : fExpression(expression), fTokens(TokenizeGrepPattern(expression)), fClassLimit(classLimit) {}
 
     bool Run() {
         for (fIndex = 0; fIndex < fTokens.size(); ++fIndex) {
@@ -165,6 +204,7 @@ private:
         const bool isPlain = (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
         if (isPlain) return Append(std::string(1, static_cast<char>(c)), Last::kAtom);
         if (c < kFirstWide) return Append(HexEscape(character), Last::kAtom);
+        if (IsWideWordCharacter(character)) return Append(HexEscape(kWideWordStandIn), Last::kAtom);
         std::string bytes;
         AppendUTF8(bytes, c);
         return Append(bytes, Last::kAtom);
@@ -173,7 +213,7 @@ private:
     /// The members of a class are asked of the first engine, which leaves no doubt about what it means; that answer
     /// holds for ASCII only.
     bool AppendClass(WideStringView piece) {
-        const std::optional<Members> members = AskMembers(piece, fIgnoresCase);
+        const std::optional<Members>& members = AskMembersOnce(piece, fIgnoresCase, fClassLimit);
         fReadsUnicodeAlike = false;
         return members && Append(ClassOf(*members), Last::kAtom);
     }
@@ -235,6 +275,8 @@ private:
         }
         for (const auto& [flags, ignoresCase, opensGroup] : kCaseFlags) {
             if (!rest.starts_with(flags)) continue;
+            // The engines fold the case of some characters beyond ASCII differently.
+            if (fClassLimit > kFirstWide) return false;
             Skip(flags.size());
             fReadsUnicodeAlike = false;
             if (opensGroup) OpenFrame();
@@ -325,6 +367,7 @@ private:
     std::vector<Frame> fFrames{Frame{}};
     bool fLastGroupHoldsRepeat = false;  ///< of the atom just written, if it is a group
     bool fRepeatsRepeat = false;
+    Character fClassLimit;
     bool fReadsUnicodeAlike = true;
 };
 
@@ -335,7 +378,7 @@ void PrefilterText::Mirror(std::span<const Character> characters, uint64_t gener
     fGeneration = generation;
     fBytes.clear();
     fBytes.reserve(characters.size());
-    fWideIndices.clear();
+    for (std::vector<int32_t>& indices : fIndicesOfKind) indices.clear();
     fExtraBytesBefore.assign(1, 0);
     for (size_t i = 0; i < characters.size(); ++i) {
         const Character c = characters[i];
@@ -345,28 +388,31 @@ void PrefilterText::Mirror(std::span<const Character> characters, uint64_t gener
         }
         const size_t before = fBytes.size();
         AppendUTF8(fBytes, MirroredCharacter(c));
-        fWideIndices.push_back(static_cast<int32_t>(i));
+        const auto index = static_cast<int32_t>(i);
+        fIndicesOfKind[kWide].push_back(index);
+        if (!IsValidCodePoint(c) || c >= kFirstAstral) fIndicesOfKind[kAstral].push_back(index);
         fExtraBytesBefore.push_back(fExtraBytesBefore.back() + static_cast<int32_t>(fBytes.size() - before - 1));
     }
 }
 
-bool PrefilterText::IsASCII(int32_t first, int32_t last) const {
-    const auto wide = std::ranges::lower_bound(fWideIndices, first);
-    return wide == fWideIndices.end() || *wide >= last;
+bool PrefilterText::Holds(Kind kind, int32_t first, int32_t last) const {
+    const std::vector<int32_t>& indices = fIndicesOfKind[static_cast<size_t>(kind)];
+    const auto found = std::ranges::lower_bound(indices, first);
+    return found != indices.end() && *found < last;
 }
 
 int32_t PrefilterText::ByteOf(int32_t index) const {
-    const auto wideBefore = std::ranges::lower_bound(fWideIndices, index) - fWideIndices.begin();
+    const auto wideBefore = std::ranges::lower_bound(WideIndices(), index) - WideIndices().begin();
     return index + fExtraBytesBefore[wideBefore];
 }
 
 int32_t PrefilterText::IndexOf(int32_t byte) const {
     // How many wide characters begin before the byte, each of which takes the bytes after it one index further.
     size_t low = 0;
-    size_t high = fWideIndices.size();
+    size_t high = WideIndices().size();
     while (low < high) {
         const size_t middle = std::midpoint(low, high);
-        if (fWideIndices[middle] + fExtraBytesBefore[middle] < byte) {
+        if (WideIndices()[middle] + fExtraBytesBefore[middle] < byte) {
             low = middle + 1;
         } else {
             high = middle;
@@ -375,22 +421,39 @@ int32_t PrefilterText::IndexOf(int32_t byte) const {
     return byte - fExtraBytesBefore[low];
 }
 
-std::unique_ptr<const MatchPrefilter> MatchPrefilter::Make(WideStringView expression) {
-    Translator translator(expression);
-    if (!translator.Run()) return nullptr;
+std::unique_ptr<re2::RE2> CompileForPrefilter(const std::string& text) {
     RE2::Options options;
     options.set_encoding(RE2::Options::EncodingUTF8);
     options.set_log_errors(false);
     options.set_never_capture(true);
     options.set_max_mem(kProgramMemory);
-    auto program = std::make_unique<RE2>(translator.GetText(), options);
-    if (!program->ok()) return nullptr;
-    return std::make_unique<const MatchPrefilter>(std::move(program), translator.ReadsUnicodeAlike(),
+    auto program = std::make_unique<RE2>(text, options);
+    return program->ok() ? std::move(program) : nullptr;
+}
+
+std::unique_ptr<const MatchPrefilter> MatchPrefilter::Make(WideStringView expression) {
+    Translator translator(expression, kFirstWide);
+    if (!translator.Run()) return nullptr;
+    auto program = CompileForPrefilter(translator.GetText());
+    if (!program) return nullptr;
+    return std::make_unique<const MatchPrefilter>(expression, std::move(program), translator.ReadsUnicodeAlike(),
                                                   translator.RepeatsRepeat());
 }
 
-MatchPrefilter::MatchPrefilter(std::unique_ptr<re2::RE2> program, bool readsUnicodeAlike, bool repeatsRepeat)
-    : fProgram(std::move(program)), fReadsUnicodeAlike(readsUnicodeAlike), fRepeatsRepeat(repeatsRepeat) {}
+MatchPrefilter::MatchPrefilter(WideStringView expression, std::unique_ptr<re2::RE2> program, bool readsUnicodeAlike,
+                               bool repeatsRepeat)
+    : fExpression(expression),
+      fProgram(std::move(program)),
+      fReadsUnicodeAlike(readsUnicodeAlike),
+      fRepeatsRepeat(repeatsRepeat) {}
+
+const re2::RE2* MatchPrefilter::GetWideProgram() const {
+    if (!fWideProgram) {
+        Translator translator(fExpression, kFirstAstral);
+        fWideProgram = translator.Run() ? CompileForPrefilter(translator.GetText()) : nullptr;
+    }
+    return fWideProgram->get();
+}
 
 MatchPrefilter::~MatchPrefilter() = default;
 
@@ -410,15 +473,27 @@ MatchPrefilter::Start MatchPrefilter::FindStart(const PrefilterText& text, std::
     if (!seesNext && (!subject.endsLine || !subject.endsWord)) return {};
     const int32_t last = seesNext ? end + 1 : end;
     if (last > std::ssize(characters) || (begin == context && !subject.contextStartsText)) return {};
-    if (!fReadsUnicodeAlike && !text.IsASCII(context, last)) return {};
+    const re2::RE2* program = fProgram.get();
+    if (!fReadsUnicodeAlike && text.Holds(PrefilterText::kWide, context, last)) {
+        program = GetWideProgram();
+        if (!program || text.Holds(PrefilterText::kAstral, context, last)) return {};
+    }
 
     const int32_t contextByte = text.ByteOf(context);
     const re2::StringPiece whole(text.Bytes().data() + contextByte, text.ByteOf(last) - contextByte);
     re2::StringPiece match;
-    if (!fProgram->Match(whole, text.ByteOf(begin) - contextByte, text.ByteOf(end) - contextByte, RE2::UNANCHORED,
-                         &match, 1)) {
-        return {.verdict = Verdict::kNoMatch};
+    // The second engine steps through bytes before a match, and so may find an empty one within a character. No match
+    // of the first can start there, nor before the next character, since the second would have found that first.
+    int32_t start = begin;
+    for (;;) {
+        if (!program->Match(whole, text.ByteOf(start) - contextByte, text.ByteOf(end) - contextByte, RE2::UNANCHORED,
+                            &match, 1)) {
+            return {.verdict = Verdict::kNoMatch};
+        }
+        const auto startByte = static_cast<int32_t>(match.data() - text.Bytes().data());
+        start = text.IndexOf(startByte);
+        while (text.ByteOf(start) < startByte) ++start;
+        if (text.ByteOf(start) == startByte) break;
     }
-    const auto startByte = static_cast<int32_t>(match.data() - text.Bytes().data());
-    return {.verdict = Verdict::kMayStart, .at = characters.data() + text.IndexOf(startByte)};
+    return {.verdict = Verdict::kMayStart, .at = characters.data() + start};
 }
