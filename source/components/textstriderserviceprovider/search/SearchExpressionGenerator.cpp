@@ -246,5 +246,6 @@ FC::SearchExpressionGenerator& GetThreadSearchExpressionGenerator() {
 }
 
 std::optional<ZQString> GetGrepPatternError(WideStringView pattern) {
-    return FC::SearchExpressionGenerator::BuildExpression(pattern, {}, {}).regex.GetError();
+    // Through the thread's generator, so that the search that usually follows finds a long pattern compiled.
+    return GetThreadSearchExpressionGenerator().GetExpression(nullptr, pattern, {})->regex.GetError();
 }
