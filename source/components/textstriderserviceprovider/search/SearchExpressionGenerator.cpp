@@ -224,6 +224,9 @@ GrepExpression FC::SearchExpressionGenerator::Build(WideStringView pattern, Grep
     // Behind a prefix of its own the engine goes straight to each likely start, and the prefilter would only add its
     // cost to every hit, unless repeats within repeats could keep the engine there for exponential time.
     if (prefilter && !prefix.empty() && !prefilter->RepeatsRepeat()) prefilter = nullptr;
+    const MarkedPattern marked = MarkMarkers(tokens, writer.GetMarkerCodes());
+    const WideString markedText =
+        marked.groups.empty() ? WideString() : ExpressionWriter(pattern, marked.tokens, sensitivity, quotes).GetText();
     return {
         .regex = std::move(regex),
         .prefilter = prefilter,
@@ -231,7 +234,7 @@ GrepExpression FC::SearchExpressionGenerator::Build(WideStringView pattern, Grep
         .rules = {.sensitivity = sensitivity,
                   .foldToTab = ContainsAny(pattern, {U"\\s", U"\\S", U"[:space:]"}),
                   .ignored = CollectIgnored(tokens, writer.GetMarkerCodes())},
-        .markers = {pattern, writer.GetMarkerCodes()},
+        .markers = {markedText, marked.groups, writer.GetMarkerCodes()},
         .prefix = std::move(prefix),
         .looksBehind = ContainsAny(pattern, {U"(?<=", U"(?<!"}),
         .looksAheadFar = LooksAheadFar(tokens),
