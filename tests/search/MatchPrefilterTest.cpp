@@ -139,10 +139,12 @@ TEST(MatchPrefilter, TakesOnlyWhatItReadsAsTheEngineDoes) {
     for (const char* pattern : kTaken) EXPECT_TRUE(MatchPrefilter::Make(ToWide(pattern))) << pattern;
     for (const char* pattern : kRefused) EXPECT_FALSE(MatchPrefilter::Make(ToWide(pattern))) << pattern;
 
-    const std::pair<const char*, bool> kRepeatsRepeat[] = {
-        {R"((\w+\s?)+;)", true}, {"(.*,){12}", true}, {"(?:a(b|c+))*", true}, {"(ab)+c*", false}, {"a+b*(c|d)", false}};
-    for (const auto& [pattern, repeats] : kRepeatsRepeat) {
-        EXPECT_EQ(MatchPrefilter::Make(ToWide(pattern))->RepeatsRepeat(), repeats) << pattern;
+    const std::pair<const char*, bool> kRepeatsChoices[] = {
+        {R"((\w+\s?)+;)", true}, {"(.*,){12}", true},  {"(?:a(b|c+))*", true}, {"(a|aa)+b", true},
+        {"(ab)+c*", false},      {"a+b*(c|d)", false}, {"(?:a|b)c+", false},
+    };
+    for (const auto& [pattern, repeats] : kRepeatsChoices) {
+        EXPECT_EQ(MatchPrefilter::Make(ToWide(pattern))->RepeatsChoices(), repeats) << pattern;
     }
 }
 

@@ -159,7 +159,7 @@ public:
 
     const std::string& GetText() const { return fText; }
     bool ReadsUnicodeAlike() const { return fReadsUnicodeAlike; }
-    bool RepeatsRepeat() const { return fRepeatsRepeat; }
+    bool RepeatsChoices() const { return fRepeatsChoices; }
 
 private:
     enum class Last { kNothing, kAtom, kAssertion, kRepeat, kLazyRepeat };
@@ -180,7 +180,10 @@ private:
         if (text == U"[" || text == U"[^") return AppendBracketClass();
         if (text == U"(") return OpenGroup();
         if (text == U")") return CloseGroup();
-        if (text == U"|") return Append("|", Last::kNothing);
+        if (text == U"|") {
+            fFrames.back().holdsChoice = true;
+            return Append("|", Last::kNothing);
+        }
         if (text == U"*" || text == U"+" || text == U"?") return AppendRepeat(text);
         if (text == U"{") return AppendCountedRepeat();
         if (text == U".") return Append("[^\\n]", Last::kAtom);
@@ -191,7 +194,7 @@ private:
     }
 
     bool Append(std::string_view text, Last last) {
-        fLastGroupHoldsRepeat = false;
+        fLastGroupHoldsChoice = false;
         fText += text;
         fLast = last;
         return true;
@@ -291,16 +294,16 @@ private:
         const Frame group = fFrames.back();
         fFrames.pop_back();
         fIgnoresCase = group.ignoresCase;
-        fFrames.back().holdsRepeat = fFrames.back().holdsRepeat || group.holdsRepeat;
+        fFrames.back().holdsChoice = fFrames.back().holdsChoice || group.holdsChoice;
         Append(")", Last::kAtom);
-        fLastGroupHoldsRepeat = group.holdsRepeat;
+        fLastGroupHoldsChoice = group.holdsChoice;
         return true;
     }
 
     /// Notes a repeat of the last atom.
     void NoteRepeat() {
-        fRepeatsRepeat = fRepeatsRepeat || fLastGroupHoldsRepeat;
-        fFrames.back().holdsRepeat = true;
+        fRepeatsChoices = fRepeatsChoices || fLastGroupHoldsChoice;
+        fFrames.back().holdsChoice = true;
     }
 
     void OpenFrame() { fFrames.push_back({.ignoresCase = fIgnoresCase}); }
@@ -359,14 +362,14 @@ private:
     /// Each group that is open, the outermost first, with the case folding from before it.
     struct Frame {
         bool ignoresCase = false;
-        bool holdsRepeat = false;
+        bool holdsChoice = false;
     };
 
     Last fLast = Last::kNothing;
     bool fIgnoresCase = false;
     std::vector<Frame> fFrames{Frame{}};
-    bool fLastGroupHoldsRepeat = false;  ///< of the atom just written, if it is a group
-    bool fRepeatsRepeat = false;
+    bool fLastGroupHoldsChoice = false;  ///< of the atom just written, if it is a group
+    bool fRepeatsChoices = false;
     Character fClassLimit;
     bool fReadsUnicodeAlike = true;
 };
@@ -437,15 +440,15 @@ std::unique_ptr<const MatchPrefilter> MatchPrefilter::Make(WideStringView expres
     auto program = CompileForPrefilter(translator.GetText());
     if (!program) return nullptr;
     return std::make_unique<const MatchPrefilter>(expression, std::move(program), translator.ReadsUnicodeAlike(),
-                                                  translator.RepeatsRepeat());
+                                                  translator.RepeatsChoices());
 }
 
 MatchPrefilter::MatchPrefilter(WideStringView expression, std::unique_ptr<re2::RE2> program, bool readsUnicodeAlike,
-                               bool repeatsRepeat)
+                               bool repeatsChoices)
     : fExpression(expression),
       fProgram(std::move(program)),
       fReadsUnicodeAlike(readsUnicodeAlike),
-      fRepeatsRepeat(repeatsRepeat) {}
+      fRepeatsChoices(repeatsChoices) {}
 
 const re2::RE2* MatchPrefilter::GetWideProgram() const {
     if (!fWideProgram) {

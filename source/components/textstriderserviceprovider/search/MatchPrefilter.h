@@ -60,7 +60,7 @@ public:
     /// Nothing for an expression in the first engine's syntax that holds a construct without an exact counterpart.
     static std::unique_ptr<const MatchPrefilter> Make(WideStringView expression);
     MatchPrefilter(WideStringView expression, std::unique_ptr<re2::RE2> program, bool readsUnicodeAlike,
-                   bool repeatsRepeat);
+                   bool repeatsChoices);
     ~MatchPrefilter();
     MatchPrefilter(const MatchPrefilter&) = delete;
     MatchPrefilter& operator=(const MatchPrefilter&) = delete;
@@ -76,8 +76,9 @@ public:
     Start FindStart(const PrefilterText& text, std::span<const Character> characters,
                     const RegularExpression::Subject& subject) const;
 
-    /// Whether a repeat holds another, with which the first engine may take exponential time.
-    bool RepeatsRepeat() const { return fRepeatsRepeat; }
+    /// Whether a repeat holds choices of its own, another repeat or alternatives, with which the first engine may take
+    /// exponential time.
+    bool RepeatsChoices() const { return fRepeatsChoices; }
 
     /// The expression in the second engine's syntax, for tests.
     const std::string& GetTranslation() const;
@@ -89,7 +90,7 @@ private:
     WideString fExpression;
     std::unique_ptr<re2::RE2> fProgram;  ///< exact on ASCII text
     bool fReadsUnicodeAlike;
-    bool fRepeatsRepeat;
+    bool fRepeatsChoices;
     // Made on demand. An expression is used by one thread only.
     mutable std::optional<std::unique_ptr<re2::RE2>> fWideProgram;
 };

@@ -220,22 +220,23 @@ GrepExpression FC::SearchExpressionGenerator::Build(WideStringView pattern, Grep
     RegularExpression regex(writer.GetText());
     std::shared_ptr<const MatchPrefilter> prefilter =
         regex.GetError() ? nullptr : MatchPrefilter::Make(writer.GetText());
-    WideString prefix = FindPrefix(writer.GetText());
-    // Behind a prefix of its own the engine goes straight to each likely start, and the prefilter would only add its
-    // cost to every hit, unless repeats within repeats could keep the engine there for exponential time.
-    if (prefilter && !prefix.empty() && !prefilter->RepeatsRepeat()) prefilter = nullptr;
+    std::shared_ptr<const AlternationIndex> alternation =
+        prefilter ? AlternationIndex::Make(writer.GetText()) : nullptr;
+    // The prefilter adds a search of its own to each hit. It pays where the engine could take exponential time, in
+    // repeats that hold choices, or would try thousands of alternatives at each place.
+    if (prefilter && !prefilter->RepeatsChoices() && !alternation) prefilter = nullptr;
     const MarkedPattern marked = MarkMarkers(tokens, writer.GetMarkerCodes());
     const WideString markedText =
         marked.groups.empty() ? WideString() : ExpressionWriter(pattern, marked.tokens, sensitivity, quotes).GetText();
     return {
         .regex = std::move(regex),
         .prefilter = prefilter,
-        .alternation = prefilter ? AlternationIndex::Make(writer.GetText()) : nullptr,
+        .alternation = std::move(alternation),
         .rules = {.sensitivity = sensitivity,
                   .foldToTab = ContainsAny(pattern, {U"\\s", U"\\S", U"[:space:]"}),
                   .ignored = CollectIgnored(tokens, writer.GetMarkerCodes())},
         .markers = {markedText, marked.groups, writer.GetMarkerCodes()},
-        .prefix = std::move(prefix),
+        .prefix = FindPrefix(writer.GetText()),
         .looksBehind = ContainsAny(pattern, {U"(?<=", U"(?<!"}),
         .looksAheadFar = LooksAheadFar(tokens),
         .testsWordBoundary = ContainsAny(pattern, {U"\\b", U"\\B", U"\\<"}),

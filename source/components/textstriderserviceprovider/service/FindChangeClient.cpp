@@ -59,6 +59,8 @@ RangeData GetNextParagraph(const StoryText& text, RangeData rest, bool backward)
 /// `rest` if each can be searched. It leaves the global error code as it was, and its message.
 RangeData FindFailingParagraph(const HitFinder& finder, const ITextModel* story, RangeData rest, bool backward) {
     const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
+    // A copy, since the searches below replace it.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const ZQString message = ErrorUtils::ZQGetGlobalErrorMessage();
     const StoryText text = InterfacePtr<ITextStrand>(story)->GetText();
     RangeData failing = rest;
