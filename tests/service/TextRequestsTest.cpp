@@ -73,6 +73,7 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
     const Json withNote = ParseJson(R"(["a cat", {"footnote": ["cat"]}, " cat"])");
     const Json noteInWord = ParseJson(R"(["the wo", {"note": ["a note"]}, "rd"])");
     const Json footnoteInWord = ParseJson(R"(["ab", {"footnote": ["b c"]}, "cd"])");
+    const Json tableAfterLine = ParseJson(R"(["ab\r", {"table": [[["x"]]]}, "cd"])");
     const struct {
         Json content;
         Json options;
@@ -89,6 +90,9 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
         {footnoteInWord, Grep("b.c", "", R"({"footnotes": false})"), "1-4"},
         {footnoteInWord, Grep("b.c"), "1-4 6-9"},
         {ParseJson(R"(["ab", {"table": [[["x"]]]}, "cd"])"), Literal("bc"), ""},
+        {tableAfterLine, Grep("^(\\w?)"), "0-1 7-8 4-5"},
+        {tableAfterLine, Grep("^(\\w?)", "", R"({"backwards": true})"), "4-5 7-8 0-1"},
+        {"a\rb\rc", Grep("^(\\w?)"), "2-3 4-5 0-1", 2},
         {"a\r\rb\r", Grep("^$"), "2-2 5-5"},
         {"a\r\rb\r", Grep("$"), "1-1 2-2 4-4 5-5"},
         {"\ra\r", Grep("^", "", R"({"backwards": true})"), "3-3 1-1 0-0"},
@@ -193,6 +197,7 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
          2},
         {noted, Grep("\\w", "x"), "xx\x04xx\rx", 5},
         {ParseJson(R"(["x\r", {"table": [[["t"]]]}, "\ry"])"), Grep("\\r\\r", "\\r"), "x\r\x16\ry\rt", 0},
+        {ParseJson(R"(["ab\r", {"table": [[["x"]]]}, "cd"])"), Grep("^(\\w?)", "[$1]"), "[a]b\r\x16[c]d\r[x]", 3},
         {noted, Grep("b.c", "[$0]", R"({"footnotes": false})"),
          "a[b\x04"
          "c]d\rb",
