@@ -155,6 +155,7 @@ TEST_F(TextRequests, ResultsFollowTheWalk) {
 
 TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
     const Json noted = ParseJson(R"(["ab", {"footnote": ["b"]}, "cd"])");
+    const Json inWords = ParseJson(R"(["the wo", {"note": ["n"]}, "rd, b", {"footnote": ["f"]}, "c"])");
     const struct {
         Json content;
         Json options;
@@ -209,6 +210,31 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         {ParseJson(R"(["a", {"table": [[["x"]], [["y"]]]}, "b"])"), Literal("x", "z"),
          "a\x16\x17"
          "b\rz\ry",
+         1},
+        {inWords, Literal("word", "X"),
+         "the X\uFEFF, b\x04"
+         "c\rn\rf",
+         1},
+        {inWords, Literal("word", "", R"({"backwards": true})"),
+         "the \uFEFF, b\x04"
+         "c\rn\rf",
+         1},
+        {inWords, Literal("b^Fc", "X"), "the wo\uFEFFrd, X\rn", 1},
+        {inWords, Grep("b.c", "X", R"({"changeFormat": {"characterStyle": "Strong"}})"), "the wo\uFEFFrd, X\x04\rn\rf",
+         1},
+        {inWords, Grep("b~Fc", "X"), "the wo\uFEFFrd, X\rn", 1},
+        {inWords, Grep("wo(r)d", "$1"),
+         "the \uFEFFr, b\x04"
+         "c\rn\rf",
+         1},
+        {inWords, Grep("(w.r)(d)", "$2$1"),
+         "the dwo\uFEFFr, b\x04"
+         "c\rn\rf",
+         1},
+        {inWords, Grep("(b)(.)(c)", "\\U$3$1", R"({"backwards": true})"), "the wo\uFEFFrd, Cb\x04\rn\rf", 1},
+        {inWords, Grep("o(\\w+), (b)", "$2", R"({"changeFormat": {"characterStyle": "Strong"}})"),
+         "the w\uFEFFb\x04"
+         "c\rn\rf",
          1},
         {"1\uFF76\uFF9E\uFF77", ParseJson(R"({"mode": "transliterate", "findType": 1, "changeType": 4})"),
          "1\u30AC\u30AD", 1},
@@ -465,19 +491,41 @@ TEST_F(TextRequests, AScriptGetsTheNewTextsOrNothing) {
 }
 
 TEST_F(TextRequests, AScriptGetsOneRangeForEachChangedHit) {
-    OpenStory("<ab> <cd>");
-    SetOptions(Grep("<(\\w+)>", "[$1]"));
-    const auto client = ChangeAllAsScript();
-    EXPECT_EQ(Text(), "[ab] [cd]");
-    const auto& ranges = InterfacePtr<IReplacedRangesData>(client)->Get();
-    ASSERT_EQ(ranges.size(), 2U);
-    EXPECT_EQ(ranges[1].start, 5);
-    EXPECT_EQ(ranges[1].length, 4);
-    const InterfacePtr<ITextIndexMarkers> markers(ranges[1].story);
-    const auto& endIDs = InterfacePtr<ITextIndexIDListData>(client)->Get();
-    ASSERT_EQ(endIDs.size(), 2U);
-    EXPECT_EQ(markers->GetMarkerPosition(endIDs[0]), 4);
-    EXPECT_EQ(markers->GetMarkerPosition(endIDs[1]), 9);
+    const Json inWord = ParseJson(R"(["the wo", {"note": ["n"]}, "rd, b", {"footnote": ["f"]}, "c"])");
+    // An anchor that a hit keeps belongs to its new text.
+    const struct {
+        Json content;
+        Json options;
+        const char* text;
+        const char* ranges;
+    } kCases[] = {
+        {"<ab> <cd>", Grep("<(\\w+)>", "[$1]"), "[ab] [cd]", "0-4 5-9"},
+        {inWord, Literal("word", "X"), "the X\uFEFF, b\x04", "4-6"},
+        {inWord, Grep("b.c", "<$0>|"),
+         "the wo\uFEFFrd, <b\x04"
+         "c>|",
+         "11-17"},
+        {inWord, Grep("wo(r)d|b.c", "$1"), "the \uFEFFr, \x04", "4-6 8-9"},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.options.dump() + " in " + each.content.dump());
+        Restart();
+        OpenStory(each.content);
+        SetOptions(each.options);
+        const auto client = ChangeAllAsScript();
+        EXPECT_THAT(Text(), testing::StartsWith(each.text));
+        const auto& ranges = InterfacePtr<IReplacedRangesData>(client)->Get();
+        const auto& endIDs = InterfacePtr<ITextIndexIDListData>(client)->Get();
+        ASSERT_EQ(endIDs.size(), ranges.size());
+        ZQString located;
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            const TextIndex end = InterfacePtr<ITextIndexMarkers>(ranges[i].story)->GetMarkerPosition(endIDs[i]);
+            located +=
+                (located.empty() ? "" : " ") + std::to_string(end - ranges[i].length) + "-" + std::to_string(end);
+            EXPECT_EQ(ranges[i].End(), end);
+        }
+        EXPECT_EQ(located, each.ranges);
+    }
 }
 
 TEST_F(TextRequests, APatternThatIsTooComplexIsAnErrorAndChangesNothing) {
