@@ -60,7 +60,7 @@ protected:
     }
 
     InterfacePtr<ITextStriderClient> ChangeAllAsScript() {
-        const auto client = CreateObject<ITextStriderClient>(kScriptChangeAllClientBoss);
+        auto client = CreateObject<ITextStriderClient>(kScriptChangeAllClientBoss);
         const InterfacePtr<IBoolData> scriptingFlag(LookUpTextStrider());
         scriptingFlag->Set(true);
         RunTextCommand(CmdUtils::CreateCommand(kReplaceAllTextCmdBoss), client);
