@@ -146,7 +146,9 @@ private:
         const TextIndex textEnd = fThread.end - 1;  // before the thread's closing return
         if (end >= textEnd) return true;
         const Start again{.from = end, .refusedEmptyAt = start.from == end ? start.refusedEmptyAt : kInvalidTextIndex};
-        if (!FindMatch({end, textEnd}, again)) return false;
+        // Only a match at `end` matters, so one run of the engine will do.
+        const TextIndex reach = fExpression->looksAheadFar ? textEnd : std::min(textEnd, end + kChunkLength);
+        if (!FindMatch({end, reach}, again)) return false;
         const RangeData match = fMemory.captures.front();
         return match.start == end && match.IsEmpty();
     }
