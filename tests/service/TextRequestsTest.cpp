@@ -219,6 +219,14 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
          "the \uFEFF, b\x04"
          "c\rn\rf",
          1},
+        {inWords, Literal("word", "words"),
+         "the wo\uFEFFrds, b\x04"
+         "c\rn\rf",
+         1},
+        {inWords, Grep("wo.d", "word", R"({"changeFormat": {"characterStyle": "Strong"}})"),
+         "the wo\uFEFFrd, b\x04"
+         "c\rn\rf",
+         1},
         {inWords, Literal("b^Fc", "X"), "the wo\uFEFFrd, X\rn", 1},
         {inWords, Grep("b.c", "X", R"({"changeFormat": {"characterStyle": "Strong"}})"), "the wo\uFEFFrd, X\x04\rn\rf",
          1},

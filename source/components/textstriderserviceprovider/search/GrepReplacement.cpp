@@ -56,6 +56,8 @@ ErrorCode ReplacePieces(RangeData hit, std::span<const ReplacementPiece> given, 
         position = std::max(position, piece.range.end);
     }
     keepUpTo(hit.end);
+    // Text that already reads as its new text keeps its formats, as in a change-all.
+    std::erase_if(pieces, [&](const ReplacementPiece& piece) { return AlreadyHolds(text, piece.range, piece.text); });
     // The pieces may be views of `change`.
     const ErrorCode error = ApplyPieces(pieces, strider, story, hit.start, newText);
     change = std::move(newText);

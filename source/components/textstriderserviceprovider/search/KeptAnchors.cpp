@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/text/TextChar.h"
+#include "search/ChangeFormatting.h"
 
 KeptAnchors::KeptAnchors(const ITextModel* story, bool keepsFootnotes)
     : fStrand(story), fItems(story), fKeepsFootnotes(keepsFootnotes) {}
@@ -35,15 +36,28 @@ void KeptAnchors::AppendCut(const ReplacementPiece& piece, std::vector<Replaceme
         out.push_back(piece);
         return;
     }
+    const StoryText text = fStrand->GetText();
     TextIndex start = piece.range.start;
+    WideStringView rest = piece.text;
+    // Text in front of an anchor that the new text begins with stays, and the anchor with it. Copied codes would have
+    // to be counted anew, so text that holds some is not matched.
+    bool isMatching = piece.copiedCodes.empty();
     bool hasText = false;
     const auto appendUpTo = [&](TextIndex end) {
         out.push_back(hasText ? ReplacementPiece{{start, end}, {}}
-                              : ReplacementPiece{{start, end}, piece.text, piece.copiedCodes});
+                              : ReplacementPiece{{start, end}, rest, piece.copiedCodes});
         hasText = true;
     };
     for (const TextIndex anchor : anchors) {
-        if (anchor > start) appendUpTo(anchor);
+        const auto length = static_cast<size_t>(anchor - start);
+        if (isMatching && length > 0 &&
+            FindChangeStriderUtils::AlreadyHolds(text, {start, anchor}, rest.substr(0, length))) {
+            out.push_back({{start, anchor}, rest.substr(0, length)});
+            rest.remove_prefix(length);
+        } else if (anchor > start) {
+            isMatching = false;
+            appendUpTo(anchor);
+        }
         start = anchor + 1;
     }
     if (start < piece.range.end || !hasText) appendUpTo(piece.range.end);

@@ -16,9 +16,10 @@ public:
     /// Those in `range`, ascending. They are valid until the next call.
     std::span<const TextIndex> FindIn(RangeData range);
 
-    /// Appends `piece` to `out`, cut at the kept anchors in its range: its new text takes the place of the first
-    /// character that goes, and the rest of the range around the anchors is deleted. Those at its start stay in front
-    /// of the new text, the others behind it.
+    /// Appends `piece` to `out`, cut at the kept anchors in its range. Text in front of an anchor that the new text
+    /// begins with stays as it is; the rest of the new text takes the place of the first character that goes, and the
+    /// rest of the range around the anchors is deleted. So anchors at the start of the piece stay in front of the new
+    /// text, and the others where the text around them stays, or else behind the new text.
     void AppendCut(const ReplacementPiece& piece, std::vector<ReplacementPiece>& out);
 
 private:
