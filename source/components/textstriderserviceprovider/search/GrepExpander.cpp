@@ -5,6 +5,7 @@
 #include "host/core/StringUtils.h"
 #include "host/core/UnicodeClass.h"
 #include "search/ChangeFormatting.h"
+#include "search/KeptAnchors.h"
 #include "search/StoryMarkers.h"
 
 namespace {
@@ -83,7 +84,7 @@ void GrepExpander::AppendGroup(RangeData group, RangeData hit, UTF32TextChar cas
     for (TextIndex at = std::max(group.start, 0); at < std::min(group.end, text.Length()); ++at) {
         const UTF32TextChar c = text[at];
         if (c == kTextChar_Table || c == kTextChar_TableContinued) continue;
-        if (c == kTextChar_FootnoteMarker || (c == kTextChar_ZeroWidthNoBreakSpace && IsNoteAnchor(at))) {
+        if (c == kTextChar_FootnoteMarker || (c == kTextChar_ZeroWidthNoBreakSpace && IsNoteAnchor(fItems, at))) {
             // A note can be kept, but not copied.
             if (!hit.Contains(at) || std::ranges::find(fKeptMarkers, at) != fKeptMarkers.end()) continue;
             fKeptMarkers.push_back(at);
@@ -102,11 +103,6 @@ void GrepExpander::AppendGroup(RangeData group, RangeData hit, UTF32TextChar cas
         if (*isCopied++) fCopiedCodes.push_back(static_cast<int32_t>(fText.size() + i));
     }
     fText += fGroupText;
-}
-
-bool GrepExpander::IsNoteAnchor(TextIndex position) const {
-    const ClassID kind = fItems ? fItems->GetOwnedItem(position).kind : kInvalidClass;
-    return kind == kNoteBoss || kind == kHiddenTextBoss;
 }
 
 UTF32TextChar GrepExpander::EncodeMarker(UTF32TextChar character, TextIndex position) const {

@@ -51,7 +51,6 @@ private:
     static std::vector<Segment> Parse(WideStringView change);
     void AppendGroup(RangeData group, RangeData hit, UTF32TextChar caseEscape);
     UTF32TextChar EncodeMarker(UTF32TextChar character, TextIndex position) const;
-    bool IsNoteAnchor(TextIndex position) const;
     void CutIntoPieces(RangeData hit);
 
     InterfacePtr<ITextStrand> fStrand;

@@ -8,8 +8,8 @@
 KeptAnchors::KeptAnchors(const ITextModel* story, bool keepsFootnotes)
     : fStrand(story), fItems(story), fKeepsFootnotes(keepsFootnotes) {}
 
-bool KeptAnchors::IsNoteAnchor(TextIndex position) const {
-    const ClassID kind = fItems ? fItems->GetOwnedItem(position).kind : kInvalidClass;
+bool IsNoteAnchor(const IOwnedItemStrand* items, TextIndex position) {
+    const ClassID kind = items ? items->GetOwnedItem(position).kind : kInvalidClass;
     return kind == kNoteBoss || kind == kHiddenTextBoss;
 }
 
@@ -20,7 +20,7 @@ std::span<const TextIndex> KeptAnchors::FindIn(RangeData range) {
     const TextIndex end = std::min(range.end, text.Length());
     for (TextIndex position = std::max(range.start, 0); position < end; ++position) {
         const UTF32TextChar c = text[position];
-        if (c == kTextChar_ZeroWidthNoBreakSpace ? IsNoteAnchor(position)
+        if (c == kTextChar_ZeroWidthNoBreakSpace ? IsNoteAnchor(fItems, position)
                                                  : c == kTextChar_FootnoteMarker && fKeepsFootnotes &&
                                                        fItems->GetOwnedItem(position).uid != kInvalidUID) {
             fFound.push_back(position);

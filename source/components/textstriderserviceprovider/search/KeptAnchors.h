@@ -5,6 +5,9 @@
 #include "host/text/OwnedItems.h"
 #include "search/GrepExpander.h"
 
+/// Whether a note or hidden text is anchored at `position`. Nothing names these in a find string.
+bool IsNoteAnchor(const IOwnedItemStrand* items, TextIndex position);
+
 /// The anchors of footnotes, endnotes, notes and hidden text that a change keeps wherever its hit takes them in and its
 /// new text does not copy them: a user who changes a word does not mean to delete the note in it. Only a find string
 /// that names footnotes or endnotes leaves those to the change string.
@@ -23,9 +26,6 @@ public:
     void AppendCut(const ReplacementPiece& piece, std::vector<ReplacementPiece>& out);
 
 private:
-    /// Nothing names these, so they always stay.
-    bool IsNoteAnchor(TextIndex position) const;
-
     InterfacePtr<ITextStrand> fStrand;
     InterfacePtr<IOwnedItemStrand> fItems;
     bool fKeepsFootnotes;
