@@ -19,14 +19,15 @@ std::span<const TextIndex> KeptAnchors::FindIn(RangeData range) {
     const StoryText text = fStrand->GetText();
     const TextIndex end = std::min(range.end, text.Length());
     for (TextIndex position = std::max(range.start, 0); position < end; ++position) {
-        const UTF32TextChar c = text[position];
-        if (c == kTextChar_ZeroWidthNoBreakSpace ? IsNoteAnchor(fItems, position)
-                                                 : c == kTextChar_FootnoteMarker && fKeepsFootnotes &&
-                                                       fItems->GetOwnedItem(position).uid != kInvalidUID) {
-            fFound.push_back(position);
-        }
+        if (IsKept(text[position], position)) fFound.push_back(position);
     }
     return fFound;
+}
+
+bool KeptAnchors::IsKept(UTF32TextChar c, TextIndex position) const {
+    if (c == kTextChar_ZeroWidthNoBreakSpace) return IsNoteAnchor(fItems, position);
+    // The number of an endnote, in the story of the endnotes, owns nothing.
+    return c == kTextChar_FootnoteMarker && fKeepsFootnotes && fItems->GetOwnedItem(position).uid != kInvalidUID;
 }
 
 void KeptAnchors::AppendCut(const ReplacementPiece& piece, std::vector<ReplacementPiece>& out) {

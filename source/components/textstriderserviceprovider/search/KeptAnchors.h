@@ -26,6 +26,8 @@ public:
     void AppendCut(const ReplacementPiece& piece, std::vector<ReplacementPiece>& out);
 
 private:
+    bool IsKept(UTF32TextChar c, TextIndex position) const;
+
     InterfacePtr<ITextStrand> fStrand;
     InterfacePtr<IOwnedItemStrand> fItems;
     bool fKeepsFootnotes;
