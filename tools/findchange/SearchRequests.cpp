@@ -72,7 +72,10 @@ const RequestTable kRequests{
 
 void ThrowGlobalError() {
     const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
-    if (error == kFindChangeGrepTooComplexError) throw InputError("the pattern is too complex to match in this text");
+    if (error == kFindChangeGrepTooComplexError) {
+        const ZQString& where = ErrorUtils::ZQGetGlobalErrorMessage();
+        throw InputError(where.empty() ? "the pattern is too complex to match in this text" : where);
+    }
     if (error != kSuccess) throw InputError("a command failed with error " + std::to_string(error));
 }
 

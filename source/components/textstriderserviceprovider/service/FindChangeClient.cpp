@@ -56,9 +56,12 @@ RangeData GetNextParagraph(const StoryText& text, RangeData rest, bool backward)
 }
 
 /// The paragraph of `rest` nearest to where the search began that the search cannot get through on its own, or all of
-/// `rest` if each can be searched. It leaves the global error code as it was.
+/// `rest` if each can be searched. It leaves the global error code as it was, and its message.
 RangeData FindFailingParagraph(const HitFinder& finder, const ITextModel* story, RangeData rest, bool backward) {
     const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
+    // A copy, since the searches below replace it.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const ZQString message = ErrorUtils::ZQGetGlobalErrorMessage();
     const StoryText text = InterfacePtr<ITextStrand>(story)->GetText();
     RangeData failing = rest;
     for (RangeData left = rest; !left.IsEmpty();) {
@@ -71,7 +74,7 @@ RangeData FindFailingParagraph(const HitFinder& finder, const ITextModel* story,
         }
         (backward ? left.end : left.start) = backward ? paragraph.start : paragraph.end;
     }
-    ErrorUtils::ZQSetGlobalErrorCode(error);
+    ErrorUtils::ZQSetGlobalErrorCode(error, message);
     return failing;
 }
 
