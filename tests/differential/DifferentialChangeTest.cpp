@@ -28,8 +28,6 @@ Features DefaultFeatures() {
     // Left out until the engine gets them right:
     for (const Feature wrong : {
              Feature::kEmptyHits,       // backwards, change-all and change/find differ; ^\w*? stops at the empty hit
-             Feature::kNestedRepeats,   // some are given up as too complex
-             Feature::kNote,            // a change that copies a note's anchor leaves it as text, the note kept or not
              Feature::kNewTextFormats,  // new text may take another format in a change-all than in a change
          }) {
         features.reset(static_cast<size_t>(wrong));
