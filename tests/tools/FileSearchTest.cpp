@@ -139,6 +139,8 @@ TEST(FileSearch, AnOutputThatIsNotARegularFileIsWrittenWhereItStands) {
         << "a stream gets the kind of what was read";
     run("{ echo held; findchange change --text one --to 1 a.txt -o /dev/stdout; } >stream.txt");
     EXPECT_EQ(ReadFile(folder.Path("stream.txt")), "held\n1 two\n") << "the count goes to standard error";
+    run("{ echo held; findchange change --text one --to 1 a.txt -o /dev/fd/1; } >stream.txt 2>/dev/null");
+    EXPECT_EQ(ReadFile(folder.Path("stream.txt")), "held\n1 two\n") << "a stream under another name";
     EXPECT_EQ(run("findchange change --text one --to 1 a.txt -o dangling.txt").output, "1\n");
     EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("dangling.txt")));
     EXPECT_EQ(ReadFile(folder.Path("made.txt")), "1 two\n");
@@ -160,6 +162,8 @@ TEST(FileSearch, AnOutputThatCannotBeWrittenIsAnErrorBeforeTheChange) {
         {"--grep '(' --to x doc.json -o out.txt", "out.txt: a text file holds one story"},
         {"--grep '(' --to x a.txt -o folder", "folder: this is a folder, not a file"},
         {"--grep '(' --to x a.txt -o none/out.txt", "none/out.txt: No such file or directory"},
+        {"--grep '(' --to x a.txt -o ''", ": No such file or directory"},
+        {"--grep '(' --to x a.txt -o none/", "none/: No such file or directory"},
         {"--grep '(' --to x a.txt -o loop.txt", "loop.txt: Too many levels of symbolic links"},
         {"--grep '(' --to x --in-place read-only.txt", "read-only.txt: Permission denied"},
     };
