@@ -175,6 +175,22 @@ TEST_F(DocumentFileTest, WritingBackKeepsTheLayoutOfTheFile) {
     }
 }
 
+TEST_F(DocumentFileTest, WritingBackKeepsTheLayoutWhenRunsMerge) {
+    // The change joins the first two runs, so that each later piece stands one place earlier than it did.
+    const ZQString path = fFolder.Write("merged.json", R"({"stories": [{"id": "s", "content": ["a one", "b ",
+    {"text": "c one", "attributes": {"size": 9.0}}, {"footnote": ["d one"]}]}],
+  "spreads": [{"items": [{"id": "f", "story": "s"}]}]}
+)");
+    Open(path);
+    Do(R"({"do": "options", "mode": "text", "find": "one", "change": "1", "scope": "document"})");
+    Do(R"({"do": "changeAll"})");
+    Do(Saving(path));
+    EXPECT_EQ(ReadFile(path), R"({"stories": [{"id": "s", "content": ["a 1b ",
+    {"text": "c 1", "attributes": {"size": 9.0}}, {"footnote": ["d 1"]}]}],
+  "spreads": [{"items": [{"id": "f", "story": "s"}]}]}
+)");
+}
+
 TEST_F(DocumentFileTest, WritesATextFileBackByteForByte) {
     using namespace std::string_literals;
     const std::pair<ZQString, ZQString> kCases[] = {

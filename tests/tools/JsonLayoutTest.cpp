@@ -20,6 +20,12 @@ TEST(JsonLayout, WritesWhatChangedInTheSpacingOfWhatStoodThere) {
         {R"({"a": [1, 2]})", R"({"a": []})", R"({"a": []})"},
         {R"({"s": "\u00e9t\u00e9", "t": 1.0})", R"({"s": "été", "t": 1})", R"({"s": "\u00e9t\u00e9", "t": 1.0})"},
         {R"({"s": "old"})", R"({"s": "new\r\u0004"})", R"({"s": "new\r\u0004"})"},
+        {R"({"s": "caf\u00e9"})", R"({"s": "caf\u00e9s"})", R"({"s": "caf\u00e9s"})"},
+        {R"(["a","b",{"text":"c","x":1.0},{"note":["d"]},{"id":"t","e":[]}])",
+         R"(["aB", {"text": "C", "x": 1}, {"note": ["D"]}, {"id": "t", "e": [2]}])",
+         R"(["aB",{"text":"C","x":1.0},{"note":["D"]},{"id":"t","e":[2]}])"},
+        {R"([{"id":"a"},{"id":"b", "n" : 2},{"id":"c","n":3}])", R"([{"id": "a"}, {"id": "c", "n": 4}])",
+         R"([{"id":"a"},{"id":"c","n":4}])"},
     };
     for (const auto& [source, value, expected] : kCases) {
         EXPECT_EQ(WriteInLayoutOf(Json::parse(value), source), expected) << source;

@@ -4,8 +4,34 @@
 
 namespace {
 
+/// Whether two values of a list could be one thing before and after a change: of one kind, and for objects, the same
+/// id or some key in common, so that a footnote is not taken for the run of text that stood where it now stands.
+bool CouldBeTheSame(const Json& value, const Json& model) {
+    if (value.is_number() || model.is_number()) return value.is_number() && model.is_number();
+    if (value.type() != model.type()) return false;
+    if (!value.is_object()) return true;
+    const auto id = value.find("id");
+    const auto modelId = model.find("id");
+    if (id != value.end() || modelId != model.end()) {
+        return id != value.end() && modelId != model.end() && *id == *modelId;
+    }
+    return std::ranges::any_of(value.items(), [&](const auto& member) { return model.contains(member.key()); });
+}
+
+/// How far ahead the alignment looks for an element's counterpart past elements that were added or removed.
+constexpr size_t kLookAhead = 8;
+
+/// The first of `count` positions from `from` on at which `matches` holds, if any.
+template <class Matches>
+std::optional<size_t> FindAhead(size_t from, size_t count, Matches matches) {
+    for (size_t at = from; at < from + count; ++at) {
+        if (matches(at)) return at;
+    }
+    return std::nullopt;
+}
+
 /// Which element of the old list each element of the new one stands for: those of the unchanged beginning and end,
-/// and between them those at the same place.
+/// and between them, in order, those that could be the same, past a few added or removed.
 std::vector<std::optional<size_t>> AlignElements(const Json& list, const Json& model) {
     const size_t count = list.size();
     const size_t modelCount = model.size();
@@ -15,11 +41,30 @@ std::vector<std::optional<size_t>> AlignElements(const Json& list, const Json& m
     while (tail < count - head && tail < modelCount - head && list[count - 1 - tail] == model[modelCount - 1 - tail])
         ++tail;
     std::vector<std::optional<size_t>> matches(count);
-    for (size_t i = 0; i < count; ++i) {
-        if (i >= count - tail) {
-            matches[i] = i - count + modelCount;
-        } else if (i < modelCount - tail) {
-            matches[i] = i;
+    for (size_t i = 0; i < head; ++i) matches[i] = i;
+    for (size_t i = count - tail; i < count; ++i) matches[i] = i - count + modelCount;
+
+    const size_t end = count - tail;
+    const size_t modelEnd = modelCount - tail;
+    for (size_t i = head, j = head; i < end && j < modelEnd;) {
+        const auto isCounterpartOf = [&](size_t element, size_t modelElement) {
+            return CouldBeTheSame(list[element], model[modelElement]);
+        };
+        if (isCounterpartOf(i, j)) {
+            matches[i++] = j++;
+            continue;
+        }
+        const std::optional<size_t> removedTo =
+            FindAhead(j + 1, std::min(kLookAhead, modelEnd - j - 1), [&](size_t at) { return isCounterpartOf(i, at); });
+        const std::optional<size_t> addedTo =
+            FindAhead(i + 1, std::min(kLookAhead, end - i - 1), [&](size_t at) { return isCounterpartOf(at, j); });
+        if (removedTo && (!addedTo || *removedTo - j <= *addedTo - i)) {
+            j = *removedTo;
+        } else if (addedTo) {
+            i = *addedTo;
+        } else {
+            ++i;
+            ++j;
         }
     }
     return matches;
@@ -148,6 +193,15 @@ std::optional<std::string_view> IndentationOf(std::string_view space) {
     return space.substr(lineEnd + 1);
 }
 
+bool IsASCII(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+/// Whether a string that holds more than ASCII was written in ASCII, with escapes.
+bool IsEscapedToASCII(const Json& string, const Shape& shape) {
+    return IsASCII(shape.text) && !IsASCII(string.get_ref<const ZQString&>());
+}
+
 class LayoutWriter {
 public:
     ZQString& Out() { return fOut; }
@@ -155,6 +209,8 @@ public:
     void Write(const Json& value, const Json* model, const Shape* shape, std::optional<std::string_view> indentation) {
         if (model && shape && *model == value) {
             fOut += shape->text;
+        } else if (model && shape && value.is_string() && model->is_string() && IsEscapedToASCII(*model, *shape)) {
+            fOut += value.dump(-1, ' ', true, Json::error_handler_t::replace);
         } else if (model && shape && value.is_structured() && value.type() == model->type() && !value.empty() &&
                    !model->empty()) {
             WriteMembers(value, *model, *shape);
