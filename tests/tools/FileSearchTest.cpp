@@ -200,11 +200,23 @@ TEST(FileSearch, AQueryMustLoadWholeOrNothingIsSearched) {
 
     EXPECT_EQ(run("find --query cat.xml a.txt").output, "a.txt:main:4-7: cat\na.txt:main:9-12: cat\n");
     EXPECT_EQ(run("find --query words.xml --case-sensitive a.txt").output, "a.txt:main:4-8: cats\n");
-    for (const char* query : {"future.xml", "partial.xml", "none.xml"}) {
+    for (const char* query : {"future.xml", "partial.xml"}) {
         for (const char* command : {"find", "change --in-place"}) {
             const ShellResult result = run(std::string(command) + " --query " + query + " a.txt");
             EXPECT_EQ(result.status, 2) << command << " " << query;
             EXPECT_THAT(result.output, testing::StartsWith(std::string("findchange: a.txt: ") + query + ": "));
+        }
+    }
+    std::filesystem::create_directory(folder.Path("folder.xml"));
+    const std::pair<const char*, const char*> kUnreadable[] = {
+        {"none.xml", "findchange: none.xml: No such file or directory\n"},
+        {"folder.xml", "findchange: folder.xml: this is a folder, not a file\n"},
+    };
+    for (const auto& [query, message] : kUnreadable) {
+        for (const char* command : {"find", "change --in-place"}) {
+            const ShellResult result = run(std::string(command) + " --query " + query + " a.txt none.txt");
+            EXPECT_EQ(result.status, 2) << command << " " << query;
+            EXPECT_EQ(result.output, message) << "once, before any file is read";
         }
     }
     EXPECT_EQ(ReadFile(a), "Cat cats\ncat\n");

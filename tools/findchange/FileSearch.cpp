@@ -198,13 +198,29 @@ bool IsStandardOutput(const ZQString& path) {
                            output.st_dev == file.st_dev && output.st_ino == file.st_ino);
 }
 
+/// A query that cannot be read at all is wrong for every file alike, so it is reported once, before any is read.
+bool CanReadQuery(const FileSearch& search) {
+    if (!search.query) return true;
+    try {
+        std::ignore = standin::ReadWholeFile(*search.query);
+        return true;
+    } catch (const std::system_error& error) {
+        const bool isFolder = error.code() == std::errc::is_a_directory;
+        std::cerr << "findchange: " << *search.query << ": "
+                  << (isFolder ? "this is a folder, not a file" : error.code().message()) << '\n';
+        return false;
+    }
+}
+
 }  // namespace
 
 ExitStatus FindInFiles(const FileSearch& search) {
+    if (!CanReadQuery(search)) return kExitError;
     return ForEachFile(search, PrintHits, false).GetStatus(search);
 }
 
 ExitStatus ChangeInFiles(const FileSearch& search) {
+    if (!CanReadQuery(search)) return kExitError;
     const Tally tally = ForEachFile(search, ChangeAndSave, true);
     // The count would spoil a document written to standard output.
     std::ostream& countStream = search.output && IsStandardOutput(*search.output) ? std::cerr : std::cout;
