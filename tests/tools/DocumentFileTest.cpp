@@ -175,20 +175,35 @@ TEST_F(DocumentFileTest, WritingBackKeepsTheLayoutOfTheFile) {
     }
 }
 
-TEST_F(DocumentFileTest, WritingBackKeepsTheLayoutWhenRunsMerge) {
-    // The change joins the first two runs, so that each later piece stands one place earlier than it did.
-    const ZQString path = fFolder.Write("merged.json", R"({"stories": [{"id": "s", "content": ["a one", "b ",
-    {"text": "c one", "attributes": {"size": 9.0}}, {"footnote": ["d one"]}]}],
+/// Runs of text that the file gives in pieces, which the document joins.
+constexpr const char* kInPieces = R"({"stories": [{"id": "s", "content": ["a one", "b two",
+    {"text": "c one", "attributes": {"size": 9.0}}, {"footnote": ["d"]}]}],
   "spreads": [{"items": [{"id": "f", "story": "s"}]}]}
-)");
-    Open(path);
-    Do(R"({"do": "options", "mode": "text", "find": "one", "change": "1", "scope": "document"})");
-    Do(R"({"do": "changeAll"})");
-    Do(Saving(path));
-    EXPECT_EQ(ReadFile(path), R"({"stories": [{"id": "s", "content": ["a 1b ",
-    {"text": "c 1", "attributes": {"size": 9.0}}, {"footnote": ["d 1"]}]}],
-  "spreads": [{"items": [{"id": "f", "story": "s"}]}]}
-)");
+)";
+
+TEST_F(DocumentFileTest, WritingBackKeepsPiecesThatAChangeLeftWhole) {
+    const struct {
+        const char* find;
+        const char* expected;  // the first two lines of kInPieces
+    } kCases[] = {
+        {"one", R"({"stories": [{"id": "s", "content": ["a 1", "b two",
+    {"text": "c 1", "attributes": {"size": 9.0}}, {"footnote": ["d"]}]}],)"},
+        {"two", R"({"stories": [{"id": "s", "content": ["a one", "b 1",
+    {"text": "c one", "attributes": {"size": 9.0}}, {"footnote": ["d"]}]}],)"},
+        // Both pieces changed, so they are written as one, and each later piece stands one place earlier.
+        {"[ab] ", R"({"stories": [{"id": "s", "content": ["1one1two",
+    {"text": "c one", "attributes": {"size": 9.0}}, {"footnote": ["d"]}]}],)"},
+    };
+    for (const auto& [find, expected] : kCases) {
+        const ZQString path = fFolder.Write("pieces.json", kInPieces);
+        Open(path);
+        Do({{"do", "options"}, {"mode", "grep"}, {"find", find}, {"change", "1"}, {"scope", "document"}});
+        Do(R"({"do": "changeAll"})");
+        Do(Saving(path));
+        ZQString lines = kInPieces;
+        lines.replace(0, lines.find("\n  \"spreads\""), expected);
+        EXPECT_EQ(ReadFile(path), lines) << find;
+    }
 }
 
 TEST_F(DocumentFileTest, WritesATextFileBackByteForByte) {

@@ -274,7 +274,141 @@ private:
     ZQString fOut;
 };
 
+/// The text and the formats of a piece of content that is formatted text and nothing else. Formats are compared
+/// whatever the order of their keys.
+struct TextPiece {
+    ZQString text;
+    nlohmann::json formats;
+};
+
+std::optional<TextPiece> ReadTextPiece(const Json& piece) {
+    constexpr std::string_view kFormatKeys[] = {"text", "characterStyle", "paragraphStyle", "attributes"};
+    if (piece.is_string()) return TextPiece{piece.get<ZQString>(), nlohmann::json::object()};
+    const auto text = piece.is_object() ? piece.find("text") : piece.end();
+    if (!piece.is_object() || text == piece.end() || !text->is_string()) return std::nullopt;
+    Json formats = piece;
+    formats.erase("text");
+    for (const auto& [key, member] : formats.items()) {
+        if (std::ranges::find(kFormatKeys, key) == std::end(kFormatKeys)) return std::nullopt;
+    }
+    return TextPiece{text->get<ZQString>(), nlohmann::json::parse(formats.dump())};
+}
+
+/// Pieces of the same formats that stand side by side, which the reader joins into one run.
+struct Run {
+    nlohmann::json formats;
+    std::vector<ZQString> texts;
+};
+
+std::vector<Run> FindRuns(const Json& content) {
+    std::vector<Run> runs;
+    Run run;
+    const auto close = [&] {
+        if (run.texts.size() > 1) runs.push_back(std::move(run));
+        run = {};
+    };
+    for (const Json& piece : content) {
+        std::optional<TextPiece> text = ReadTextPiece(piece);
+        if (!text || (!run.texts.empty() && text->formats != run.formats)) close();
+        if (!text) continue;
+        run.formats = std::move(text->formats);
+        run.texts.push_back(std::move(text->text));
+    }
+    close();
+    return runs;
+}
+
+/// Takes `part` off the front or the back of `text` when it is there and leaves something.
+bool TakeOff(std::string_view& text, std::string_view part, bool isFront) {
+    if (text.size() <= part.size() || !(isFront ? text.starts_with(part) : text.ends_with(part))) return false;
+    text = isFront ? text.substr(part.size()) : text.substr(0, text.size() - part.size());
+    return true;
+}
+
+/// The texts that `text` falls into where it begins or ends with whole pieces of `run`; only `text` when it does not.
+std::vector<ZQString> SplitLike(std::string_view text, const Run& run) {
+    std::vector<ZQString> front;
+    std::vector<ZQString> back;
+    size_t first = 0;
+    size_t last = run.texts.size();
+    for (bool isTaken = true; isTaken && last - first > 1;) {
+        isTaken = false;
+        if (TakeOff(text, run.texts[first], true)) {
+            front.push_back(run.texts[first++]);
+            isTaken = true;
+        }
+        if (last - first > 1 && TakeOff(text, run.texts[last - 1], false)) {
+            back.push_back(run.texts[--last]);
+            isTaken = true;
+        }
+    }
+    front.emplace_back(text);
+    front.insert(front.end(), back.rbegin(), back.rend());
+    return front;
+}
+
+Json WithText(const Json& piece, const ZQString& text) {
+    if (piece.is_string()) return text;
+    Json copy = piece;
+    copy["text"] = text;
+    return copy;
+}
+
+/// Splits each run of `content` that joins pieces of a run of `model` where their texts are still whole.
+void SplitContentLike(Json& content, const Json& model) {
+    const std::vector<Run> runs = FindRuns(model);
+    if (runs.empty()) return;
+    Json split = Json::array();
+    size_t nextRun = 0;
+    for (Json& piece : content) {
+        const std::optional<TextPiece> text = ReadTextPiece(piece);
+        std::vector<ZQString> texts;
+        for (size_t at = nextRun; text && texts.size() < 2 && at < std::min(runs.size(), nextRun + kLookAhead); ++at) {
+            if (runs[at].formats != text->formats) continue;
+            texts = SplitLike(text->text, runs[at]);
+            if (texts.size() > 1) nextRun = at + 1;
+        }
+        if (texts.size() < 2) {
+            split.push_back(std::move(piece));
+            continue;
+        }
+        for (const ZQString& each : texts) split.push_back(WithText(piece, each));
+    }
+    content = std::move(split);
+}
+
+enum class Holds { kOther, kContent, kTableRows, kTableRow };
+
+Holds WhatKeyHolds(std::string_view key) {
+    constexpr std::string_view kContentKeys[] = {"content", "footnote", "note", "hiddenText"};
+    if (key == "table") return Holds::kTableRows;
+    return std::ranges::find(kContentKeys, key) == std::end(kContentKeys) ? Holds::kOther : Holds::kContent;
+}
+
+void SplitRunsLike(Json& value, const Json& model, Holds holds) {
+    if (!value.is_structured() || value.type() != model.type()) return;
+    if (value.is_object()) {
+        for (auto& [key, member] : value.items()) {
+            if (const auto found = model.find(key); found != model.end())
+                SplitRunsLike(member, *found, WhatKeyHolds(key));
+        }
+        return;
+    }
+    if (holds == Holds::kContent) SplitContentLike(value, model);
+    const Holds elementsHold = holds == Holds::kTableRows  ? Holds::kTableRow
+                               : holds == Holds::kTableRow ? Holds::kContent
+                                                           : Holds::kOther;
+    const std::vector<std::optional<size_t>> matches = AlignElements(value, model);
+    for (size_t i = 0; i < matches.size(); ++i) {
+        if (const std::optional<size_t> match = matches[i]) SplitRunsLike(value[i], model[*match], elementsHold);
+    }
+}
+
 }  // namespace
+
+void SplitRunsLike(Json& value, const Json& model) {
+    SplitRunsLike(value, model, Holds::kOther);
+}
 
 void OrderKeysLike(Json& value, const Json& model) {
     ForEachCounterpart(value, model, OrderKeysLike);
