@@ -186,11 +186,12 @@ void WriteCompact(const Json& value, ZQString& out) {
     out += value.is_object() ? '}' : ']';
 }
 
-/// The indentation of the line that `space` ends on, when it spans lines.
-std::optional<std::string_view> IndentationOf(std::string_view space) {
-    const size_t lineEnd = space.rfind('\n');
+/// The last line end of `space`, as the file writes it, and the indentation after it, when it spans lines.
+std::optional<std::string_view> LineBreakOf(std::string_view space) {
+    size_t lineEnd = space.rfind('\n');
     if (lineEnd == std::string_view::npos) return std::nullopt;
-    return space.substr(lineEnd + 1);
+    if (lineEnd > 0 && space[lineEnd - 1] == '\r') --lineEnd;
+    return space.substr(lineEnd);
 }
 
 bool IsASCII(std::string_view text) {
@@ -206,7 +207,7 @@ class LayoutWriter {
 public:
     ZQString& Out() { return fOut; }
 
-    void Write(const Json& value, const Json* model, const Shape* shape, std::optional<std::string_view> indentation) {
+    void Write(const Json& value, const Json* model, const Shape* shape, std::optional<std::string_view> lineBreak) {
         if (model && shape && *model == value) {
             fOut += shape->text;
         } else if (model && shape && value.is_string() && model->is_string() && IsEscapedToASCII(*model, *shape)) {
@@ -215,17 +216,20 @@ public:
                    !model->empty()) {
             WriteMembers(value, *model, *shape);
         } else {
-            WriteNew(value, indentation);
+            WriteNew(value, lineBreak);
         }
     }
 
 private:
-    /// Over lines where what stood there did, indented as it was.
-    void WriteNew(const Json& value, std::optional<std::string_view> indentation) {
-        if (!indentation) return WriteCompact(value, fOut);
+    /// Over lines where what stood there did, with its line ends and indentation.
+    void WriteNew(const Json& value, std::optional<std::string_view> lineBreak) {
+        if (!lineBreak) return WriteCompact(value, fOut);
         for (const char c : Dump(value, 2)) {
-            fOut += c;
-            if (c == '\n') fOut += *indentation;
+            if (c == '\n') {
+                fOut += *lineBreak;
+            } else {
+                fOut += c;
+            }
         }
     }
 
@@ -250,7 +254,7 @@ private:
 
         const std::string_view firstSpace = shape.spaceBefore.front();
         const std::string_view laterSpace = shape.spaceBefore.size() > 1 ? shape.spaceBefore[1]
-                                            : IndentationOf(firstSpace)  ? firstSpace
+                                            : LineBreakOf(firstSpace)    ? firstSpace
                                                                          : " ";
         fOut += isObject ? '{' : '[';
         size_t i = 0;
@@ -262,9 +266,9 @@ private:
             fOut += space;
             if (isObject) fOut += Dump(key) + ZQString(match ? shape.colons[*match] : shape.colons.front());
             if (match) {
-                Write(member, modelMembers[*match], &shape.members[*match], IndentationOf(space));
+                Write(member, modelMembers[*match], &shape.members[*match], LineBreakOf(space));
             } else {
-                WriteNew(member, IndentationOf(space));
+                WriteNew(member, LineBreakOf(space));
             }
         }
         fOut += shape.closing;
@@ -445,7 +449,7 @@ ZQString WriteInLayoutOf(const Json& value, std::string_view source) {
     LayoutWriter writer;
     writer.Out() += reader.ReadSpace();
     const Shape shape = reader.ReadValue();
-    writer.Write(value, &model, &shape, "");
+    writer.Write(value, &model, &shape, "\n");
     writer.Out() += source.substr(reader.Position());
     return std::move(writer.Out());
 }
