@@ -221,10 +221,12 @@ public:
     }
 
 private:
-    /// Over lines where what stood there did, with its line ends and indentation.
+    /// Over lines where what stood there did, with its line ends and indentation, by tabs in a file indented by tabs.
     void WriteNew(const Json& value, std::optional<std::string_view> lineBreak) {
         if (!lineBreak) return WriteCompact(value, fOut);
-        for (const char c : Dump(value, 2)) {
+        const bool isTabbed = lineBreak->ends_with('\t');
+        for (const char c :
+             value.dump(isTabbed ? 1 : 2, isTabbed ? '\t' : ' ', false, Json::error_handler_t::replace)) {
             if (c == '\n') {
                 fOut += *lineBreak;
             } else {
