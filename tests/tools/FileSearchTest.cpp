@@ -219,6 +219,10 @@ TEST(FileSearch, AQueryMustLoadWholeOrNothingIsSearched) {
             EXPECT_EQ(result.output, message) << "once, before any file is read";
         }
     }
+    const ShellResult objects =
+        run("change --query " + SourcePath("examples/thin-strokes.xml") + " --to x --in-place a.txt");
+    EXPECT_EQ(objects.status, 2);
+    EXPECT_THAT(objects.output, testing::HasSubstr("thin-strokes.xml: --to takes the place of a change string"));
     EXPECT_EQ(ReadFile(a), "Cat cats\ncat\n");
     EXPECT_EQ(run("change --query cat.xml --in-place a.txt").output, "2\n");
     EXPECT_EQ(ReadFile(a), "Cat dogs\ndog\n");

@@ -53,8 +53,18 @@ void LoadQuery(SearchedFile& file, const ZQString& query) {
     if (answer["code"] != kQueryLoaded) file.Fail(query + ": " + answer.value("problem", ZQString("cannot be loaded")));
 }
 
+/// What the hits of the other modes become is in the query itself, so a --to would be lost without a word.
+void CheckQueryTakesChangeString(const SearchedFile& file, const FileSearch& search) {
+    const FindChangeSearchMode mode = QuerySessionPreferences<IFindChangeOptions>()->GetSearchMode();
+    if (search.to && mode != kTextSearchMode && mode != kGrepSearchMode)
+        file.Fail(*search.query + ": --to takes the place of a change string, which only text and GREP queries have");
+}
+
 void SetOptions(SearchedFile& file, const FileSearch& search) {
-    if (search.query) LoadQuery(file, *search.query);
+    if (search.query) {
+        LoadQuery(file, *search.query);
+        CheckQueryTakesChangeString(file, search);
+    }
     Json request{{"do", "options"}, {"scope", "document"}};
     if (search.text || search.grep) {
         request["mode"] = search.grep ? "grep" : "text";
