@@ -447,8 +447,14 @@ void RemoveKeysNotIn(Json& value, const Json& model) {
 
 ZQString WriteInLayoutOf(const Json& value, std::string_view source) {
     const Json model = Json::parse(source);
-    ShapeReader reader(source);
     LayoutWriter writer;
+    // The parser passes over a byte-order mark; so does the layout, which keeps it.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (source.starts_with(kByteOrderMark)) {
+        writer.Out() += kByteOrderMark;
+        source.remove_prefix(kByteOrderMark.size());
+    }
+    ShapeReader reader(source);
     writer.Out() += reader.ReadSpace();
     const Shape shape = reader.ReadValue();
     writer.Write(value, &model, &shape, "\n");
