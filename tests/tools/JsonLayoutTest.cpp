@@ -34,6 +34,32 @@ TEST(JsonLayout, WritesWhatChangedInTheSpacingOfWhatStoodThere) {
     }
 }
 
+TEST(JsonLayout, RunsOfTextAreSplitWhereTheFileGaveThemInWholePieces) {
+    const struct {
+        const char* value;
+        const char* model;
+        const char* expected;
+    } kCases[] = {
+        {R"({"content": ["a 1b two"]})", R"({"content": ["a one", "b two"]})", R"({"content": ["a 1", "b two"]})"},
+        {R"({"content": ["1one1two"]})", R"({"content": ["a one", "b two"]})", R"({"content": ["1one1two"]})"},
+        {R"({"content": ["ab", {"text": "X", "characterStyle": "B"}, "ac"]})",
+         R"({"content": ["ab", {"text": "x", "characterStyle": "B"}, "a", "c"]})",
+         R"({"content": ["ab", {"text": "X", "characterStyle": "B"}, "a", "c"]})"},
+        {R"({"content": [{"text": "a1", "attributes": {"x": 1, "y": 2}}]})",
+         R"({"content": [{"text": "a", "attributes": {"y": 2, "x": 1}}, {"text": "b", "attributes": {"y": 2, "x": 1}}]})",
+         R"({"content": [{"text": "a", "attributes": {"x": 1, "y": 2}}, {"text": "1", "attributes": {"x": 1, "y": 2}}]})"},
+        {R"({"content": [{"table": [[["x1z"]]]}, {"footnote": ["p1"]}]})",
+         R"({"content": [{"table": [[["x", "1y"]]]}, {"footnote": ["p", "q"]}]})",
+         R"({"content": [{"table": [[["x", "1z"]]]}, {"footnote": ["p", "1"]}]})"},
+        {R"({"xmlTags": ["ab"]})", R"({"xmlTags": ["a", "b"]})", R"({"xmlTags": ["ab"]})"},
+    };
+    for (const auto& [value, model, expected] : kCases) {
+        Json split = Json::parse(value);
+        SplitRunsLike(split, Json::parse(model));
+        EXPECT_EQ(split.dump(), Json::parse(expected).dump()) << value;
+    }
+}
+
 TEST(JsonLayout, KeysFollowTheModelAndMissingOnesComeBack) {
     Json value = Json::parse(R"({"b": 1, "a": [{"y": 2, "x": 1}], "c": 3})");
     const Json model = Json::parse(R"({"a": [{"x": 0, "y": 0, "z": false}], "d": null, "b": 0})");

@@ -300,30 +300,6 @@ std::optional<TextPiece> ReadTextPiece(const Json& piece) {
     return TextPiece{text->get<ZQString>(), nlohmann::json::parse(formats.dump())};
 }
 
-/// Pieces of the same formats that stand side by side, which the reader joins into one run.
-struct Run {
-    nlohmann::json formats;
-    std::vector<ZQString> texts;
-};
-
-std::vector<Run> FindRuns(const Json& content) {
-    std::vector<Run> runs;
-    Run run;
-    const auto close = [&] {
-        if (run.texts.size() > 1) runs.push_back(std::move(run));
-        run = {};
-    };
-    for (const Json& piece : content) {
-        std::optional<TextPiece> text = ReadTextPiece(piece);
-        if (!text || (!run.texts.empty() && text->formats != run.formats)) close();
-        if (!text) continue;
-        run.formats = std::move(text->formats);
-        run.texts.push_back(std::move(text->text));
-    }
-    close();
-    return runs;
-}
-
 /// Takes `part` off the front or the back of `text` when it is there and leaves something.
 bool TakeOff(std::string_view& text, std::string_view part, bool isFront) {
     if (text.size() <= part.size() || !(isFront ? text.starts_with(part) : text.ends_with(part))) return false;
@@ -331,20 +307,21 @@ bool TakeOff(std::string_view& text, std::string_view part, bool isFront) {
     return true;
 }
 
-/// The texts that `text` falls into where it begins or ends with whole pieces of `run`; only `text` when it does not.
-std::vector<ZQString> SplitLike(std::string_view text, const Run& run) {
+/// The texts that `text` falls into where it begins or ends with whole pieces of `run`, the texts of pieces of one
+/// format that the reader joined; only `text` when it does not.
+std::vector<ZQString> SplitLike(std::string_view text, const std::vector<ZQString>& run) {
     std::vector<ZQString> front;
     std::vector<ZQString> back;
     size_t first = 0;
-    size_t last = run.texts.size();
+    size_t last = run.size();
     for (bool isTaken = true; isTaken && last - first > 1;) {
         isTaken = false;
-        if (TakeOff(text, run.texts[first], true)) {
-            front.push_back(run.texts[first++]);
+        if (TakeOff(text, run[first], true)) {
+            front.push_back(run[first++]);
             isTaken = true;
         }
-        if (last - first > 1 && TakeOff(text, run.texts[last - 1], false)) {
-            back.push_back(run.texts[--last]);
+        if (last - first > 1 && TakeOff(text, run[last - 1], false)) {
+            back.push_back(run[--last]);
             isTaken = true;
         }
     }
@@ -360,25 +337,31 @@ Json WithText(const Json& piece, const ZQString& text) {
     return copy;
 }
 
-/// Splits each run of `content` that joins pieces of a run of `model` where their texts are still whole.
+/// Splits each run of `content` that stands for pieces of one format in `model`, where their texts are still whole.
+/// The writer never gives two such pieces side by side, so each run stands for all the pieces of its format that
+/// follow one another where it stands in `model`.
 void SplitContentLike(Json& content, const Json& model) {
-    const std::vector<Run> runs = FindRuns(model);
-    if (runs.empty()) return;
+    std::vector<std::optional<TextPiece>> modelPieces;
+    for (const Json& piece : model) modelPieces.push_back(ReadTextPiece(piece));
     Json split = Json::array();
-    size_t nextRun = 0;
+    size_t next = 0;  // the first piece of `model` that nothing was matched to
     for (Json& piece : content) {
         const std::optional<TextPiece> text = ReadTextPiece(piece);
-        std::vector<ZQString> texts;
-        for (size_t at = nextRun; text && texts.size() < 2 && at < std::min(runs.size(), nextRun + kLookAhead); ++at) {
-            if (runs[at].formats != text->formats) continue;
-            texts = SplitLike(text->text, runs[at]);
-            if (texts.size() > 1) nextRun = at + 1;
-        }
-        if (texts.size() < 2) {
+        const auto isCounterpart = [&](size_t at) {
+            if (!text) return CouldBeTheSame(piece, model[at]);
+            return modelPieces[at] && modelPieces[at]->formats == text->formats;
+        };
+        const std::optional<size_t> match = FindAhead(next, std::min(kLookAhead, model.size() - next), isCounterpart);
+        if (!match || !text) {
+            if (match) next = *match + 1;
             split.push_back(std::move(piece));
             continue;
         }
-        for (const ZQString& each : texts) split.push_back(WithText(piece, each));
+        std::vector<ZQString> run{modelPieces[*match]->text};
+        for (next = *match + 1;
+             next < model.size() && modelPieces[next] && modelPieces[next]->formats == text->formats;)
+            run.push_back(modelPieces[next++]->text);
+        for (const ZQString& each : SplitLike(text->text, run)) split.push_back(WithText(piece, each));
     }
     content = std::move(split);
 }
