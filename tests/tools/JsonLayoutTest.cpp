@@ -22,6 +22,8 @@ TEST(JsonLayout, WritesWhatChangedInTheSpacingOfWhatStoodThere) {
         {R"({"s": "old"})", R"({"s": "new\r\u0004"})", R"({"s": "new\r\u0004"})"},
         {"{\r\n\t\"a\": 1\r\n}", R"({"a": 1, "b": [2]})", "{\r\n\t\"a\": 1,\r\n\t\"b\": [\r\n\t\t2\r\n\t]\r\n}"},
         {"\xEF\xBB\xBF{\"a\": 1}\n", R"({"a": 2})", "\xEF\xBB\xBF{\"a\": 2}\n"},
+        {"[\n  {\"a\": 1},\n  {\"b\": 2}\n]", R"([{"a": 1}, {"c": {"d": 3}}, {"b": 2}])",
+         "[\n  {\"a\": 1},\n  {\"c\": {\"d\": 3}},\n  {\"b\": 2}\n]"},
         {R"({"s": "caf\u00e9"})", R"({"s": "caf\u00e9s"})", R"({"s": "caf\u00e9s"})"},
         {R"(["a","b",{"text":"c","x":1.0},{"note":["d"]},{"id":"t","e":[]}])",
          R"(["aB", {"text": "C", "x": 1}, {"note": ["D"]}, {"id": "t", "e": [2]}])",

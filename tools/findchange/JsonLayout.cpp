@@ -203,6 +203,21 @@ bool IsEscapedToASCII(const Json& string, const Shape& shape) {
     return IsASCII(shape.text) && !IsASCII(string.get_ref<const ZQString&>());
 }
 
+/// Whether a new member is written over several lines: as the objects and lists among the members were, or, where
+/// there are none, as the members stand on lines of their own.
+bool IsSpreadOverLines(const Json& model, const Shape& shape) {
+    bool hasStructured = false;
+    size_t i = 0;
+    for (const auto& [key, member] : model.items()) {
+        if (member.is_structured() && !member.empty()) {
+            if (shape.members[i].text.find('\n') != std::string_view::npos) return true;
+            hasStructured = true;
+        }
+        ++i;
+    }
+    return !hasStructured;
+}
+
 class LayoutWriter {
 public:
     ZQString& Out() { return fOut; }
@@ -258,6 +273,7 @@ private:
         const std::string_view laterSpace = shape.spaceBefore.size() > 1 ? shape.spaceBefore[1]
                                             : LineBreakOf(firstSpace)    ? firstSpace
                                                                          : " ";
+        const bool isSpreadOverLines = IsSpreadOverLines(model, shape);
         fOut += isObject ? '{' : '[';
         size_t i = 0;
         for (const auto& [key, member] : value.items()) {
@@ -267,10 +283,12 @@ private:
             if (i++ > 0) fOut += ',';
             fOut += space;
             if (isObject) fOut += Dump(key) + ZQString(match ? shape.colons[*match] : shape.colons.front());
+            std::optional<std::string_view> lineBreak = LineBreakOf(space);
+            if (!isSpreadOverLines) lineBreak.reset();
             if (match) {
-                Write(member, modelMembers[*match], &shape.members[*match], LineBreakOf(space));
+                Write(member, modelMembers[*match], &shape.members[*match], lineBreak);
             } else {
-                WriteNew(member, LineBreakOf(space));
+                WriteNew(member, lineBreak);
             }
         }
         fOut += shape.closing;
