@@ -246,9 +246,36 @@ TEST_F(GrepSearchTest, EveryMarkerOfAPatternIsChecked) {
     const auto breakOf = [](BreakKind kind) {
         return ContentPiece{U"\r", {.attributes = {{kTextAttrBreakKindBoss, int32_t(kind)}}}};
     };
-    SetContent({{U"a"}, breakOf(BreakKind::kColumn), {U"b"}, breakOf(BreakKind::kPage), {U"c"}});
+    const ContentPiece column = breakOf(BreakKind::kColumn);
+    const ContentPiece page = breakOf(BreakKind::kPage);
+    SetContent({{U"a"}, column, {U"b"}, page, {U"c"}, column, column, page, {U"d"}});
     const std::pair<const char*, const char*> cases[] = {
-        {"(a)~Cb~C", ""}, {"(a)~Cb~P", "0-4"}, {"a~Cb~C", ""}, {"(a)~P", ""}, {"(a)(~C)(b)(~P)", "0-4"},
+        {"(a)~Cb~C", ""},
+        {"(a)~Cb~P", "0-4"},
+        {"a~Cb~C", ""},
+        {"(a)~P", ""},
+        {"(a)(~C)(b)(~P)", "0-4"},
+        // Wherever the engine takes a marker: behind classes, alternatives, groups and repeats, and in look-arounds.
+        {"(a|x)~C", "0-2"},
+        {"[ab]~P", "2-4"},
+        {"(?:a)~C", "0-2"},
+        {"b~P|a~C", "0-2 2-4"},
+        {"\\w+~P", "2-4"},
+        {"a(?=~C)", "0-1"},
+        {"(?<=~P)c", "4-5"},
+        {"(?<x>c)~C~C\\k<x>?~P", "4-8"},
+        // Alternatives of single markers, and classes of them, negated ones too.
+        {"~C|~P", "1-2 3-4 5-6 6-7 7-8"},
+        {"[~C~P]", "1-2 3-4 5-6 6-7 7-8"},
+        {"a(~P|~C)b", "0-3"},
+        {"[^~C]", "0-1 2-3 3-4 4-5 7-8 8-9"},
+        // A repeat holds markers of its kind alone, and gives back the others.
+        {"~C+", "1-2 5-7"},
+        {"(~C)+", "1-2 5-7"},
+        {"~C{2}", "5-7"},
+        {"~C+~P", "5-8"},
+        {"[^~C]+", "0-1 2-5 7-9"},
+        {"(c)~C\\1", ""},
     };
     for (const auto& [pattern, hits] : cases) EXPECT_EQ(Hits(pattern, fAll), hits) << pattern;
 }

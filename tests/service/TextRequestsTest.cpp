@@ -6,6 +6,7 @@
 #include "IReplacedRangesData.h"
 #include "Names.h"
 #include "OptionCommands.h"
+#include "SearchRequests.h"
 #include "command/UndoHistory.h"
 #include "host/attribute/Resources.h"
 #include "host/layout/ITextPreferences.h"
@@ -70,6 +71,8 @@ protected:
 
 TEST_F(TextRequests, FindReportsEveryHitOnce) {
     const Json withNote = ParseJson(R"(["a cat", {"footnote": ["cat"]}, " cat"])");
+    const Json noteInWord = ParseJson(R"(["the wo", {"note": ["a note"]}, "rd"])");
+    const Json footnoteInWord = ParseJson(R"(["ab", {"footnote": ["b c"]}, "cd"])");
     const struct {
         Json content;
         Json options;
@@ -80,7 +83,12 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
         {"cat Cat cats", Literal("cat", "", R"({"backwards": true})"), "8-11 4-7 0-3"},
         {"cat Cat cats", Literal("cat"), "8-11 0-3 4-7", 5},
         {"cat Cat cats", Literal("cat", "", R"({"backwards": true})"), "0-3 8-11 4-7", 5},
-        {withNote, Literal("cat"), "2-5 11-14 7-10"},
+        {withNote, Literal("cat"), "2-5 7-10 11-14"},
+        {noteInWord, Literal("word"), "4-9"},
+        {noteInWord, Grep("word", "", R"({"backwards": true})"), "4-9"},
+        {footnoteInWord, Grep("b.c", "", R"({"footnotes": false})"), "1-4"},
+        {footnoteInWord, Grep("b.c"), "1-4 6-9"},
+        {ParseJson(R"(["ab", {"table": [[["x"]]]}, "cd"])"), Literal("bc"), ""},
         {"a\r\rb\r", Grep("^$"), "2-2 5-5"},
         {"a\r\rb\r", Grep("$"), "1-1 2-2 4-4 5-5"},
         {"\ra\r", Grep("^", "", R"({"backwards": true})"), "3-3 1-1 0-0"},
@@ -95,12 +103,27 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
         {"ab cd", Grep("\\b", "", R"({"backwards": true})"), "5-5 3-3 2-2 0-0"},
         {"  a  \r b ", Grep("^ +| +$"), "0-2 3-5 6-7 8-9"},
     };
+    const auto findEvery = [] {
+        ZQString hits;
+        FindEveryTextHit([&](const Quillara::TextRange& hit) {
+            hits += (hits.empty() ? "" : " ") + std::to_string(hit.start) + "-" + std::to_string(hit.End());
+        });
+        return hits;
+    };
     for (const auto& each : kCases) {
+        SCOPED_TRACE(each.options.dump() + " in " + each.content.dump());
         Restart();
         OpenStory(each.content);
         if (each.caret >= 0) Select(each.caret, each.caret);
         SetOptions(each.options);
-        EXPECT_EQ(FindAll(), each.hits) << each.options << " in " << each.content;
+        EXPECT_EQ(FindAll(), each.hits);
+        // The same walk once more, without the hit that the last find selected.
+        if (each.caret >= 0) {
+            Select(each.caret, each.caret);
+        } else {
+            Do(R"({"do": "select"})");
+        }
+        EXPECT_EQ(findEvery(), each.hits);
     }
 }
 
@@ -160,9 +183,24 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         {"ab a", Grep("a(b)?", "$1", R"({"changeFormat": {"characterStyle": "Strong"}})"), "b ", 2},
         {"ba", Grep("b(a)|$", "$1!"), "a!!", 2},
         {"px 2px", Grep("(\\d*)px", "[$1]px", R"({"backwards": true})"), "[]px [2]px", 2},
-        {noted, Grep(".+", "[$0]"), "[ab\x04][cd]\r[b]", 3},
-        {noted, Grep(".+", "[$0]", R"({"backwards": true})"), "[ab\x04][cd]\r[b]", 3},
+        {noted, Grep(".+", "[$0]"),
+         "[ab\x04"
+         "cd]\r[b]",
+         2},
+        {noted, Grep(".+", "[$0]", R"({"backwards": true})"),
+         "[ab\x04"
+         "cd]\r[b]",
+         2},
         {noted, Grep("\\w", "x"), "xx\x04xx\rx", 5},
+        {ParseJson(R"(["x\r", {"table": [[["t"]]]}, "\ry"])"), Grep("\\r\\r", "\\r"), "x\r\x16\ry\rt", 0},
+        {noted, Grep("b.c", "[$0]", R"({"footnotes": false})"),
+         "a[b\x04"
+         "c]d\rb",
+         1},
+        {noted, Grep("(b)(~F)(c)", "$3$2$1", R"({"changeFormat": {"characterStyle": "Strong"}})"),
+         "ac\x04"
+         "bd\rb",
+         1},
         {ParseJson(R"(["a", {"table": [[["x"]], [["y"]]]}, "b"])"), Literal("x", "z"),
          "a\x16\x17"
          "b\rz\ry",
@@ -202,6 +240,47 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         ChangeOneByOne();
         EXPECT_EQ(Dump(), after);
     }
+}
+
+TEST_F(TextRequests, AWordAnchorToTheEndSkipsOnlyTheWordAtTheCaret) {
+    const struct {
+        const char* content;
+        TextIndex caret;
+        const char* more;
+        const char* text;
+    } kCases[] = {
+        {"tab ca,tip x", 5, R"({"backwards": true})", "Tab ca,tip x"},
+        {"tab ca,tip x", 5, "{}", "tab ca,Tip x"},
+        {"tab ca\rtip x", 5, "{}", "tab ca\rTip x"},
+    };
+    for (const auto& [content, caret, more, text] : kCases) {
+        SCOPED_TRACE(content);
+        Restart();
+        OpenStory(content);
+        Select(caret, caret);
+        Json options = Grep("\\bt", "T", more);
+        options["scope"] = "toEnd";
+        SetOptions(options);
+        Ask("changeAll");
+        EXPECT_EQ(Text(), text);
+    }
+}
+
+TEST_F(TextRequests, AStoryThatLeavesTheDocumentIsWalkedNoFurther) {
+    const Json document = ParseJson(R"({"stories": [
+        {"id": "s", "content": ["cat ", {"anchored": {"id": "box", "kind": "text", "story": "t"}}, " cat"]},
+        {"id": "t", "content": ["cat"]}]})");
+    Open(document);
+    SetOptions(Grep("cat|\\x{FFFC}", "dog", R"({"scope": "document"})"));
+    EXPECT_EQ(Ask("changeAll")["count"], 3);
+    EXPECT_EQ(Text("t"), "cat");
+
+    Ask("undo");
+    EXPECT_EQ(Ask("find")["end"], 3);
+    EXPECT_EQ(Ask("find")["end"], 5);
+    EXPECT_EQ(Ask("change")["end"], 7);
+    EXPECT_EQ(Ask("find")["end"], 11);
+    EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
 }
 
 TEST_F(TextRequests, ChangesThatShortenTheTextGoOnToTheNextStory) {
@@ -401,6 +480,35 @@ TEST_F(TextRequests, APatternThatIsTooComplexIsAnErrorAndChangesNothing) {
     SetOptions(Grep("(a*)*b", "x"));
     EXPECT_THAT(ErrorOf({{"do", "changeAll"}}), testing::HasSubstr("too complex"));
     EXPECT_EQ(Text(), "ab");
+}
+
+TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
+    const ZQString tooMany(300, 'a');
+    Open({{"stories",
+           {{{"id", "s"}, {"content", {"ab"}}},
+            {{"id", "t"}, {"content", {tooMany + "\rab"}}},
+            {{"id", "u"}, {"content", {"b"}}}}}});
+    const auto hit = [this] {
+        try {
+            const Json answer = Ask("find");
+            return answer.value("story", ZQString("-")) + std::to_string(answer.value("start", 0));
+        } catch (const InputError& error) {
+            return ZQString(error.what());
+        }
+    };
+    SetOptions(Grep("(a*)*b", "", R"({"scope": "document"})"));
+    EXPECT_EQ(hit(), "s0");
+    EXPECT_EQ(hit(), "the pattern is too complex to match in this text");
+    EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult);
+    EXPECT_EQ(hit(), "t301");
+    EXPECT_EQ(hit(), "u0");
+    EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
+
+    SetOptions(Grep("(a*)*b", "", R"({"scope": "document", "backwards": true})"));
+    EXPECT_EQ(hit(), "u0");
+    EXPECT_EQ(hit(), "the pattern is too complex to match in this text");
+    EXPECT_EQ(hit(), "s0");
+    EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
 }
 
 TEST_F(TextRequests, AWalkOfAnotherKindOfSearchIsNotReused) {

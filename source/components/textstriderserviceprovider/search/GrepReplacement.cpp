@@ -57,9 +57,15 @@ ErrorCode ReplaceAroundGroup(RangeData hit, const GrepExpander::KeptGroup& kept,
     return ApplyPieces(pieces, strider, story, hit.start, change);
 }
 
-/// Text that stays as it is keeps its formats, as in a change-all.
-bool IsUnchanged(WideStringView found, WideStringView change) {
-    return !found.empty() && found == change && found.find_first_of(kAlwaysReplaced) == WideStringView::npos;
+/// Text that stays as it is keeps its formats, as in a change-all; the change of case that follows is made in place.
+bool IsUnchanged(WideStringView found, WideStringView change, std::optional<CaseMode> caseMode) {
+    if (found.empty() || found.find_first_of(kAlwaysReplaced) != WideStringView::npos) return false;
+    if (!caseMode || found == change) return found == change;
+    WideString casedFound(found);
+    WideString casedChange(change);
+    ChangeCaseOfText(casedFound, *caseMode);
+    ChangeCaseOfText(casedChange, *caseMode);
+    return casedFound == casedChange;
 }
 
 ErrorCode KeepText(RangeData hit, WideStringView change, ITextStrider* strider) {
@@ -68,10 +74,10 @@ ErrorCode KeepText(RangeData hit, WideStringView change, ITextStrider* strider) 
 }
 
 ErrorCode ReplaceGrepHit(WideStringView found, RangeData hit, WideString& change, std::vector<int32_t>& copiedCodes,
-                         ITextStrider* strider, ITextModel* story, bool mayKeepGroup) {
+                         ITextStrider* strider, ITextModel* story, std::optional<CaseMode> caseMode) {
     const GrepCaptures& captures = GetThreadGrepMatchRanges();
     GrepExpander expander(story, change);
-    const bool keepsGroup = mayKeepGroup && !HasGrepEscapes(change);
+    const bool keepsGroup = !caseMode && !HasGrepEscapes(change);
     if (const auto kept = keepsGroup ? expander.FindKeptGroup(hit, captures) : std::nullopt) {
         return ReplaceAroundGroup(hit, *kept, change, copiedCodes, strider, story);
     }
@@ -84,7 +90,8 @@ ErrorCode ReplaceGrepHit(WideStringView found, RangeData hit, WideString& change
         change += piece.text;
     }
     if (pieces.size() == 1) {
-        return IsUnchanged(found, change) ? KeepText(hit, change, strider) : ReplaceRange(hit, change, strider, story);
+        return IsUnchanged(found, change, caseMode) ? KeepText(hit, change, strider)
+                                                    : ReplaceRange(hit, change, strider, story);
     }
     return ApplyPieces(pieces, strider, story, hit.start, change);
 }
@@ -93,7 +100,7 @@ ErrorCode ReplaceGrepHit(WideStringView found, RangeData hit, WideString& change
 
 ErrorCode BuildGrepReplacement(WideStringView found, WideString& change, std::vector<int32_t>& copiedCodes,
                                ITextStrider* strider, ITextModel* story, bool caseSensitive, FindChangeSearchMode mode,
-                               std::optional<int32_t> lengthOverride, bool mayKeepGroup) {
+                               std::optional<int32_t> lengthOverride, std::optional<CaseMode> caseMode) {
     copiedCodes.clear();
     const Quillara::TextRange selection = strider->GetClientSelection();
     if (selection.start == kInvalidTextIndex) return kSuccess;
@@ -101,8 +108,8 @@ ErrorCode BuildGrepReplacement(WideStringView found, WideString& change, std::ve
 
     if (mode == kGrepSearchMode) {
         if (!GetThreadGrepMatchRanges().empty())
-            return ReplaceGrepHit(found, hit, change, copiedCodes, strider, story, mayKeepGroup);
-    } else if (IsUnchanged(found, change)) {
+            return ReplaceGrepHit(found, hit, change, copiedCodes, strider, story, caseMode);
+    } else if (IsUnchanged(found, change, caseMode)) {
         return KeepText(hit, change, strider);
     } else if (!caseSensitive && mode != kGlyphSearchMode) {
         MatchFoundCase(story, hit, change);

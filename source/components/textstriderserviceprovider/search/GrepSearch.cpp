@@ -118,9 +118,19 @@ private:
             // An empty match can lie behind ignored characters at the range's end, or behind the thread's last
             // paragraph.
             if (match.end > end || match.start >= fThread.end) break;
-            if (fExpression->markers.Accepts(fStory, fText, match)) {
+            const std::optional<TextIndex> wrong = fExpression->markers.FindWrongMarker(
+                fStory, fText, match, {fMatchedSubject, fMemory.groups.front(), fMemory.window});
+            if (!wrong) {
                 if (fRecordedCaptures) *fRecordedCaptures = fMemory.captures;
                 return match;
+            }
+            // A repeat may give back the markers from the first of the wrong kind on.
+            if (*wrong > match.start) {
+                const Start again{
+                    .from = match.start,
+                    .refusedEmptyAt = match.start == start.from ? start.refusedEmptyAt : kInvalidTextIndex};
+                const std::optional<RangeData> shorter = FindFirst(again, *wrong);
+                if (shorter && shorter->start == match.start) return shorter;
             }
             start = {.from = match.start + 1};
         }
@@ -164,6 +174,7 @@ private:
             const RegularExpression::Subject subject = MakeSubject(range, {from, limit}, start);
             const bool matched = RunEngine(subject);
             if (matched) RecordGrepMatchRanges();
+            fMatchedSubject = subject;
             if (limit == range.end) return matched;
 
             if (!matched || fMemory.captures.front().start > limit - kChunkLength) {
@@ -229,6 +240,8 @@ private:
     GrepCaptures* fRecordedCaptures;
     SearchMemory& fMemory = GetThreadSearchMemory();
     bool fCanSearch = false;
+
+    RegularExpression::Subject fMatchedSubject;  ///< in which the engine found the last match
 
     std::optional<uint64_t> fRevision;
     StoryText fText;

@@ -217,12 +217,15 @@ GrepExpression FC::SearchExpressionGenerator::Build(WideStringView pattern, Grep
                                                     const LanguageQuotes& quotes) {
     const std::vector<GrepToken> tokens = TokenizeGrepPattern(pattern);
     const ExpressionWriter writer(pattern, tokens, sensitivity, quotes);
+    const MarkedPattern marked = MarkMarkers(tokens, writer.GetMarkerCodes());
+    const WideString markedText =
+        marked.groups.empty() ? WideString() : ExpressionWriter(pattern, marked.tokens, sensitivity, quotes).GetText();
     return {
         .regex = RegularExpression(writer.GetText()),
         .rules = {.sensitivity = sensitivity,
                   .foldToTab = ContainsAny(pattern, {U"\\s", U"\\S", U"[:space:]"}),
                   .ignored = CollectIgnored(tokens, writer.GetMarkerCodes())},
-        .markers = {pattern, writer.GetMarkerCodes()},
+        .markers = {markedText, marked.groups, writer.GetMarkerCodes()},
         .prefix = FindPrefix(writer.GetText()),
         .looksBehind = ContainsAny(pattern, {U"(?<=", U"(?<!"}),
         .looksAheadFar = LooksAheadFar(tokens),

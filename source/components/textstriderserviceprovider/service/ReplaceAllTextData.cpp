@@ -224,9 +224,15 @@ private:
                                     .continuesHit = continuesHit});
     }
 
+    /// A footnote that stays between two pieces belongs to the new text, and takes its formats as in a single change.
     void AddPieces(RangeData hit, std::span<const ReplacementPiece> pieces, const ReplacementInfo* info) {
-        bool continuesHit = false;
-        for (const ReplacementPiece& piece : pieces) AddRecord(hit, piece, info, std::exchange(continuesHit, true));
+        const ReplacementInfo* markerInfo =
+            HasStylesOrAttributes(*info) ? ShareVariant(*info, true, info->formatsNewParagraphs) : nullptr;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (i > 0 && markerInfo)
+                AddRecord(hit, {{pieces[i - 1].range.end, pieces[i].range.start}, {}}, markerInfo, true);
+            AddRecord(hit, pieces[i], info, i > 0);
+        }
     }
 
     /// Where a record goes among the others: hits do not overlap, so ordering them by where they begin and end puts
