@@ -141,6 +141,11 @@ TEST(FileSearch, AnOutputThatIsNotARegularFileIsWrittenWhereItStands) {
     EXPECT_EQ(ReadFile(folder.Path("stream.txt")), "held\n1 two\n") << "the count goes to standard error";
     run("{ echo held; findchange change --text one --to 1 a.txt -o /dev/fd/1; } >stream.txt 2>/dev/null");
     EXPECT_EQ(ReadFile(folder.Path("stream.txt")), "held\n1 two\n") << "a stream under another name";
+    EXPECT_EQ(run(R"(printf '%s\n' '{"do": "open", "file": "doc.json"}' '{"do": "save", "file": "/dev/stderr"}' | )"
+                  "findchange requests 2>&1 >/dev/null")
+                  .output,
+              ReadFile(folder.Path("doc.json")))
+        << "a saved document too";
     EXPECT_EQ(run("findchange change --text one --to 1 a.txt -o dangling.txt").output, "1\n");
     EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("dangling.txt")));
     EXPECT_EQ(ReadFile(folder.Path("made.txt")), "1 two\n");

@@ -144,6 +144,15 @@ void SaveDocumentFile(const UIDRef& document, const ZQString& path, bool asDocum
     });
 }
 
+bool IsSavedAsDocument(const UIDRef& document, const ZQString& path) {
+    if (IsDocumentPath(path)) return true;
+    try {
+        return standin::IsWrittenInPlace(path) && FindSource(document);
+    } catch (const std::system_error&) {
+        return false;  // for the save to report
+    }
+}
+
 void SaveDocumentFile(const UIDRef& document, const ZQString& path) {
-    SaveDocumentFile(document, path, IsDocumentPath(path));
+    SaveDocumentFile(document, path, IsSavedAsDocument(document, path));
 }

@@ -231,20 +231,9 @@ ZQString GetOutputPath(const SearchedFile& file, const FileSearch& search) {
     return *search.output == "-" ? "/proc/self/fd/1" : *search.output;
 }
 
-/// A stream has no name to tell its kind, so it gets the kind of the file that was read. A path that cannot be
-/// followed is left to the check of the output to report.
-bool IsSavedAsDocument(const SearchedFile& file, const ZQString& output) {
-    if (IsDocumentPath(output)) return true;
-    try {
-        return standin::IsWrittenInPlace(output) && IsDocumentPath(file.Path());
-    } catch (const std::system_error&) {
-        return false;
-    }
-}
-
 int64_t ChangeAndSave(SearchedFile& file, const FileSearch& search) {
     const ZQString output = GetOutputPath(file, search);
-    const bool asDocument = IsSavedAsDocument(file, output);
+    const bool asDocument = IsSavedAsDocument(file.Document(), output);
     CheckCanSave(file.Document(), output, asDocument);
     const int64_t count = ChangeAll(file);
     if (count == 0) CheckPattern(file);
