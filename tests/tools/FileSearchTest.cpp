@@ -156,6 +156,7 @@ TEST(FileSearch, AnOutputThatCannotBeWrittenIsAnErrorBeforeTheChange) {
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
     const std::string a = folder.Write("a.txt", "one\n");
     folder.Write("doc.json", R"({"stories": [{"id": "s", "content": ["one"]}, {"id": "t"}]})");
+    folder.Write("broken.json", "{");  // read only once the output is known to be writable
     std::filesystem::create_directory(folder.Path("folder"));
     std::filesystem::create_symlink("loop.txt", folder.Path("loop.txt"));
     const std::string readOnly = folder.Write("read-only.txt", "one\n");
@@ -169,6 +170,7 @@ TEST(FileSearch, AnOutputThatCannotBeWrittenIsAnErrorBeforeTheChange) {
         {"--grep '(' --to x a.txt -o none/out.txt", "none/out.txt: No such file or directory"},
         {"--grep '(' --to x a.txt -o ''", ": No such file or directory"},
         {"--grep '(' --to x a.txt -o none/", "none/: No such file or directory"},
+        {"--grep '(' --to x broken.json -o none/out.json", "none/out.json: No such file or directory"},
         {"--grep '(' --to x a.txt -o loop.txt", "loop.txt: Too many levels of symbolic links"},
         {"--grep '(' --to x --in-place read-only.txt", "read-only.txt: Permission denied"},
     };

@@ -125,6 +125,10 @@ bool IsDocumentPath(std::string_view path) {
     return path.ends_with(".json");
 }
 
+void CheckCanWriteFile(const ZQString& path) {
+    WithPathInErrors(path, [&] { standin::CheckCanWrite(path); });
+}
+
 void CheckCanSave(const UIDRef& document, const ZQString& path, bool asDocument) {
     WithPathInErrors(path, [&] {
         standin::CheckCanWrite(path);

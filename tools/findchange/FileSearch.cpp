@@ -226,13 +226,13 @@ int64_t ChangeAll(SearchedFile& file) {
 }
 
 /// `-o -` is standard output.
-ZQString GetOutputPath(const SearchedFile& file, const FileSearch& search) {
-    if (!search.output) return file.Path();
+ZQString GetOutputPath(const ZQString& file, const FileSearch& search) {
+    if (!search.output) return file;
     return *search.output == "-" ? "/proc/self/fd/1" : *search.output;
 }
 
 int64_t ChangeAndSave(SearchedFile& file, const FileSearch& search) {
-    const ZQString output = GetOutputPath(file, search);
+    const ZQString output = GetOutputPath(file.Path(), search);
     const bool asDocument = IsSavedAsDocument(file.Document(), output);
     CheckCanSave(file.Document(), output, asDocument);
     const int64_t count = ChangeAll(file);
@@ -270,6 +270,8 @@ Tally ForEachFile(const FileSearch& search, int64_t (*work)(SearchedFile&, const
     tally.filesDone = search.files.size() - paths.size();
     for (const ZQString& path : paths) {
         try {
+            // An output that cannot be written is told before a long file is read.
+            if (isChange) CheckCanWriteFile(GetOutputPath(path, search));
             SearchedFile file(path);
             SetOptions(file, search);
             tally.hits += work(file, search);
