@@ -57,16 +57,16 @@ void LoadQuery(SearchedFile& file, const ZQString& query) {
 }
 
 /// What the hits of the other modes become is in the query itself, so a --to would be lost without a word.
-void CheckQueryTakesChangeString(const SearchedFile& file, const FileSearch& search) {
+void CheckQueryTakesChangeString(const SearchedFile& file, const FileSearch& search, const ZQString& query) {
     const FindChangeSearchMode mode = QuerySessionPreferences<IFindChangeOptions>()->GetSearchMode();
     if (search.to && mode != kTextSearchMode && mode != kGrepSearchMode)
-        file.Fail(*search.query + ": --to takes the place of a change string, which only text and GREP queries have");
+        file.Fail(query + ": --to takes the place of a change string, which only text and GREP queries have");
 }
 
 void SetOptions(SearchedFile& file, const FileSearch& search) {
     if (search.query) {
         LoadQuery(file, *search.query);
-        CheckQueryTakesChangeString(file, search);
+        CheckQueryTakesChangeString(file, search, *search.query);
     }
     Json request{{"do", "options"}, {"scope", "document"}};
     if (search.text || search.grep) {

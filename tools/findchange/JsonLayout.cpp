@@ -375,11 +375,15 @@ void SplitContentLike(Json& content, const Json& model) {
             split.push_back(std::move(piece));
             continue;
         }
-        std::vector<ZQString> run{modelPieces[*match]->text};
-        for (next = *match + 1;
-             next < model.size() && modelPieces[next] && modelPieces[next]->formats == text->formats;)
-            run.push_back(modelPieces[next++]->text);
-        for (const ZQString& each : SplitLike(text->text, run)) split.push_back(WithText(piece, each));
+        const TextPiece& found = *text;
+        const auto samePieceAt = [&](size_t at) -> const TextPiece* {
+            if (at >= model.size() || !modelPieces[at]) return nullptr;
+            const TextPiece& each = *modelPieces[at];
+            return each.formats == found.formats ? &each : nullptr;
+        };
+        std::vector<ZQString> run;
+        for (next = *match; const TextPiece* each = samePieceAt(next); ++next) run.push_back(each->text);
+        for (const ZQString& each : SplitLike(found.text, run)) split.push_back(WithText(piece, each));
     }
     content = std::move(split);
 }
