@@ -10,7 +10,12 @@ protected:
         Restart();
         const Json story{{"id", "s"}, {"content", content}};
         Do({{"do", "open"}, {"document", {{"stories", Json::array({story})}}}});
-        Do({{"do", "options"}, {"mode", mode}, {"find", find}, {"change", change}, {"scope", "document"}});
+        Do({{"do", "options"},
+            {"mode", mode},
+            {"find", find},
+            {"change", change},
+            {"scope", "document"},
+            {"backwards", fBackwards}});
         if (GetParam()) {
             Do(R"({"do": "changeAll"})");
         } else {
@@ -33,6 +38,8 @@ protected:
                 << find << " to " << change;
         }
     }
+
+    bool fBackwards = false;
 
 private:
     void ChangeHitByHit() {
@@ -77,6 +84,20 @@ TEST_P(GrepChangeTest, EmptyMatchesChangeWhatAStreamEditorWould) {
         {"\\d*", "-", "a1b", "-a--b-"},
         {"a??", "-", "aa", "-----"},
         {"(?=a)|a", "-", "aa", "----"},
+    });
+}
+
+// From the end back, a repeat and a look-ahead still see the text behind the hit that the search stands at.
+TEST_P(GrepChangeTest, EmptyMatchesChangeTheSameFromTheEndBack) {
+    fBackwards = true;
+    ExpectTexts({
+        {"(?=\\d)", "#", "a1b22", "a#1b#2#2"},
+        {"\\b", "|", "ab cd", "|ab| |cd|"},
+        {"x*", "-", "axxb", "-a--b-"},
+        {"\\d*", "<$0>", "12a3", "<12><>a<3><>"},
+        {"(a)?", "<$1>", "bab", "<>b<a><>b<>"},
+        {"(?!a)", "#", "aab", "aa#b#"},
+        {"a|", "-", "aba", "--b--"},
     });
 }
 

@@ -93,6 +93,9 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
         {"ab cd", Grep("\\b"), "3-3 5-5 0-0 2-2", 3},
         {"aa", Grep("a??"), "0-0 0-1 1-1 1-2 2-2"},
         {"ab cd", Grep("\\b", "", R"({"backwards": true})"), "5-5 3-3 2-2 0-0"},
+        {"ab 12", Grep("(?=\\d)", "", R"({"backwards": true})"), "4-4 3-3"},
+        {"axxb", Grep("x*", "", R"({"backwards": true})"), "4-4 3-3 1-3 0-0"},
+        {"aba", Grep("a|", "", R"({"backwards": true})"), "3-3 2-3 1-1 0-1"},
         {"  a  \r b ", Grep("^ +| +$"), "0-2 3-5 6-7 8-9"},
     };
     for (const auto& each : kCases) {
