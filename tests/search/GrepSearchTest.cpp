@@ -191,8 +191,21 @@ TEST_F(GrepSearchTest, UnicodePropertiesMeanWhatTheyMeanInPerl) {
     for (const auto& [pattern, hits] : cases) EXPECT_EQ(Hits(pattern, fAll), hits) << pattern;
     EXPECT_TRUE(GetGrepPatternError(U"\\p{Nonesuch}"));
 
-    // The engine sees the story folded, and so do the classes.
-    ExpectHits({{"\\p{Katakana}+", "カタ かた", "0-2 3-5"}, {"\\p{ASCII}+", "ａｂ ab", "0-5"}},
+    // Perl's own names, and what a property of one case stands for where case is ignored.
+    ExpectHits({
+        {"(?i)\\p{Lt}+|(?i)\\p{Upper}+", "aǅⅫª 1", "0-4"},
+        {"(?i)\\p{Lu}+", "aĸ ª", "0-2"},
+        {"(?i:\\p{Lt})\\p{Lt}|\\P{Lu}(?i)x", "aǅ ǅa ax", "0-2 6-8"},
+        {"\\p{PosixAlpha}+|\\p{XPosixDigit}+", "aé1١", "0-1 2-4"},
+        {"\\p{XDigit}+|[\\p{PosixPunct}]+", "aF9١g!{~é", "0-3 5-8"},
+        {"\\p{Halfwidth_and_Fullwidth_Forms}", "ｱア", "0-1"},
+    });
+
+    // The engine sees the story folded, and so do the classes and what they leave out.
+    ExpectHits({{"\\p{Katakana}+", "カタ かた", "0-2 3-5"},
+                {"\\p{ASCII}+", "ａｂ ab", "0-5"},
+                {"\\P{Katakana}+|[^\\p{Katakana}]+", "カかa", "2-3"},
+                {"\\P{Latin}+|\\p{^Latin}+", "ａa1", "2-3"}},
                {.width = false, .kana = false});
 }
 
