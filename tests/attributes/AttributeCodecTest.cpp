@@ -33,7 +33,8 @@ AttributeValue SampleValue(const AttributeInfo& attribute, IWorkspace& workspace
         case ValueKind::kFontStyle:     return FontStyleValue{"Bold", {700, 100}};
         case ValueKind::kBulletChar:    return BulletCharValue{.type = 2, .value = 0x2022};
         case ValueKind::kRestartPolicy: return RestartPolicyValue{1, 2, 3};
-        case ValueKind::kOpacityStops:  return OpacityStops{{.opacity = 80, .position = 10, .midpoint = 40},
+        case ValueKind::kOpacityStops:  return OpacityStops{{.opacity = 80, .position = 10, .midpoint = 40,
+                                                             .midpointRelativeLocation = 12.5},
                                                             {.opacity = 5, .position = 90, .midpoint = 60}};
         case ValueKind::kReference:
             switch (attribute.type.refersTo) {
@@ -114,8 +115,10 @@ TEST_F(AttributeCodecTest, ElementsHoldTheClassThenTheDataOfTheirKind) {
         {kTextAttrPointSizeBoss, ZQReal{1e21}, R"(<T cls_id="6915" value="1e+21"/>)"},
         {kTextAttrFillColorBoss, paper, R"(<T cls_id="6913" value="Paper"/>)"},
         {kTextAttrFontUIDBoss, family, R"(<T cls_id="6955" psname="EBGaramond12-Regular" technology="Type1"/>)"},
-        {kTextAttrConditionsBoss, std::vector<UID>{condition, UID(99999), condition},
-         "<T cls_id=\"132884\" value=\"A&#9;&#9;A\"/>"},
+        {kTextAttrConditionsBoss, std::vector<UID>{condition, condition}, "<T cls_id=\"132884\" value=\"A&#9;A\"/>"},
+        // Neither a condition that is gone nor one whose name holds the separator would read back.
+        {kTextAttrConditionsBoss, std::vector<UID>{condition, UID(99999)}, nullptr},
+        {kTextAttrConditionsBoss, std::vector<UID>{Named(ResourceKind::kCondition, "A\tB")}, nullptr},
         {kPositionAttrBoss, ZQPoint{1, 2}, R"(<T cls_id="28352" XValue="1" YValue="2"/>)"},
         {kTextAttrFillColorBoss, kInvalidUID, nullptr},
         {kFillColorAttrBoss, kInvalidUID, nullptr},

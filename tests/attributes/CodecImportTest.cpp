@@ -79,7 +79,7 @@ TEST_F(CodecImportTest, ValuesAreReadWhereTheyConvert) {
          R"(<e value="3"><opacitygradientstops opacity="50" position="20" midpoint="30"/>)"
          R"(<opacitygradientstops opacity="50" position="20"/><opacitygradientstops opacity="50" position="120")"
          R"( midpoint="30" midpointrelloc="9"/><opacitygradientstops opacity="x" position="20" midpoint="30"/></e>)",
-         OpacityStops{kStop, {.opacity = 50, .position = 100, .midpoint = 30}}},
+         OpacityStops{kStop, {.opacity = 50, .position = 100, .midpoint = 30, .midpointRelativeLocation = 9}}},
         {kGradientFeatherOpacityStopsAttrs.object, R"(<e value="0"/>)", std::nullopt},
         {kGradientFeatherOpacityStopsAttrs.object, R"(<e value="1"><opacitygradientstops opacity="1"/></e>)",
          std::nullopt},

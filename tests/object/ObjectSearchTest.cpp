@@ -168,6 +168,10 @@ TEST_F(ObjectSearchTest, AChangeAllThatStoresNothingChangesNothing) {
         options["changeFormat"] = ParseJson(change);
         SetOptions(options.dump().c_str());
         EXPECT_EQ(Ask("changeAll"), Json({{"result", 4}, {"found", 2}, {"changed", 0}, {"skipped", 2}})) << change;
+        // Nor does a change of one hit, or a script's change-all, report an item that took nothing.
+        EXPECT_EQ(Ask("find")["item"], "t") << change;
+        EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult) << change;
+        EXPECT_EQ(Do({{"do", "script"}, {"method", "FCOt"}})["value"], Json::array()) << change;
         EXPECT_EQ(ErrorOf(Json({{"do", "undo"}})), "there is nothing to undo") << change;
     }
 }
@@ -183,11 +187,20 @@ TEST_F(ObjectSearchTest, ALockedStoryProtectsWhatItsAnchoredGroupsHold) {
     Json options = ParseJson(kTwoToFive);
     options.update({{"lockedStories", true}});
     SetOptions(options.dump().c_str());
-    EXPECT_EQ(Ask("find")["item"], "loose");
-    EXPECT_EQ(Ask("find")["item"], "inGroup");
-    EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult);
-    EXPECT_EQ(Ask("find")["item"], "deep");
-    EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult);
+    // Each is found as locked, and a change leaves it alone.
+    const auto listener = CreateObject<Listener>(kListenerBoss);
+    const InterfacePtr<ISubject> subject(LookUpObjectStrider());
+    subject->AttachObserver(listener, IID_IOBJECTSTRIDEREVENTS);
+    const std::pair<const char*, MessageID> kHits[] = {
+        {"loose", kObjectFoundNormalMsg}, {"inGroup", kObjectFoundLockedMsg}, {"deep", kObjectFoundLockedMsg}};
+    for (const auto& [item, message] : kHits) {
+        EXPECT_EQ(Ask("find")["item"], item);
+        EXPECT_THAT(std::exchange(listener->heard, {}), ElementsAre(kObjectFoundMsg, message)) << item;
+        if (message == kObjectFoundLockedMsg) {
+            EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult) << item;
+        }
+    }
+    subject->DetachObserver(listener, IID_IOBJECTSTRIDEREVENTS);
 
     SetOptions("{}");
     EXPECT_EQ(Ask("changeAll"), Json({{"result", 4}, {"found", 3}, {"changed", 1}, {"skipped", 0}}));
@@ -199,6 +212,29 @@ TEST_F(ObjectSearchTest, ALockedStoryProtectsWhatItsAnchoredGroupsHold) {
     Ask("changeAll");
     Do(ParseJson(R"({"do": "options", "mode": "color", "findFormat": {"color": "Red"}})"));
     EXPECT_EQ(Ask("find")["item"], "inGroup");
+
+    // A selection lets them through only as a walk of the document would.
+    for (const bool lockedStories : {false, true}) {
+        Do(R"({"do": "select", "items": ["inGroup", "loose", "deep"]})");
+        Json selection = ParseJson(R"({"scope": "selection", "objectType": 3, "findFormat": {}})");
+        selection.update({{"lockedStories", lockedStories}});
+        SetOptions(selection.dump().c_str());
+        const Names expected = lockedStories ? Names{"inGroup", "loose", "deep"} : Names{"loose"};
+        EXPECT_EQ(FindAll(), expected) << lockedStories;
+    }
+}
+
+TEST_F(ObjectSearchTest, TheFrameOfALockedStoryChangesButTheStoryKeepsItsSettings) {
+    Open(R"({"stories": [{"id": "legal", "locked": true, "content": ["x"]}, {"id": "free", "content": ["y"]}],
+             "spreads": [{"items": [{"id": "lf", "story": "legal", "attributes": {"strokeWeight": 2}},
+                                    {"id": "ff", "story": "free", "attributes": {"strokeWeight": 2}}]}]})");
+    SetOptions(R"({"objectType": 1, "lockedStories": true, "findFormat": {"attributes": {"strokeWeight": 2}},
+                   "changeFormat": {"attributes": {"opticalMargin": true, "storyDirection": 1, "strokeWeight": 3}}})");
+    EXPECT_EQ(Ask("changeAll"), Json({{"result", 4}, {"found", 2}, {"changed", 1}, {"skipped", 1}}));
+    SetOptions(R"({"findFormat": {"attributes": {"opticalMargin": true}}})");
+    EXPECT_THAT(FindAll(), ElementsAre("ff"));
+    SetOptions(R"({"findFormat": {"attributes": {"strokeWeight": 3}}})");
+    EXPECT_THAT(FindAll(), ElementsAre("lf", "ff"));
 }
 
 TEST_F(ObjectSearchTest, OnlyTheCurrentUnprotectedHitIsChanged) {

@@ -230,18 +230,35 @@ TEST_F(QueryRoundTripTest, ACriterionThatCannotBeNamedFailsTheSave) {
         Do({{"do", "options"}, {side, Json::object()}});
     }
     // Nor has a swatch that is known only by its colour, or a page item's want of a swatch: written as an empty
-    // name, either would read back as nothing.
+    // name, either would read back as nothing. A special glyph has no way to be written at all.
     const char* const kUnnamedSwatches[] = {
         R"({"mode": "text", "findFormat": {"attributes": {"fillColor": [0, 50, 0, 0]}}})",
         R"({"mode": "object", "findFormat": {"attributes": {"fillColor": [0, 50, 0, 0]}}})",
         R"({"mode": "object", "findFormat": {}, "changeFormat": {"attributes": {"fillColor": null}}})",
         R"({"mode": "color", "findFormat": {"color": [0, 50, 0, 0]}})",
+        R"({"mode": "text", "findFormat": {"attributes": {"glyph": {"id": 5, "name": "a"}}}})",
+        R"({"mode": "grep", "findFormat": {}, "changeFormat": {"attributes": {"glyph": 5}}})",
     };
     for (const char* options : kUnnamedSwatches) {
         SCOPED_TRACE(options);
         SetOptions(ParseJson(options));
         EXPECT_EQ(Save("q.xml")["code"], kFindChangeQueryWriteError);
         EXPECT_EQ(ReadFile(fFolder.Path("q.xml")), first);
+    }
+    // A stroke type is written by its class alone, which would read back without the document's stroke style.
+    Open(ParseJson(R"({"strokeStyles": ["Dots"], "stories": [{"id": "s", "content": ["x"]}]})"));
+    SetOptions(ParseJson(R"({"mode": "object", "changeFormat": {},
+                             "findFormat": {"attributes": {"strokeType": {"class": "0x5A29", "style": "Dots"}}}})"));
+    EXPECT_EQ(Save("q.xml")["code"], kFindChangeQueryWriteError);
+    SetOptions(ParseJson(R"({"findFormat": {"attributes": {"strokeType": "0x5A29"}}})"));
+    EXPECT_EQ(Save("q.xml")["code"], 0);
+    // Nor can a font style's design axis be written but as a whole number.
+    const std::pair<const char*, int> kAxes[] = {
+        {"[400, 0.5]", kFindChangeQueryWriteError}, {"[1e12]", kFindChangeQueryWriteError}, {"[400, -3]", 0}};
+    for (const auto& [axes, code] : kAxes) {
+        SetOptions({{"mode", "text"},
+                    {"findFormat", {{"attributes", {{"fontStyle", {{"name", "Wide"}, {"axes", ParseJson(axes)}}}}}}}});
+        EXPECT_EQ(Save("q.xml")["code"], code) << axes;
     }
     Do(R"({"do": "options", "mode": "glyph", "findFormat": {"attributes": {"font": "Missing Sans"}}})");
     EXPECT_EQ(Save("q.xml")["code"], kFindChangeQueryWriteError);

@@ -65,6 +65,12 @@ TEST_F(LegacyFind, ItsRecordsSetThePreferenceObjectsAndAChangeRecordChangesAll) 
     EXPECT_EQ(Find({{"wFnd", "cat"}})["code"], kFailure) << "no record";
 }
 
+TEST_F(LegacyFind, ARecordSetsItsPairsInTheOrderGiven) {
+    const Json grepFirst = ParseJson(R"({"wFnd": {"record": {"Fsmd": {"enum": "Fgrs"}, "FndT": "c.t"}}})");
+    EXPECT_THAT(Starts(Find(grepFirst)), ElementsAre(2, 9)) << "the pattern went to the GREP mode";
+    EXPECT_EQ(Do({{"do", "options"}})["options"]["find"], "c.t");
+}
+
 TEST_F(LegacyFind, AFormatAloneChangesOnlyForNewerScripts) {
     SetOptions({{"find", "cat"}, {"changeFormat", {{"attributes", {{"size", 20}}}}}});
     EXPECT_EQ(Find(Json::object(), {{"version", 2}})["value"].size(), 2U);

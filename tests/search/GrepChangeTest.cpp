@@ -6,16 +6,15 @@ namespace {
 class GrepChangeTest : public EngineTest, public testing::WithParamInterface<bool> {
 protected:
     /// Answers with the story's content afterwards.
-    Json Change(const Json& content, const char* find, const char* change, const char* mode = "grep") {
+    Json Change(const Json& content, const char* find, const char* change, const char* mode = "grep",
+                const Json& moreOptions = Json::object()) {
         Restart();
         const Json story{{"id", "s"}, {"content", content}};
         Do({{"do", "open"}, {"document", {{"stories", Json::array({story})}}}});
-        Do({{"do", "options"},
-            {"mode", mode},
-            {"find", find},
-            {"change", change},
-            {"scope", "document"},
-            {"backwards", fBackwards}});
+        Json options{{"do", "options"}, {"mode", mode}, {"find", find}, {"change", change}, {"scope", "document"}};
+        options.update(moreOptions);
+        if (fBackwards) options["backwards"] = true;
+        Do(options);
         if (GetParam()) {
             Do(R"({"do": "changeAll"})");
         } else {
@@ -161,6 +160,16 @@ TEST_P(GrepChangeTest, TextAroundAKeptGroupThatReadsTheSameKeepsItsFormats) {
     const auto bold = [](const char* text) { return Json{{"text", text}, {"attributes", {{"fontStyle", "Bold"}}}}; };
     EXPECT_EQ(Change({"x", bold("cat"), "y"}, "c(a)t", "c$1t"), Json({"x", bold("cat"), "y"}));
     EXPECT_EQ(Change({"x", bold("cat"), "y"}, "c(a)t", "c$1"), Json({"x", bold("ca"), "y"}));
+}
+
+TEST_P(GrepChangeTest, TextThatReadsTheSameOnceItsCaseIsChangedKeepsItsFormats) {
+    const auto bold = [](const char* text) { return Json{{"text", text}, {"attributes", {{"fontStyle", "Bold"}}}}; };
+    const Json upper{{"changeFormat", {{"case", "UPPERCASE"}}}};
+    EXPECT_EQ(Change({"x", bold("12"), "px"}, "(\\w+)", "$1", "grep", upper), Json({"X", bold("12"), "PX"}));
+    EXPECT_EQ(Change({"c", bold("a"), "t"}, "c(a)t", "C$1t", "grep", upper), Json({"C", bold("A"), "T"}));
+    EXPECT_EQ(Change({"c", bold("a"), "t"}, "cat", "Cat", "text", upper), Json({"C", bold("A"), "T"}));
+    // Text that reads otherwise is new, and takes the formats of the found text's start.
+    EXPECT_EQ(Change({"c", bold("a"), "t"}, "cat", "cot", "text", upper), Json({"COT"}));
 }
 
 using SingleGrepChangeTest = EngineTest;

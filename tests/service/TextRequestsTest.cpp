@@ -6,6 +6,7 @@
 #include "IReplacedRangesData.h"
 #include "Names.h"
 #include "OptionCommands.h"
+#include "SearchRequests.h"
 #include "command/UndoHistory.h"
 #include "host/attribute/Resources.h"
 #include "host/layout/ITextPreferences.h"
@@ -59,7 +60,7 @@ protected:
     }
 
     InterfacePtr<ITextStriderClient> ChangeAllAsScript() {
-        const auto client = CreateObject<ITextStriderClient>(kScriptChangeAllClientBoss);
+        auto client = CreateObject<ITextStriderClient>(kScriptChangeAllClientBoss);
         const InterfacePtr<IBoolData> scriptingFlag(LookUpTextStrider());
         scriptingFlag->Set(true);
         RunTextCommand(CmdUtils::CreateCommand(kReplaceAllTextCmdBoss), client);
@@ -70,6 +71,9 @@ protected:
 
 TEST_F(TextRequests, FindReportsEveryHitOnce) {
     const Json withNote = ParseJson(R"(["a cat", {"footnote": ["cat"]}, " cat"])");
+    const Json noteInWord = ParseJson(R"(["the wo", {"note": ["a note"]}, "rd"])");
+    const Json footnoteInWord = ParseJson(R"(["ab", {"footnote": ["b c"]}, "cd"])");
+    const Json tableAfterLine = ParseJson(R"(["ab\r", {"table": [[["x"]]]}, "cd"])");
     const struct {
         Json content;
         Json options;
@@ -80,7 +84,15 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
         {"cat Cat cats", Literal("cat", "", R"({"backwards": true})"), "8-11 4-7 0-3"},
         {"cat Cat cats", Literal("cat"), "8-11 0-3 4-7", 5},
         {"cat Cat cats", Literal("cat", "", R"({"backwards": true})"), "0-3 8-11 4-7", 5},
-        {withNote, Literal("cat"), "2-5 11-14 7-10"},
+        {withNote, Literal("cat"), "2-5 7-10 11-14"},
+        {noteInWord, Literal("word"), "4-9"},
+        {noteInWord, Grep("word", "", R"({"backwards": true})"), "4-9"},
+        {footnoteInWord, Grep("b.c", "", R"({"footnotes": false})"), "1-4"},
+        {footnoteInWord, Grep("b.c"), "1-4 6-9"},
+        {ParseJson(R"(["ab", {"table": [[["x"]]]}, "cd"])"), Literal("bc"), ""},
+        {tableAfterLine, Grep("^(\\w?)"), "0-1 7-8 4-5"},
+        {tableAfterLine, Grep("^(\\w?)", "", R"({"backwards": true})"), "4-5 7-8 0-1"},
+        {"a\rb\rc", Grep("^(\\w?)"), "2-3 4-5 0-1", 2},
         {"a\r\rb\r", Grep("^$"), "2-2 5-5"},
         {"a\r\rb\r", Grep("$"), "1-1 2-2 4-4 5-5"},
         {"\ra\r", Grep("^", "", R"({"backwards": true})"), "3-3 1-1 0-0"},
@@ -96,14 +108,30 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
         {"ab 12", Grep("(?=\\d)", "", R"({"backwards": true})"), "4-4 3-3"},
         {"axxb", Grep("x*", "", R"({"backwards": true})"), "4-4 3-3 1-3 0-0"},
         {"aba", Grep("a|", "", R"({"backwards": true})"), "3-3 2-3 1-1 0-1"},
+        {"aa", Grep("a??", "", R"({"backwards": true})"), "2-2 1-2 1-1 0-1 0-0"},
         {"  a  \r b ", Grep("^ +| +$"), "0-2 3-5 6-7 8-9"},
     };
+    const auto findEvery = [] {
+        ZQString hits;
+        FindEveryTextHit([&](const Quillara::TextRange& hit) {
+            hits += (hits.empty() ? "" : " ") + std::to_string(hit.start) + "-" + std::to_string(hit.End());
+        });
+        return hits;
+    };
     for (const auto& each : kCases) {
+        SCOPED_TRACE(each.options.dump() + " in " + each.content.dump());
         Restart();
         OpenStory(each.content);
         if (each.caret >= 0) Select(each.caret, each.caret);
         SetOptions(each.options);
-        EXPECT_EQ(FindAll(), each.hits) << each.options << " in " << each.content;
+        EXPECT_EQ(FindAll(), each.hits);
+        // The same walk once more, without the hit that the last find selected.
+        if (each.caret >= 0) {
+            Select(each.caret, each.caret);
+        } else {
+            Do(R"({"do": "select"})");
+        }
+        EXPECT_EQ(findEvery(), each.hits);
     }
 }
 
@@ -131,6 +159,7 @@ TEST_F(TextRequests, ResultsFollowTheWalk) {
 
 TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
     const Json noted = ParseJson(R"(["ab", {"footnote": ["b"]}, "cd"])");
+    const Json inWords = ParseJson(R"(["the wo", {"note": ["n"]}, "rd, b", {"footnote": ["f"]}, "c"])");
     const struct {
         Json content;
         Json options;
@@ -163,12 +192,61 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         {"ab a", Grep("a(b)?", "$1", R"({"changeFormat": {"characterStyle": "Strong"}})"), "b ", 2},
         {"ba", Grep("b(a)|$", "$1!"), "a!!", 2},
         {"px 2px", Grep("(\\d*)px", "[$1]px", R"({"backwards": true})"), "[]px [2]px", 2},
-        {noted, Grep(".+", "[$0]"), "[ab\x04][cd]\r[b]", 3},
-        {noted, Grep(".+", "[$0]", R"({"backwards": true})"), "[ab\x04][cd]\r[b]", 3},
+        {noted, Grep(".+", "[$0]"),
+         "[ab\x04"
+         "cd]\r[b]",
+         2},
+        {noted, Grep(".+", "[$0]", R"({"backwards": true})"),
+         "[ab\x04"
+         "cd]\r[b]",
+         2},
         {noted, Grep("\\w", "x"), "xx\x04xx\rx", 5},
+        {ParseJson(R"(["x\r", {"table": [[["t"]]]}, "\ry"])"), Grep("\\r\\r", "\\r"), "x\r\x16\ry\rt", 0},
+        {ParseJson(R"(["ab\r", {"table": [[["x"]]]}, "cd"])"), Grep("^(\\w?)", "[$1]"), "[a]b\r\x16[c]d\r[x]", 3},
+        {noted, Grep("b.c", "[$0]", R"({"footnotes": false})"),
+         "a[b\x04"
+         "c]d\rb",
+         1},
+        {noted, Grep("(b)(~F)(c)", "$3$2$1", R"({"changeFormat": {"characterStyle": "Strong"}})"),
+         "ac\x04"
+         "bd\rb",
+         1},
         {ParseJson(R"(["a", {"table": [[["x"]], [["y"]]]}, "b"])"), Literal("x", "z"),
          "a\x16\x17"
          "b\rz\ry",
+         1},
+        {inWords, Literal("word", "X"),
+         "the X\uFEFF, b\x04"
+         "c\rn\rf",
+         1},
+        {inWords, Literal("word", "", R"({"backwards": true})"),
+         "the \uFEFF, b\x04"
+         "c\rn\rf",
+         1},
+        {inWords, Literal("word", "words"),
+         "the wo\uFEFFrds, b\x04"
+         "c\rn\rf",
+         1},
+        {inWords, Grep("wo.d", "word", R"({"changeFormat": {"characterStyle": "Strong"}})"),
+         "the wo\uFEFFrd, b\x04"
+         "c\rn\rf",
+         1},
+        {inWords, Literal("b^Fc", "X"), "the wo\uFEFFrd, X\rn", 1},
+        {inWords, Grep("b.c", "X", R"({"changeFormat": {"characterStyle": "Strong"}})"), "the wo\uFEFFrd, X\x04\rn\rf",
+         1},
+        {inWords, Grep("b~Fc", "X"), "the wo\uFEFFrd, X\rn", 1},
+        {inWords, Grep("wo(r)d", "$1"),
+         "the \uFEFFr, b\x04"
+         "c\rn\rf",
+         1},
+        {inWords, Grep("(w.r)(d)", "$2$1"),
+         "the dwo\uFEFFr, b\x04"
+         "c\rn\rf",
+         1},
+        {inWords, Grep("(b)(.)(c)", "\\U$3$1", R"({"backwards": true})"), "the wo\uFEFFrd, Cb\x04\rn\rf", 1},
+        {inWords, Grep("o(\\w+), (b)", "$2", R"({"changeFormat": {"characterStyle": "Strong"}})"),
+         "the w\uFEFFb\x04"
+         "c\rn\rf",
          1},
         {"1\uFF76\uFF9E\uFF77", ParseJson(R"({"mode": "transliterate", "findType": 1, "changeType": 4})"),
          "1\u30AC\u30AD", 1},
@@ -205,6 +283,47 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         ChangeOneByOne();
         EXPECT_EQ(Dump(), after);
     }
+}
+
+TEST_F(TextRequests, AWordAnchorToTheEndSkipsOnlyTheWordAtTheCaret) {
+    const struct {
+        const char* content;
+        TextIndex caret;
+        const char* more;
+        const char* text;
+    } kCases[] = {
+        {"tab ca,tip x", 5, R"({"backwards": true})", "Tab ca,tip x"},
+        {"tab ca,tip x", 5, "{}", "tab ca,Tip x"},
+        {"tab ca\rtip x", 5, "{}", "tab ca\rTip x"},
+    };
+    for (const auto& [content, caret, more, text] : kCases) {
+        SCOPED_TRACE(content);
+        Restart();
+        OpenStory(content);
+        Select(caret, caret);
+        Json options = Grep("\\bt", "T", more);
+        options["scope"] = "toEnd";
+        SetOptions(options);
+        Ask("changeAll");
+        EXPECT_EQ(Text(), text);
+    }
+}
+
+TEST_F(TextRequests, AStoryThatLeavesTheDocumentIsWalkedNoFurther) {
+    const Json document = ParseJson(R"({"stories": [
+        {"id": "s", "content": ["cat ", {"anchored": {"id": "box", "kind": "text", "story": "t"}}, " cat"]},
+        {"id": "t", "content": ["cat"]}]})");
+    Open(document);
+    SetOptions(Grep("cat|\\x{FFFC}", "dog", R"({"scope": "document"})"));
+    EXPECT_EQ(Ask("changeAll")["count"], 3);
+    EXPECT_EQ(Text("t"), "cat");
+
+    Ask("undo");
+    EXPECT_EQ(Ask("find")["end"], 3);
+    EXPECT_EQ(Ask("find")["end"], 5);
+    EXPECT_EQ(Ask("change")["end"], 7);
+    EXPECT_EQ(Ask("find")["end"], 11);
+    EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
 }
 
 TEST_F(TextRequests, ChangesThatShortenTheTextGoOnToTheNextStory) {
@@ -384,26 +503,78 @@ TEST_F(TextRequests, AScriptGetsTheNewTextsOrNothing) {
 }
 
 TEST_F(TextRequests, AScriptGetsOneRangeForEachChangedHit) {
-    OpenStory("<ab> <cd>");
-    SetOptions(Grep("<(\\w+)>", "[$1]"));
-    const auto client = ChangeAllAsScript();
-    EXPECT_EQ(Text(), "[ab] [cd]");
-    const auto& ranges = InterfacePtr<IReplacedRangesData>(client)->Get();
-    ASSERT_EQ(ranges.size(), 2U);
-    EXPECT_EQ(ranges[1].start, 5);
-    EXPECT_EQ(ranges[1].length, 4);
-    const InterfacePtr<ITextIndexMarkers> markers(ranges[1].story);
-    const auto& endIDs = InterfacePtr<ITextIndexIDListData>(client)->Get();
-    ASSERT_EQ(endIDs.size(), 2U);
-    EXPECT_EQ(markers->GetMarkerPosition(endIDs[0]), 4);
-    EXPECT_EQ(markers->GetMarkerPosition(endIDs[1]), 9);
+    const Json inWord = ParseJson(R"(["the wo", {"note": ["n"]}, "rd, b", {"footnote": ["f"]}, "c"])");
+    // An anchor that a hit keeps belongs to its new text.
+    const struct {
+        Json content;
+        Json options;
+        const char* text;
+        const char* ranges;
+    } kCases[] = {
+        {"<ab> <cd>", Grep("<(\\w+)>", "[$1]"), "[ab] [cd]", "0-4 5-9"},
+        {inWord, Literal("word", "X"), "the X\uFEFF, b\x04", "4-6"},
+        {inWord, Grep("b.c", "<$0>|"),
+         "the wo\uFEFFrd, <b\x04"
+         "c>|",
+         "11-17"},
+        {inWord, Grep("wo(r)d|b.c", "$1"), "the \uFEFFr, \x04", "4-6 8-9"},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.options.dump() + " in " + each.content.dump());
+        Restart();
+        OpenStory(each.content);
+        SetOptions(each.options);
+        const auto client = ChangeAllAsScript();
+        EXPECT_THAT(Text(), testing::StartsWith(each.text));
+        const auto& ranges = InterfacePtr<IReplacedRangesData>(client)->Get();
+        const auto& endIDs = InterfacePtr<ITextIndexIDListData>(client)->Get();
+        ASSERT_EQ(endIDs.size(), ranges.size());
+        ZQString located;
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            const TextIndex end = InterfacePtr<ITextIndexMarkers>(ranges[i].story)->GetMarkerPosition(endIDs[i]);
+            located +=
+                (located.empty() ? "" : " ") + std::to_string(end - ranges[i].length) + "-" + std::to_string(end);
+            EXPECT_EQ(ranges[i].End(), end);
+        }
+        EXPECT_EQ(located, each.ranges);
+    }
 }
 
 TEST_F(TextRequests, APatternThatIsTooComplexIsAnErrorAndChangesNothing) {
-    Open({{"stories", {{{"id", "s"}, {"content", {"ab"}}}, {{"id", "t"}, {"content", {ZQString(5000, 'a')}}}}}});
-    SetOptions(Grep("(a*)*b", "x"));
-    EXPECT_THAT(ErrorOf({{"do", "changeAll"}}), testing::HasSubstr("too complex"));
-    EXPECT_EQ(Text(), "ab");
+    Open({{"stories",
+           {{{"id", "s"}, {"content", {"abab"}}}, {{"id", "t"}, {"content", {"ab ab\r" + ZQString(40, 'a') + "!"}}}}}});
+    SetOptions(Grep(R"((\w+\w+)+\1$)", "x"));
+    EXPECT_THAT(ErrorOf({{"do", "changeAll"}}), testing::HasSubstr("too complex to match in the paragraph at 6-47"));
+    EXPECT_EQ(Text(), "abab");
+}
+
+TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
+    const ZQString tooMany(300, 'a');
+    Open({{"stories",
+           {{{"id", "s"}, {"content", {"ab"}}},
+            {{"id", "t"}, {"content", {tooMany + "\rab"}}},
+            {{"id", "u"}, {"content", {"b"}}}}}});
+    const auto hit = [this] {
+        try {
+            const Json answer = Ask("find");
+            return answer.value("story", ZQString("-")) + std::to_string(answer.value("start", 0));
+        } catch (const InputError& error) {
+            return ZQString(error.what());
+        }
+    };
+    SetOptions(Grep(R"((a*)*\1b)", "", R"({"scope": "document"})"));
+    EXPECT_EQ(hit(), "s0");
+    EXPECT_EQ(hit(), "the pattern is too complex to match in the paragraph at 0-300");
+    EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult);
+    EXPECT_EQ(hit(), "t301");
+    EXPECT_EQ(hit(), "u0");
+    EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
+
+    SetOptions(Grep(R"((a*)*\1b)", "", R"({"scope": "document", "backwards": true})"));
+    EXPECT_EQ(hit(), "u0");
+    EXPECT_EQ(hit(), "the pattern is too complex to match in the paragraph at 0-300");
+    EXPECT_EQ(hit(), "s0");
+    EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
 }
 
 TEST_F(TextRequests, AWalkOfAnotherKindOfSearchIsNotReused) {

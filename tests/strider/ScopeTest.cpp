@@ -85,15 +85,15 @@ TEST_F(ScopeTest, AnchoredTextFollowsItsAnchor) {
     Open(kNotes);
     const UIDRef story = Story("s");
     const auto scopes = Scopes();
-    EXPECT_EQ(Show(scopes->CreateWholeStoryScope(story, kBackward)), "ij. gh. ef* cd. ab*");
-    EXPECT_EQ(Show(scopes->CreateRangeScope(Model("s"), {1, 4}, kBackward)), "b* cd. e");
-    EXPECT_EQ(Show(scopes->CreateStoryScope(story, {{10, 10}}, kForward)), "d. ef* gh. ij. ab* c");
-    EXPECT_EQ(Show(scopes->CreateStoryScope(story, {{0, 1}, {4, 5}}, kForward)), "a f* gh. ij. b* cd. e");
+    EXPECT_EQ(Show(scopes->CreateWholeStoryScope(story, kBackward)), "ab*ef*ij. gh. cd.");
+    EXPECT_EQ(Show(scopes->CreateRangeScope(Model("s"), {1, 4}, kBackward)), "b*e cd.");
+    EXPECT_EQ(Show(scopes->CreateStoryScope(story, {{10, 10}}, kForward)), "d. ab*ef*ij. gh. c");
+    EXPECT_EQ(Show(scopes->CreateStoryScope(story, {{0, 1}, {4, 5}}, kForward)), "a f*ij. gh. b*e cd.");
     // The second footnote begins where the first one ends, and "ef" where the first anchor does.
     EXPECT_EQ(Show(scopes->CreateToEndOfStoryScope(story, {{12, 12}}, kForward)), "gh. ij.");
-    EXPECT_EQ(Show(scopes->CreateToEndOfStoryScope(story, {{3, 4}}, kForward)), "ef* gh. ij.");
-    EXPECT_EQ(Show(scopes->CreateToEndOfStoryScope(story, {{4, 4}}, kBackward)), "e cd. ab*");
-    EXPECT_EQ(Show(scopes->CreateStoryScope(story, {{15, 15}}, kForward)), "ab* cd. ef* gh. ij.");
+    EXPECT_EQ(Show(scopes->CreateToEndOfStoryScope(story, {{3, 4}}, kForward)), "ef*ij. gh.");
+    EXPECT_EQ(Show(scopes->CreateToEndOfStoryScope(story, {{4, 4}}, kBackward)), "ab*e cd.");
+    EXPECT_EQ(Show(scopes->CreateStoryScope(story, {{15, 15}}, kForward)), "ab*ef*ij. cd. gh.");
 }
 
 TEST_F(ScopeTest, EachOptionLeavesOutItsText) {
@@ -109,19 +109,19 @@ TEST_F(ScopeTest, EachOptionLeavesOutItsText) {
                                {"id": "5", "kind": "text", "story": "s", "length": 3, "hidden": true}]},
                     {"master": true, "items": [{"id": "6", "kind": "text", "story": "master"}]}]})");
     const std::pair<StriderScopeOptions, const char*> kCases[] = {
-        {{}, "aab* t* u. . ccddee* v. overset. L. M."},
-        {{.fIncludeMasterPages = false}, "aab* t* u. . ccddee* v. overset. L."},
-        {{.fIncludeLockedLayers = false}, "aab* t* u. . overset. L. M."},
+        {{}, "aab* t*. u. ccddee*overset. v. L. M."},
+        {{.fIncludeMasterPages = false}, "aab* t*. u. ccddee*overset. v. L."},
+        {{.fIncludeLockedLayers = false}, "aab* t*. u. overset. L. M."},
         {{.fIncludeHiddenLayers = false}, "aa ccdd overset. L. M."},
-        {{.fIncludeLockedStories = false}, "aab* t* u. . ccddee* v. overset. M."},
-        {{.fIncludeFootnotes = false}, "aab* t* . ccddee* overset. L. M."},
+        {{.fIncludeLockedStories = false}, "aab* t*. u. ccddee*overset. v. M."},
+        {{.fIncludeFootnotes = false}, "aab* t*. ccddee*overset. L. M."},
     };
     for (const auto& [options, text] : kCases) EXPECT_EQ(Show(Scopes()->CreateDocumentScope(document, options)), text);
 
     const StriderScopeOptions unlockedOnly{.fIncludeLockedStories = false};
     Selection()->SelectText(Story("locked"), {0, 0});
     EXPECT_EQ(ShowKind(kStoryScope, unlockedOnly), "nil");
-    EXPECT_EQ(ShowKind(kDocumentScope, unlockedOnly), "M. aab* t* u. . ccddee* v. overset.");
+    EXPECT_EQ(ShowKind(kDocumentScope, unlockedOnly), "M. aab* t*. u. ccddee*overset. v.");
 }
 
 TEST_F(ScopeTest, FramesAndCellsStandForTheirText) {
@@ -150,7 +150,7 @@ TEST_F(ScopeTest, ListsAndSourcesKeepTheirOrder) {
                          {"id": "c", "content": ["c"]}]})");
     const UIDList stories(Story("a").GetDataBase(), {Story("c").GetUID(), Story("b").GetUID(), Story("a").GetUID()});
     EXPECT_EQ(Show(Scopes()->CreateStoryListScope(stories, {.fIncludeLockedStories = false, .fSearchBackwards = true})),
-              "c. . n. ab*");
+              "c. ab*. n.");
 
     const auto source = CreateTextRangeSource({{Story("a"), 1, 2}, {elsewhere, 0, 1}, {Story("a"), 0, 1}});
     EXPECT_EQ(Show(Scopes()->CreateRangeSourceScope(source, kBackward, true)), "b* n. x a");
@@ -191,31 +191,30 @@ TEST_F(ScopeTest, AWordAnchorKeepsTheWalkFromBeginningInsideAWord) {
     SetFindString(kGrepSearchMode, "(\\b.at)");
     EXPECT_EQ(rest(2), "cat sat.");
     EXPECT_EQ(rest(3), " sat.");
-    EXPECT_EQ(rest(7), "at.");
+    EXPECT_EQ(rest(7), ".");
     EXPECT_EQ(Show(Scopes()->CreateToEndOfStoryScope(Story("a"), {}, kForward)), "nil");
     SetFindString(kGrepSearchMode, "t \\<");
     EXPECT_EQ(rest(3), "at sat.");
     EXPECT_EQ(Show(Scopes()->CreateStoryScope(Story("a"), {{3, 3}}, kForward)), "a cat sat.");
 }
 
-TEST_F(ScopeTest, ASearchForFootnoteMarkersGetsTheMainTextInOnePiece) {
+TEST_F(ScopeTest, EachThreadIsOnePieceAcrossFootnotesAndNotesWhereverTheWalkBegins) {
     Open(kNotes);
-    const auto from = [this](TextIndex caret) {
-        return Show(Scopes()->CreateStoryScope(Story("s"), {{caret, caret}}, kForward));
+    const auto from = [this](TextIndex caret, const StriderScopeOptions& options = kForward) {
+        return Show(Scopes()->CreateStoryScope(Story("s"), {{caret, caret}}, options));
     };
-    QuerySessionInterface<IFindChangeState>()->SetFindChangePanelActive(true);
-    SetFindString(kTextSearchMode, "b^Fe");
-    EXPECT_EQ(from(1), "b*ef*ij.cd.gh. a");
-    EXPECT_EQ(from(13), "h. ab*ef*ij.cd.g");
+    EXPECT_EQ(from(1), "b*ef*ij. cd. gh. a");
+    EXPECT_EQ(from(4), "f*ij. gh. cd. ab*e");
+    EXPECT_EQ(from(4, kBackward), "ab*e cd. gh. f*ij.");
+    EXPECT_EQ(from(13), "h. ab*ef*ij. cd. g");
     EXPECT_EQ(Show(Scopes()->CreateToEndOfStoryScope(Story("s"), {{5, 5}}, {true, true, true, true, false, true})),
               "ab*ef");
     EXPECT_EQ(Show(Scopes()->CreateRangeScope(Model("s"), {9, 11}, kForward)), "cd");
 
     Open(R"({"stories": [{"id": "s", "content": ["a", {"footnote": ["n"]}, "b",
         {"table": [[["c", {"table": [[["d"]]]}], ["e"]]]}, "f"]}]})");
-    EXPECT_EQ(Show(Scopes()->CreateWholeStoryScope(Story("s"), kForward)), "a*b* c* d. .e. f.n.");
-    SetFindString(kGrepSearchMode, "^F");
-    EXPECT_EQ(Show(Scopes()->CreateWholeStoryScope(Story("s"), kForward)), "a* n. b* c* d. . e. f.");
+    EXPECT_EQ(Show(Scopes()->CreateWholeStoryScope(Story("s"), kForward)), "a*b* n. c* d. . e. f.");
+    EXPECT_EQ(Show(Scopes()->CreateWholeStoryScope(Story("s"), kBackward)), "f. e. . d. c* a*b* n.");
 }
 
 TEST_F(ScopeTest, TheCopyEditorsViewDecidesWhichStoriesAndInWhatOrder) {

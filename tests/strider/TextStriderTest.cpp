@@ -142,13 +142,13 @@ TEST_F(TextStriderTest, WrapsBackwardOverDocumentsFromACaretAndLeavesOutWhatIsEx
     Selection()->SelectText(caretStory, {4, 4});
     fClient->wanted = '#';
     fClient->notesCalls = true;
-    // The footnote's text comes behind its anchor in reading order, and so before it backward.
+    // The footnote's text comes behind the stretch of main text that holds its anchor, whichever the direction.
     const std::pair<bool, const char*> kCases[] = {
         {true,
-         "start STARTED doc story IN [@a] [n] [a1*] [2] /story OUT story IN [b] /story OUT /doc doc story IN [p] "
+         "start STARTED doc story IN [@a1*a] [n] [2] /story OUT story IN [b] /story OUT /doc doc story IN [p] "
          "/story OUT /doc doc story IN [x] /story /doc STOPPING end ENDED"},
         {false,
-         "start STARTED doc story IN [@a] [a1*] [2] /story OUT story IN [b] /story OUT /doc doc story IN [p] "
+         "start STARTED doc story IN [@a1*a] [2] /story OUT story IN [b] /story OUT /doc doc story IN [p] "
          "/story OUT /doc doc story IN [x] /story /doc STOPPING end ENDED"},
     };
     for (const auto& [footnotes, log] : kCases) {
@@ -318,7 +318,7 @@ TEST_F(TextStriderTest, FollowsTheClientsEditsAndIgnoresItsStop) {
         return true;
     };
     Prepare(Scopes()->CreateWholeStoryScope(Story("s"), kForward));
-    EXPECT_EQ(Walk(), "[cd*] [kept] []");
+    EXPECT_EQ(Walk(), "[cd*] [kept]");
 }
 
 TEST_F(TextStriderTest, AnEditShiftsASuspendedHitOrClearsIt) {
@@ -380,8 +380,8 @@ TEST_F(TextStriderTest, GoesOnWhenStoriesAndDocumentsDisappear) {
     EXPECT_TRUE(fStrider->IsDone());
 }
 
-TEST_F(TextStriderTest, StopsAtAStoryThatWentWhileTheScopeWasLocked) {
-    const UIDRef document = OpenStories({"a", "b"});
+TEST_F(TextStriderTest, PassesOverAStoryThatWentWhileTheScopeWasLocked) {
+    const UIDRef document = OpenStories({"a", "b", "c"});
     fClient->firstAction = [this](ITextStrider& strider, const StriderPiece& piece) {
         standin::DeleteStory(Story("b"));
         strider.SetPosition(piece.safeEnd);
@@ -389,10 +389,9 @@ TEST_F(TextStriderTest, StopsAtAStoryThatWentWhileTheScopeWasLocked) {
     };
     const Scope scope = Scopes()->CreateDocumentScope(document, kForward);
     Prepare(scope);
-    Walk();
-    EXPECT_TRUE(!fReachedEnd && fStrider->IsDone() && scope->IsUnlocked());
+    EXPECT_EQ(Walk(), "[c]");
+    EXPECT_TRUE(fReachedEnd && fStrider->IsDone() && scope->IsUnlocked());
     ExpectAssertion("Trying to remove a story while strider scope is locked");
-    ExpectAssertion("TextStrider::WalkScope() -- fail to get the ITextModel interface");
 }
 
 TEST_F(TextStriderTest, TakesOverThePlaceOfAnotherCursor) {

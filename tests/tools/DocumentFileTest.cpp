@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "AttributeJson.h"
@@ -101,6 +102,14 @@ TEST_F(DocumentFileTest, SaysWhereAFileIsWrongAndOpensNothing) {
         {item(R"("story": "gone")"), "/items/0/story: there is no story"},
         {item(R"("layer": "gone")"), "/items/0/layer: there is no layer"},
         {item(R"("attributes": {"columnCount": 2})"), "/columnCount: the item cannot have this"},
+        {R"({"stories": [{"id": "s", "content": ["a"], "id": "t"}]})", "/stories/0/id: duplicate key"},
+        {story(R"({"text": "a", "attributes": {"fillTint": 1e300}})"), "/fillTint: expected a tint"},
+        {item(R"("attributes": {"fillTint": -2})"), "/fillTint: expected a tint"},
+        {story(R"({"text": "\r", "attributes": {"break": 99}})"), "/break: expected 0 to 5"},
+        {story(R"({"text": "\u0018", "attributes": {"pageNumber": 7}})"), "/pageNumber: expected 0 to 2"},
+        {story(R"("a\u0004")"), "/content/0: character 1 is U+0004"},
+        {story(R"({"text": "\uFFFC"})"), "/content/0/text: character 0 is U+FFFC"},
+        {story(R"({"footnote": ["\u0018"]})"), "/footnote/0: character 0 is U+0018"},
     };
     for (const auto& [bytes, message] : kCases) {
         const ZQString path = fFolder.Write("bad.json", bytes);
@@ -110,7 +119,60 @@ TEST_F(DocumentFileTest, SaysWhereAFileIsWrongAndOpensNothing) {
     EXPECT_THAT(ErrorOf({{"do", "open"}, {"file", fFolder.Write("bad.txt", "ok\n\xC3(")}}),
                 testing::EndsWith("invalid UTF-8 at byte 4, in line 2"));
     EXPECT_THAT(ErrorOf({{"do", "open"}, {"file", fFolder.Path("none")}}), testing::HasSubstr("No such file"));
+    EXPECT_EQ(ErrorOf(ParseJson(R"({"do": "open", "document": {"storys": []}})")), "/document/storys: unknown key");
+    fs::create_directory(fFolder.Path("folder.json"));
+    EXPECT_THAT(ErrorOf({{"do", "open"}, {"file", fFolder.Path("folder.json")}}),
+                testing::EndsWith("is a folder, not a file"));
     EXPECT_TRUE(QuerySessionInterface<IDocumentList>()->GetDocuments().empty());
+}
+
+TEST_F(DocumentFileTest, TakesPageNumbersAndBreaksByNameOrNumber) {
+    Do(R"({"do": "open", "document": {"stories": [{"id": "s", "content": [
+        {"text": "\u0018", "attributes": {"pageNumber": "next"}}, {"text": "\r", "attributes": {"break": 5}}]}]}})");
+    EXPECT_EQ(Dump()["stories"][0]["content"], ParseJson(R"([{"text": "\u0018", "attributes": {"pageNumber": 1}},
+        {"text": "\r", "attributes": {"break": 5}}])"));
+}
+
+/// A document in a layout of its own: keys in an unusual order, a key at its default, and a kind left to be inferred.
+constexpr const char* kLaidOut = R"({
+  "stories": [
+    {"content": ["One  cat,", {"text": " two cats", "attributes": {"size": 9}}],
+     "locked": false, "id": "body"}
+  ],
+  "swatches": {"Red": [0, 100, 100, 0]},
+  "spreads": [{"items": [{"story": "body", "id": "frame"}]}]
+}
+)";
+
+TEST_F(DocumentFileTest, WritingBackKeepsTheLayoutOfTheFile) {
+    const struct {
+        const char* options;
+        const char* expected;  // the lines of kLaidOut that change
+    } kCases[] = {
+        {R"({"find": "cat", "change": "dog"})",
+         R"(    {"content": ["One  dog,", {"text": " two dogs", "attributes": {"size": 9}}],)"},
+        {R"({"find": "  ", "change": " "})",
+         R"(    {"content": ["One cat,", {"text": " two cats", "attributes": {"size": 9}}],)"},
+        {R"({"find": "two", "change": "", "changeFormat": {"attributes": {"fillColor": "Red"}}})",
+         R"(    {"content": ["One  cat,", {"text": " ", "attributes": {"size": 9}}, {"text": "two", "attributes": {"size": 9, "fillColor": "Red"}}, {"text": " cats", "attributes": {"size": 9}}],)"},
+    };
+    for (const auto& [options, expected] : kCases) {
+        const ZQString path = fFolder.Write("laid-out.json", kLaidOut);
+        Open(path);
+        Json request = ParseJson(options);
+        request.update({{"do", "options"}, {"mode", "text"}, {"scope", "document"}});
+        Do(request);
+        Do(R"({"do": "changeAll"})");
+        const Json changed = Dump();
+        Do(Saving(path));
+
+        ZQString lines = kLaidOut;
+        const size_t line = lines.find("    {\"content\"");
+        lines.replace(line, lines.find('\n', line) - line, expected);
+        EXPECT_EQ(ReadFile(path), lines) << options;
+        Open(path);
+        EXPECT_EQ(Dump(), changed) << options;
+    }
 }
 
 TEST_F(DocumentFileTest, WritesATextFileBackByteForByte) {
@@ -160,6 +222,30 @@ TEST_F(DocumentFileTest, SavingKeepsPermissionsAndLinksAndAFailureLosesNothing) 
     EXPECT_EQ(ReadFile(target), "new\n");
     EXPECT_EQ(fs::status(target).permissions(), permissions);
     EXPECT_EQ(std::distance(fs::directory_iterator(fFolder.Path()), {}), 2) << "a temporary file was left";
+
+    fs::create_symlink("made.txt", fFolder.Path("dangling.txt"));
+    Do(Saving(fFolder.Path("dangling.txt")));
+    EXPECT_TRUE(fs::is_symlink(fFolder.Path("dangling.txt")));
+    EXPECT_EQ(ReadFile(fFolder.Path("made.txt")), "new\n");
+    fs::create_directory(fFolder.Path("folder"));
+    EXPECT_THAT(ErrorOf(Saving(fFolder.Path("folder"))), testing::EndsWith("folder: this is a folder, not a file"));
+}
+
+TEST_F(DocumentFileTest, ASignalWhileSavingLeavesTheOldFileAndNothingElse) {
+    const ZQString target = fFolder.Write("target.txt", "old");
+    Do(R"({"do": "open", "document": {"stories": [{"id": "s", "content": ["new"]}]}})");
+    sigset_t terminate;
+    sigemptyset(&terminate);
+    sigaddset(&terminate, SIGTERM);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &terminate, &before);
+    raise(SIGTERM);  // it waits, as one that came while the file is written would
+    EXPECT_THAT(ErrorOf(Saving(target)), testing::EndsWith("Interrupted system call"));
+    int signal = 0;
+    sigwait(&terminate, &signal);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(fFolder.Path()), {}), 1) << "a temporary file was left";
 }
 
 }  // namespace

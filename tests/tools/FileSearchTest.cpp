@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <random>
 #include <regex>
@@ -109,6 +112,64 @@ TEST(FileSearch, ChangeWritesOnlyWhatItShould) {
 
     EXPECT_EQ(change("--text one --to '' --in-place a.txt b.txt").output, "2\n");
     EXPECT_EQ(ReadFile(a) + ReadFile(b), "  two\r\nthree  four\n");
+}
+
+TEST(FileSearch, ChangeWorksOnEachFileOnceWhateverItsNames) {
+    const TemporaryFolder folder;
+    const std::string a = folder.Write("a.txt", "a\n");
+    std::filesystem::create_symlink("a.txt", folder.Path("soft.txt"));
+    std::filesystem::create_hard_link(a, folder.Path("hard.txt"));
+    const ShellResult result = RunShell(
+        "cd " + folder.Path() + " && findchange change --text a --to aa --in-place a.txt soft.txt a.txt hard.txt");
+    EXPECT_EQ(result.output, "1\n");
+    EXPECT_EQ(ReadFile(a), "aa\n");
+}
+
+TEST(FileSearch, AnOutputThatIsNotARegularFileIsWrittenWhereItStands) {
+    const TemporaryFolder folder;
+    folder.Write("a.txt", "one two\n");
+    folder.Write("doc.json", R"({"stories": [{"id": "s", "content": ["one"]}, {"id": "t"}]})");
+    std::filesystem::create_symlink("made.txt", folder.Path("dangling.txt"));
+    const auto run = [&](const std::string& command) { return RunShell("cd " + folder.Path() + " && " + command); };
+
+    EXPECT_EQ(run("findchange change --text one --to 1 a.txt -o - 2>/dev/null").output, "1 two\n");
+    EXPECT_EQ(run("findchange change --text one --to 1 a.txt -o - >/dev/null").output, "1\n") << "the count";
+    EXPECT_EQ(run("findchange change --text one --to 1 doc.json -o - 2>/dev/null | head -c 14").output,
+              R"({"stories": [{)")
+        << "a stream gets the kind of what was read";
+    run("{ echo held; findchange change --text one --to 1 a.txt -o /dev/stdout; } >stream.txt");
+    EXPECT_EQ(ReadFile(folder.Path("stream.txt")), "held\n1 two\n") << "the count goes to standard error";
+    EXPECT_EQ(run("findchange change --text one --to 1 a.txt -o dangling.txt").output, "1\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("dangling.txt")));
+    EXPECT_EQ(ReadFile(folder.Path("made.txt")), "1 two\n");
+}
+
+TEST(FileSearch, AnOutputThatCannotBeWrittenIsAnErrorBeforeTheChange) {
+    const TemporaryFolder folder;
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    const std::string a = folder.Write("a.txt", "one\n");
+    folder.Write("doc.json", R"({"stories": [{"id": "s", "content": ["one"]}, {"id": "t"}]})");
+    std::filesystem::create_directory(folder.Path("folder"));
+    std::filesystem::create_symlink("loop.txt", folder.Path("loop.txt"));
+    const std::string readOnly = folder.Write("read-only.txt", "one\n");
+    // The superuser may write anything, so it tries as nobody.
+    const std::string asUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    if (geteuid() == 0) std::ignore = chown(readOnly.c_str(), 65534, 65534);
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+    const std::pair<std::string, std::string> kCases[] = {
+        {"--grep '(' --to x doc.json -o out.txt", "out.txt: a text file holds one story"},
+        {"--grep '(' --to x a.txt -o folder", "folder: this is a folder, not a file"},
+        {"--grep '(' --to x a.txt -o none/out.txt", "none/out.txt: No such file or directory"},
+        {"--grep '(' --to x a.txt -o loop.txt", "loop.txt: Too many levels of symbolic links"},
+        {"--grep '(' --to x --in-place read-only.txt", "read-only.txt: Permission denied"},
+    };
+    const std::string command = "cd " + folder.Path() + " && " + asUser + "findchange change ";
+    for (const auto& [arguments, message] : kCases) {
+        const ShellResult result = RunShell(command + arguments);
+        EXPECT_EQ(result.status, 2) << arguments;
+        EXPECT_THAT(result.output, testing::StartsWith("findchange: " + message)) << arguments;
+    }
+    EXPECT_EQ(ReadFile(readOnly), "one\n");
 }
 
 }  // namespace

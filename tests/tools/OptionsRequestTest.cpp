@@ -12,14 +12,14 @@ protected:
     }
     Json Set(const char* fields) { return Set(ParseJson(fields)); }
 
-    /// Every field, and none at its default.
+    /// Every field, and none at its default, in the order of the answer.
     const Json fUnusual = ParseJson(R"({
         "mode": "grep", "find": "é+", "change": "$0", "scope": "toEnd", "caseSensitive": true, "wholeWord": true,
         "kanaSensitive": false, "widthSensitive": false, "diacriticSensitive": false, "kashidaSensitive": true,
         "backwards": true, "footnotes": false, "masterPages": true, "hiddenLayers": true, "lockedLayers": true,
         "lockedStories": true, "findType": 2, "changeType": 5, "objectType": 3, "findGlyph": 10, "changeGlyph": 11,
-        "findFontGroup": true, "findRegistry": "a", "findOrdering": "b",
-        "changeFontGroup": true, "changeRegistry": "c", "changeOrdering": "d",
+        "findFontGroup": true, "changeFontGroup": true, "findRegistry": "a", "findOrdering": "b",
+        "changeRegistry": "c", "changeOrdering": "d",
         "findFormat": {"paragraphStyle": "[Normal]", "attributes": {"size": 9, "fillColor": "Paper"}},
         "changeFormat": {"attributes": {"size": 12}, "case": "lowercase", "xmlTag": "b", "conditionMode": "add"}})");
 };

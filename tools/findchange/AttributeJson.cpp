@@ -209,12 +209,38 @@ struct ValueWriter {
     }
 };
 
-/// Breaks and page numbers may also be given by name.
-AttributeValue ReadValueOf(const AttributeInfo& attribute, const JsonView& value, IDataBase* database) {
-    if (value.Raw().is_string()) {
-        if (attribute.id == kTextAttrBreakKindBoss) return static_cast<int32_t>(value.AsOneOf(kBreakNames));
-        if (attribute.id == kTextAttrPageNumberBoss) return static_cast<int32_t>(value.AsOneOf(kPageNumberNames));
+/// A number that names one of `choices`, or the name itself.
+template <class T, size_t kCount>
+int32_t ReadNamedNumber(const JsonView& value, const std::pair<std::string_view, T> (&choices)[kCount]) {
+    if (value.Raw().is_string()) return static_cast<int32_t>(value.AsOneOf(choices));
+    const int32_t number = value.AsInt();
+    if (NameOf(static_cast<T>(number), choices).empty()) {
+        ZQString names;
+        for (const auto& [name, each] : choices) names += (names.empty() ? "" : ", ") + ZQString(name);
+        value.Fail("expected " + std::to_string(static_cast<int32_t>(choices[0].second)) + " to " +
+                   std::to_string(static_cast<int32_t>(choices[kCount - 1].second)) + ", or one of " + names);
     }
+    return number;
+}
+
+/// A tint is a percentage, or the full tint.
+bool IsTint(const AttributeInfo& attribute) {
+    const auto* fallback = std::get_if<ZQReal>(&attribute.defaultValue);
+    return attribute.type.kind == ValueKind::kReal && fallback && *fallback == kFullTint;
+}
+
+ZQReal ReadTint(const JsonView& value) {
+    constexpr ZQReal kMostTint = 100;
+    const ZQReal tint = value.AsReal();
+    if (tint != kFullTint && (tint < 0 || tint > kMostTint))
+        value.Fail("expected a tint from 0 to 100, or -1 for full");
+    return tint;
+}
+
+AttributeValue ReadValueOf(const AttributeInfo& attribute, const JsonView& value, IDataBase* database) {
+    if (attribute.id == kTextAttrBreakKindBoss) return ReadNamedNumber(value, kBreakNames);
+    if (attribute.id == kTextAttrPageNumberBoss) return ReadNamedNumber(value, kPageNumberNames);
+    if (IsTint(attribute)) return ReadTint(value);
     return ReadAttributeValue(value, attribute.type, database);
 }
 

@@ -1,16 +1,31 @@
 #include "DocumentFile.h"
 
+#include <map>
 #include <system_error>
 
 #include "DocumentJson.h"
+#include "JsonLayout.h"
 #include "PlainText.h"
 #include "file/WholeFile.h"
 #include "layout/Layout.h"
 
 namespace {
 
-bool IsDocumentPath(std::string_view path) {
-    return path.ends_with(".json");
+/// The JSON that a document was read from.
+struct Source {
+    ZQString text;
+    /// Whether the text was laid out by a person, and not made from a request's value.
+    bool isFile = false;
+};
+
+std::map<const IDataBase*, Source>& Sources() {
+    static std::map<const IDataBase*, Source> sources;
+    return sources;
+}
+
+const Source* FindSource(const UIDRef& document) {
+    const auto found = Sources().find(document.GetDataBase());
+    return found == Sources().end() ? nullptr : &found->second;
 }
 
 template <class Reader>
@@ -26,6 +41,12 @@ UIDRef ReadAndOpen(Reader read) {
     return document;
 }
 
+UIDRef OpenJson(const JsonView& description, Source source) {
+    const UIDRef document = ReadAndOpen([&](const UIDRef& opened) { ReadDocument(description, opened); });
+    Sources()[document.GetDataBase()] = std::move(source);
+    return document;
+}
+
 template <class Action>
 auto WithPathInErrors(const ZQString& path, Action action) {
     try {
@@ -33,28 +54,93 @@ auto WithPathInErrors(const ZQString& path, Action action) {
     } catch (const InputError& error) {
         throw InputError(path + ": " + error.what());
     } catch (const std::system_error& error) {
+        if (error.code() == std::errc::is_a_directory) throw InputError(path + ": this is a folder, not a file");
         throw InputError(path + ": " + error.code().message());
     }
+}
+
+/// Whether `description` makes a document of which the writer gives `written`.
+bool ReadsAs(const Json& description, const Json& written) {
+    const UIDRef scratch = standin::CreateDocument();
+    try {
+        ReadDocument(JsonView(description), scratch);
+        const bool isSame = WriteDocument(scratch) == written;
+        standin::CloseDocument(scratch);
+        return isSame;
+    } catch (const InputError&) {
+        standin::CloseDocument(scratch);
+        return false;
+    }
+}
+
+/// The writer's description, brought as near as it can be to the source without changing what it means: the
+/// source's keys at their defaults put back, keys that the source could leave out left out.
+Json NearestTo(const Json& source, const Json& written) {
+    Json both = written;
+    AddMissingKeys(both, source);
+    RemoveKeysNotIn(both, source);
+    if (both != written && ReadsAs(both, written)) return both;
+    Json added = written;
+    AddMissingKeys(added, source);
+    if (added != written && ReadsAs(added, written)) return added;
+    return written;
 }
 
 }  // namespace
 
 UIDRef OpenDocumentFile(const ZQString& path) {
     return WithPathInErrors(path, [&] {
-        if (IsDocumentPath(path)) return OpenDocumentJson(JsonView(ParseJson(standin::ReadWholeFile(path))));
+        if (IsDocumentPath(path)) {
+            ZQString text = standin::ReadWholeFile(path);
+            const Json description = ParseJson(text);
+            return OpenJson(JsonView(description), {std::move(text), true});
+        }
         return ReadAndOpen([&](const UIDRef& document) { ReadPlainText(standin::ReadWholeFile(path), document); });
     });
 }
 
 UIDRef OpenDocumentJson(const JsonView& description) {
-    return ReadAndOpen([&](const UIDRef& document) { ReadDocument(description, document); });
+    return OpenJson(description, {description.Raw().dump(), false});
+}
+
+void CloseDocumentFile(const UIDRef& document) {
+    Sources().erase(document.GetDataBase());
+    standin::CloseDocument(document);
+}
+
+Json DescribeDocument(const UIDRef& document) {
+    Json written = WriteDocument(document);
+    const Source* source = FindSource(document);
+    if (!source) return written;
+    const Json model = Json::parse(source->text);
+    Json description = NearestTo(model, written);
+    OrderKeysLike(description, model);
+    return description;
+}
+
+bool IsDocumentPath(std::string_view path) {
+    return path.ends_with(".json");
+}
+
+void CheckCanSave(const UIDRef& document, const ZQString& path, bool asDocument) {
+    WithPathInErrors(path, [&] {
+        standin::CheckCanWrite(path);
+        if (!asDocument) CheckPlainTextCanHold(document);
+    });
+}
+
+void SaveDocumentFile(const UIDRef& document, const ZQString& path, bool asDocument) {
+    constexpr int kIndent = 2;
+    WithPathInErrors(path, [&] {
+        standin::CheckCanWrite(path);
+        if (!asDocument) return standin::WriteWholeFile(path, WritePlainText(document));
+        const Json description = DescribeDocument(document);
+        const Source* source = FindSource(document);
+        if (source && source->isFile) return standin::WriteWholeFile(path, WriteInLayoutOf(description, source->text));
+        standin::WriteWholeFile(path, description.dump(kIndent, ' ', false, Json::error_handler_t::replace) + '\n');
+    });
 }
 
 void SaveDocumentFile(const UIDRef& document, const ZQString& path) {
-    constexpr int kIndent = 2;
-    WithPathInErrors(path, [&] {
-        if (!IsDocumentPath(path)) return standin::WriteWholeFile(path, WritePlainText(document));
-        const ZQString json = WriteDocument(document).dump(kIndent, ' ', false, Json::error_handler_t::replace);
-        standin::WriteWholeFile(path, json + '\n');
-    });
+    SaveDocumentFile(document, path, IsDocumentPath(path));
 }

@@ -9,5 +9,18 @@
 /// Opens the document in front of the others.
 UIDRef OpenDocumentFile(const ZQString& path);
 UIDRef OpenDocumentJson(const JsonView& description);
+/// For a document that one of the above opened.
+void CloseDocumentFile(const UIDRef& document);
 
+/// The document as its file holds it. One that was read from JSON keeps the order of its keys, and the keys at their
+/// defaults that it gave.
+Json DescribeDocument(const UIDRef& document);
+
+bool IsDocumentPath(std::string_view path);
+
+/// Throws InputError if the document cannot be saved to `path`, as far as that can be known before it is written.
+/// `asDocument` says whether it is saved as a document or as plain text; by default the path's name says it.
+void CheckCanSave(const UIDRef& document, const ZQString& path, bool asDocument);
+/// A document that was read from a JSON file is written in its layout, so that what did not change looks the same.
+void SaveDocumentFile(const UIDRef& document, const ZQString& path, bool asDocument);
 void SaveDocumentFile(const UIDRef& document, const ZQString& path);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
 
 #include "AttributeJson.h"
@@ -6,10 +7,12 @@
 #include "DocumentKeys.h"
 #include "Names.h"
 #include "StructureJson.h"
+#include "host/attribute/TextAttributeIDs.h"
 #include "host/command/CmdUtils.h"
 #include "host/core/StringUtils.h"
 #include "host/database/IDataBase.h"
 #include "host/layout/ITextPreferences.h"
+#include "host/text/TextChar.h"
 #include "layout/ItemAttributes.h"
 #include "text/StoryBuilder.h"
 
@@ -170,15 +173,39 @@ private:
     }
 
     void AppendPiece(const JsonView& piece, ThreadContent& thread) {
-        if (!piece.Raw().is_object()) return thread.push_back({ToWide(piece.AsString())});
+        if (!piece.Raw().is_object()) return thread.push_back({ReadText(piece, {})});
         const std::string_view kind = FindPieceKind(piece);
         ContentPiece content{.format = ReadFormat(piece)};
         if (kind != "text") {
             content.item = ReadOwnedItem(piece, kind);
         } else if (const std::optional<JsonView> text = piece.Optional(kind)) {
-            content.text = ToWide(text->AsString());
+            content.text = ReadText(*text, content.format);
         }
         thread.push_back(std::move(content));
+    }
+
+    /// The characters that stand for what is anchored in the text are the host's own: alone in a text, one would be
+    /// taken for a footnote, table or object that is not there. A page number is such a character with its attribute.
+    static WideString ReadText(const JsonView& value, const TextFormat& format) {
+        constexpr std::pair<UTF32TextChar, std::string_view> kMarkers[] = {
+            {kTextChar_FootnoteMarker, "a footnote or endnote"},
+            {kTextChar_Table, "a table"},
+            {kTextChar_TableContinued, "a table row"},
+            {kTextChar_ObjectMarker, "a page number or variable"},
+            {kTextChar_ZeroWidthNoBreakSpace, "a note, tag or marker"},
+            {kTextChar_AnchoredObject, "an anchored object"},
+        };
+        WideString text = ToWide(value.AsString());
+        for (const auto& [marker, meaning] : kMarkers) {
+            if (marker == kTextChar_ObjectMarker && format.attributes.Has(kTextAttrPageNumberBoss)) continue;
+            if (const size_t at = text.find(marker); at != WideString::npos) {
+                char code[sizeof "U+FFFF"];
+                std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(marker));
+                value.Fail("character " + std::to_string(at) + " is " + code + ", which stands for " +
+                           ZQString(meaning) + " and cannot be written as text");
+            }
+        }
+        return text;
     }
 
     /// The one key that says what the piece is.

@@ -34,7 +34,7 @@ Json Save(Workbench& workbench, const JsonView& request) {
 /// A text walk goes on in the documents that remain.
 Json Close(Workbench& workbench, const JsonView& request) {
     request.AllowOnly({"do", "document"});
-    standin::CloseDocument(GetRequestedDocument(workbench, request));
+    CloseDocumentFile(GetRequestedDocument(workbench, request));
     workbench.restartSearch = true;
     return Json::object();
 }
@@ -42,7 +42,7 @@ Json Close(Workbench& workbench, const JsonView& request) {
 Json Dump(Workbench& workbench, const JsonView& request) {
     request.AllowOnly({"do", "document"});
     Json answer;
-    answer["document"] = WriteDocument(GetRequestedDocument(workbench, request));
+    answer["document"] = DescribeDocument(GetRequestedDocument(workbench, request));
     return answer;
 }
 

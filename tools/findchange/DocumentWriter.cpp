@@ -124,21 +124,28 @@ private:
         return pieces;
     }
 
+    /// What the piece is comes first, then how it is formatted, as people write it.
     Json WritePiece(const ContentPiece& content) const {
         Json piece = Json::object();
-        Put(piece, "characterStyle", WriteResource(Ref(content.format.characterStyle)));
-        Put(piece, "paragraphStyle", WriteResource(Ref(content.format.paragraphStyle)));
-        Put(piece, "attributes", WriteAttributes(content.format.attributes, fDataBase));
         if (content.item) {
             PutOwnedItem(piece, *content.item);
         } else {
-            (piece.empty() ? piece : piece["text"]) = ToUTF8(content.text);
+            piece["text"] = ToUTF8(content.text);
         }
+        Put(piece, "characterStyle", WriteResource(Ref(content.format.characterStyle)));
+        Put(piece, "paragraphStyle", WriteResource(Ref(content.format.paragraphStyle)));
+        Put(piece, "attributes", WriteAttributes(content.format.attributes, fDataBase));
+        if (!content.item && piece.size() == 1) return std::move(piece["text"]);
         return piece;
     }
 
     void PutOwnedItem(Json& piece, const ItemContent& item) const {
+        PutOwnedItemKind(piece, item);
         if (const ZQString id = GetName(Ref(item.uid)); !id.empty()) piece["id"] = id;
+        if (item.kind == kTableBoss) Put(piece, "tableAttributes", WriteAttributes(item.tableAttributes, fDataBase));
+    }
+
+    void PutOwnedItemKind(Json& piece, const ItemContent& item) const {
         if (item.kind == kTableBoss) {
             PutTable(piece, item);
         } else if (item.kind == kXMLStartTagBoss) {
@@ -155,7 +162,6 @@ private:
     }
 
     void PutTable(Json& piece, const ItemContent& table) const {
-        Put(piece, "tableAttributes", WriteAttributes(table.tableAttributes, fDataBase));
         for (size_t i = 0; i < table.threads.size(); ++i) {
             Json cell = Json::object();
             if (i < table.cellAttributes.size())

@@ -1,7 +1,13 @@
 #include "FileSearch.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <set>
+#include <system_error>
 
 #include "DocumentFile.h"
 #include "IFindChangeOptions.h"
@@ -9,9 +15,12 @@
 #include "Names.h"
 #include "Requests.h"
 #include "SavedQueries.h"
+#include "SearchRequests.h"
 #include "TerminalProgress.h"
+#include "file/WholeFile.h"
 #include "host/core/Session.h"
 #include "host/core/StringUtils.h"
+#include "host/text/ITextStrand.h"
 #include "layout/Layout.h"
 
 namespace {
@@ -20,7 +29,7 @@ namespace {
 class SearchedFile {
 public:
     explicit SearchedFile(const ZQString& path) : fPath(path), fWorkbench{{OpenDocumentFile(path)}} {}
-    ~SearchedFile() { standin::CloseDocument(Document()); }
+    ~SearchedFile() { CloseDocumentFile(Document()); }
     SearchedFile(const SearchedFile&) = delete;
     SearchedFile& operator=(const SearchedFile&) = delete;
 
@@ -70,41 +79,131 @@ void CheckPattern(const SearchedFile& file) {
     if (const auto reason = utils->GetGrepPatternError(pattern)) file.Fail("invalid pattern: " + *reason);
 }
 
-/// Line ends and the characters that anchor things are written as escapes.
-ZQString OnOneLine(WideStringView text) {
-    ZQString line;
-    for (const char c : ToUTF8(text)) {
-        if (c == '\r' || c == '\n') {
-            line += c == '\r' ? "\\r" : "\\n";
-        } else if (static_cast<unsigned char>(c) < ' ' && c != '\t') {
-            char escape[sizeof "\\x00"];
-            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(c));
-            line += escape;
-        } else {
-            line += c;
-        }
+/// The most bytes that one character of a hit takes: four of UTF-8, or an escape such as "\x04".
+constexpr size_t kMostBytesOfCharacter = 4;
+
+/// Line ends and the characters that anchor things are written as escapes; what is no character is U+FFFD.
+char* WriteOnOneLine(char* out, UTF32TextChar c) {
+    if (c == U'\r' || c == U'\n') {
+        *out++ = '\\';
+        *out++ = c == U'\r' ? 'r' : 'n';
+    } else if (c < U' ' && c != U'\t') {
+        constexpr std::string_view kDigits = "0123456789ABCDEF";
+        *out++ = '\\';
+        *out++ = 'x';
+        *out++ = kDigits[c >> 4];
+        *out++ = kDigits[c & 0xF];
+    } else if (c < 0x80) {
+        *out++ = static_cast<char>(c);
+    } else {
+        const ZQString bytes = ToUTF8(WideStringView(&c, 1));
+        out = std::ranges::copy(bytes, out).out;
     }
-    return line;
+    return out;
 }
 
-void PrintHit(const SearchedFile& file, const JsonView& hit) {
-    std::cout << file.Path() << ':';
+/// Gathers the lines of the hits and writes them in large blocks, the rest when it goes. A hit of a few words takes
+/// less time than the printing of its line would in small pieces.
+class HitPrinter {
+public:
+    explicit HitPrinter(const SearchedFile& file) : fPath(file.Path()), fBuffer(kBlockSize) {}
+    ~HitPrinter() { Flush(); }
+    HitPrinter(const HitPrinter&) = delete;
+    HitPrinter& operator=(const HitPrinter&) = delete;
+
+    void PrintItem(std::string_view item) {
+        const ZQString line = fPath + ":" + ZQString(item) + "\n";
+        std::ranges::copy(line, Reserve(line.size()));
+        fUsed += line.size();
+    }
+
+    /// `text` is the story's.
+    void PrintText(std::string_view story, RangeData hit, const StoryText& text) {
+        if (story != fStory) {
+            fStory = story;
+            fPrefix = fPath + ":" + fStory + ":";
+        }
+        constexpr size_t kMostBytesOfNumbers = 2 * 11 + sizeof "-: \n";
+        const size_t most =
+            fPrefix.size() + kMostBytesOfNumbers + kMostBytesOfCharacter * static_cast<size_t>(hit.Length());
+        char* const begin = Reserve(most);
+        char* const end = begin + most;
+        char* out = std::ranges::copy(fPrefix, begin).out;
+        out = std::to_chars(out, end, hit.start).ptr;
+        *out++ = '-';
+        out = std::to_chars(out, end, hit.end).ptr;
+        *out++ = ':';
+        *out++ = ' ';
+        for (TextIndex position = hit.start; position < hit.end; ++position) out = WriteOnOneLine(out, text[position]);
+        *out++ = '\n';
+        fUsed = static_cast<size_t>(out - fBuffer.data());
+    }
+
+private:
+    static constexpr size_t kBlockSize = 1 << 16;
+
+    /// Room for `size` bytes behind those in use.
+    char* Reserve(size_t size) {
+        if (fUsed + size > fBuffer.size()) Flush();
+        if (size > fBuffer.size()) fBuffer.resize(size);
+        return fBuffer.data() + fUsed;
+    }
+
+    void Flush() {
+        std::cout.write(fBuffer.data(), static_cast<std::streamsize>(fUsed));
+        fUsed = 0;
+    }
+
+    const ZQString& fPath;
+    ZQString fStory;
+    ZQString fPrefix;  // the path and the story
+    std::vector<char> fBuffer;
+    size_t fUsed = 0;
+};
+
+void PrintHit(const SearchedFile& file, HitPrinter& printer, const JsonView& hit) {
     if (const auto item = hit.Optional("item")) {
-        std::cout << item->AsString() << '\n';
+        printer.PrintItem(item->AsString());
         return;
     }
     const JsonView story = hit.Required("story");
     const TextIndex start = hit.Required("start").AsInt();
     const TextIndex end = hit.Required("end").AsInt();
-    const WideString text =
-        InterfacePtr<IComposeScanner>(FindStory(file.Document(), story))->CopyText(start, end - start);
-    std::cout << story.AsString() << ':' << start << '-' << end << ": " << OnOneLine(text) << '\n';
+    const StoryText text = InterfacePtr<ITextStrand>(FindStory(file.Document(), story))->GetText();
+    printer.PrintText(story.AsString(), {start, std::min(end, text.Length())}, text);
+}
+
+/// The hits of the text modes come in one walk, without a request each.
+std::optional<int64_t> PrintEveryTextHit(SearchedFile& file, HitPrinter& printer) {
+    int64_t count = 0;
+    UIDRef story;
+    ZQString name;
+    StoryText text;
+    const auto print = [&](const Quillara::TextRange& hit) {
+        if (hit.story != story) {
+            name = GetName(story = hit.story);
+            text = InterfacePtr<ITextStrand>(story)->GetText();
+        }
+        printer.PrintText(name, {hit.start, hit.End()}, text);
+        ++count;
+    };
+    try {
+        if (!FindEveryTextHit(print)) return std::nullopt;
+    } catch (const InputError& error) {
+        file.Fail(error.what());
+    }
+    return count;
 }
 
 int64_t PrintHits(SearchedFile& file, const FileSearch& /*search*/) {
-    const Json find{{"do", "find"}};
-    int64_t count = 0;
-    for (Json hit; (hit = file.Do(find))["result"] == kFindChangeFound; ++count) PrintHit(file, JsonView(hit));
+    HitPrinter printer(file);
+    const std::optional<int64_t> textHits = PrintEveryTextHit(file, printer);
+    int64_t count = textHits.value_or(0);
+    if (!textHits) {
+        const Json find{{"do", "find"}};
+        for (Json hit; (hit = file.Do(find))["result"] == kFindChangeFound; ++count)
+            PrintHit(file, printer, JsonView(hit));
+    }
     if (count == 0) CheckPattern(file);
     return count;
 }
@@ -116,10 +215,30 @@ int64_t ChangeAll(SearchedFile& file) {
     return answer.value("count", answer.value("changed", 0));
 }
 
+/// `-o -` is standard output.
+ZQString GetOutputPath(const SearchedFile& file, const FileSearch& search) {
+    if (!search.output) return file.Path();
+    return *search.output == "-" ? "/proc/self/fd/1" : *search.output;
+}
+
+/// A stream has no name to tell its kind, so it gets the kind of the file that was read. A path that cannot be
+/// followed is left to the check of the output to report.
+bool IsSavedAsDocument(const SearchedFile& file, const ZQString& output) {
+    if (IsDocumentPath(output)) return true;
+    try {
+        return standin::IsWrittenInPlace(output) && IsDocumentPath(file.Path());
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 int64_t ChangeAndSave(SearchedFile& file, const FileSearch& search) {
+    const ZQString output = GetOutputPath(file, search);
+    const bool asDocument = IsSavedAsDocument(file, output);
+    CheckCanSave(file.Document(), output, asDocument);
     const int64_t count = ChangeAll(file);
     if (count == 0) CheckPattern(file);
-    if (count > 0 || search.output) SaveDocumentFile(file.Document(), search.output.value_or(file.Path()));
+    if (count > 0 || search.output) SaveDocumentFile(file.Document(), output, asDocument);
     return count;
 }
 
@@ -133,9 +252,24 @@ struct Tally {
     }
 };
 
-Tally ForEachFile(const FileSearch& search, int64_t (*work)(SearchedFile&, const FileSearch&)) {
+/// Each file once, as it was when the command began, whatever names it was given under: changing a file twice would
+/// change its changes, and a file that is written back is a new one.
+std::vector<ZQString> ListEachFileOnce(const std::vector<ZQString>& paths) {
+    std::set<std::pair<dev_t, ino_t>> seen;
+    std::vector<ZQString> files;
+    for (const ZQString& path : paths) {
+        struct stat status {};
+        if (stat(path.c_str(), &status) != 0 || seen.emplace(status.st_dev, status.st_ino).second)
+            files.push_back(path);
+    }
+    return files;
+}
+
+Tally ForEachFile(const FileSearch& search, int64_t (*work)(SearchedFile&, const FileSearch&), bool isChange) {
     Tally tally;
-    for (const ZQString& path : search.files) {
+    const std::vector<ZQString> paths = isChange ? ListEachFileOnce(search.files) : search.files;
+    tally.filesDone = search.files.size() - paths.size();
+    for (const ZQString& path : paths) {
         try {
             SearchedFile file(path);
             SetOptions(file, search);
@@ -149,14 +283,24 @@ Tally ForEachFile(const FileSearch& search, int64_t (*work)(SearchedFile&, const
     return tally;
 }
 
+/// Whether what is written to `path` goes where standard output does.
+bool IsStandardOutput(const ZQString& path) {
+    struct stat output {};
+    struct stat file {};
+    return path == "-" || (fstat(STDOUT_FILENO, &output) == 0 && stat(path.c_str(), &file) == 0 &&
+                           output.st_dev == file.st_dev && output.st_ino == file.st_ino);
+}
+
 }  // namespace
 
 ExitStatus FindInFiles(const FileSearch& search) {
-    return ForEachFile(search, PrintHits).GetStatus(search);
+    return ForEachFile(search, PrintHits, false).GetStatus(search);
 }
 
 ExitStatus ChangeInFiles(const FileSearch& search) {
-    const Tally tally = ForEachFile(search, ChangeAndSave);
-    if (tally.filesDone > 0) std::cout << tally.hits << '\n';
+    const Tally tally = ForEachFile(search, ChangeAndSave, true);
+    // The count would spoil a document written to standard output.
+    std::ostream& countStream = search.output && IsStandardOutput(*search.output) ? std::cerr : std::cout;
+    if (tally.filesDone > 0) countStream << tally.hits << '\n';
     return tally.GetStatus(search);
 }

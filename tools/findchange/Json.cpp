@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 namespace {
 
@@ -24,12 +25,68 @@ void CheckNesting(std::string_view text) {
     }
 }
 
+/// Follows the parser from value to value, to name where a key is given twice. A later key would otherwise quietly
+/// replace the earlier one, and a request or document would mean what its writer did not see.
+class DuplicateKeyCheck {
+public:
+    bool operator()(int /*depth*/, Json::parse_event_t event, const Json& parsed) {
+        using Event = Json::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                fOpen.push_back({event == Event::object_start});
+                break;
+            case Event::key:
+                EnterMember(parsed.get_ref<const ZQString&>());
+                break;
+            case Event::object_end:
+            case Event::array_end:
+                fOpen.pop_back();
+                LeaveElement();
+                break;
+            case Event::value:
+                LeaveElement();
+                break;
+        }
+        return true;
+    }
+
+private:
+    struct Container {
+        bool isObject;
+        size_t index = 0;
+        ZQString key;
+        std::unordered_set<ZQString> keys;
+    };
+
+    void EnterMember(const ZQString& key) {
+        Container& object = fOpen.back();
+        if (!object.keys.insert(key).second) throw InputError(PathOfOuter() + "/" + key + ": duplicate key");
+        object.key = key;
+    }
+
+    void LeaveElement() {
+        if (!fOpen.empty() && !fOpen.back().isObject) ++fOpen.back().index;
+    }
+
+    /// Of the object that is being read.
+    ZQString PathOfOuter() const {
+        ZQString path;
+        for (size_t i = 0; i + 1 < fOpen.size(); ++i) {
+            path += "/" + (fOpen[i].isObject ? fOpen[i].key : std::to_string(fOpen[i].index));
+        }
+        return path;
+    }
+
+    std::vector<Container> fOpen;
+};
+
 }  // namespace
 
 Json ParseJson(std::string_view text) {
     CheckNesting(text);
     try {
-        return Json::parse(text);
+        return Json::parse(text, DuplicateKeyCheck());
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();
         throw InputError(ZQString(message.substr(message.find("] ") + 2)));  // without the library's error number

@@ -7,7 +7,9 @@
 
 #include "host/core/Types.h"
 
-using Json = nlohmann::json;
+/// Keeps the keys of an object in the order written: a script record applies its pairs in that order, and a document
+/// that is written back keeps the look of the one that was read.
+using Json = nlohmann::ordered_json;
 
 /// Something wrong with what the user gave, worded for the user.
 struct InputError : std::runtime_error {

@@ -89,9 +89,14 @@ Field TypeField(std::string_view name, ClassID command, Enum (Options::*get)() c
 Field GlyphField(std::string_view name, FindChangeSide side) {
     return {name,
             [=](const JsonView& value, Mode) {
-                if (value.AsInt() < (side == kFindSide ? kAnyMissingGlyph : kNoGlyph))
-                    value.Fail("expected a glyph ID, or -1 for none");
-                return std::bind_front(SendGlyphID, side, value.AsInt());
+                // Whether a font has the glyph is for the search to say.
+                const bool isFind = side == kFindSide;
+                const int32_t id = value.AsInt();
+                if (id < (isFind ? kAnyMissingGlyph : kNoGlyph)) {
+                    value.Fail(isFind ? "expected a glyph ID, -1 for none, or -2 for the glyph of a missing character"
+                                      : "expected a glyph ID, or -1 for none");
+                }
+                return std::bind_front(SendGlyphID, side, id);
             },
             [=](const Options& options, Mode) { return options.GetGlyphID(side); }};
 }

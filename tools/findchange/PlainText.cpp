@@ -140,3 +140,7 @@ ZQString WritePlainText(const UIDRef& document) {
     bytes += form.finalLineEnd;
     return bytes;
 }
+
+void CheckPlainTextCanHold(const UIDRef& document) {
+    GetOnlyStory(document);
+}

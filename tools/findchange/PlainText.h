@@ -8,3 +8,6 @@ void ReadPlainText(ZQString bytes, const UIDRef& document);
 /// The document's only story, with the line ends and byte-order mark that it was read with. Throws InputError if the
 /// document has more text than a plain file can hold.
 ZQString WritePlainText(const UIDRef& document);
+
+/// Throws InputError unless WritePlainText can write the document.
+void CheckPlainTextCanHold(const UIDRef& document);

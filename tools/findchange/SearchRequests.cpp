@@ -70,6 +70,15 @@ const RequestTable kRequests{
     {"changeAll", InCurrentMode<&ModeRequests::changeAll>},
 };
 
+void ThrowGlobalError() {
+    const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
+    if (error == kFindChangeGrepTooComplexError) {
+        const ZQString& where = ErrorUtils::ZQGetGlobalErrorMessage();
+        throw InputError(where.empty() ? "the pattern is too complex to match in this text" : where);
+    }
+    if (error != kSuccess) throw InputError("a command failed with error " + std::to_string(error));
+}
+
 }  // namespace
 
 ModeTable::ModeTable(std::initializer_list<ModeRequests> rows) {
@@ -82,10 +91,16 @@ Json RunAsPanel(RequestHandler handler, Workbench& workbench, const JsonView& re
 
     const PanelAtWork panel(cancelAtPoll ? cancelAtPoll->AsInt() : 0);
     Json answer = handler(workbench, request);
-    const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
-    if (error == kFindChangeGrepTooComplexError) throw InputError("the pattern is too complex to match in this text");
-    if (error != kSuccess) throw InputError("a command failed with error " + std::to_string(error));
+    ThrowGlobalError();
     return answer;
+}
+
+std::optional<FindChangeResult> FindEveryTextHit(const std::function<void(const Quillara::TextRange&)>& visit) {
+    if (Modes().contains(QuerySessionPreferences<IFindChangeOptions>()->GetSearchMode())) return std::nullopt;
+    const PanelAtWork panel(0);
+    const FindChangeResult result = CreateService()->FindEveryText(visit).result;
+    ThrowGlobalError();
+    return result;
 }
 
 InterfacePtr<IFindChangeService> CreateService() {

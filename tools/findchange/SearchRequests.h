@@ -23,6 +23,10 @@ Json RunAsPanel(RequestHandler handler, Workbench& workbench, const JsonView& re
 
 InterfacePtr<IFindChangeService> CreateService();
 
+/// In the modes that the text requests serve: hands `visit` each hit that one `find` after another would give, as the
+/// panel, and answers with the result. Nothing in the other modes.
+std::optional<FindChangeResult> FindEveryTextHit(const std::function<void(const Quillara::TextRange&)>& visit);
+
 /// `result`, and for a hit `document`, `story`, `start` and `end`.
 Json DescribeTextHit(const Workbench& workbench, const TextOutcome& outcome);
 /// `result`, `found`, `changed` and `skipped`.

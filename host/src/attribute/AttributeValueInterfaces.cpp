@@ -127,6 +127,9 @@ public:
         SetField(stop, &OpacityStop::position, limitToRange ? std::clamp(position, kFirst, kLast) : position);
     }
     void SetMidpoint(int32_t stop, ZQReal midpoint) override { SetField(stop, &OpacityStop::midpoint, midpoint); }
+    void SetMidpointRelativeLocation(int32_t stop, ZQReal location) override {
+        SetField(stop, &OpacityStop::midpointRelativeLocation, location);
+    }
 
 private:
     OpacityStops Stops() const { return Conversion<OpacityStops>::From(GetValue()); }

@@ -1,6 +1,7 @@
 #include "IFindChangeAction.h"
 #include "IFindChangeCmdData.h"
 #include "IFindChangeService.h"
+#include "IFoundTextSink.h"
 #include "IReplaceAllTextData.h"
 #include "IReplaceAllTextUtil.h"
 #include "IReplacedRangesData.h"
@@ -33,6 +34,7 @@ const BossTable kBosses{
     TextCommand(kReplaceFindTextCmdBoss, kReplaceFindTextCmdImpl),
     TextCommand(kReplaceAllTextCmdBoss, kReplaceAllTextCmdImpl),
     TextClient(kFindChangeClientBoss),
+    {kFindChangeClientBoss, {Data<IFoundTextSink>()}},
     TextClient(kScriptChangeAllClientBoss),
     {kScriptChangeAllClientBoss, {Data<IReplacedRangesData>(), Data<ITextIndexIDListData>()}},
     {kReplaceAllTextDataBoss, {Module<IReplaceAllTextData>(kReplaceAllTextDataImpl)}},

@@ -48,7 +48,19 @@ struct PreferenceSide {
     FindChangeSide side;
 };
 
-std::optional<PreferenceSide> SideOf(ScriptID objectClass) {
+/// Whether the formats of the mode take text styles.
+bool HasTextStyles(FindChangeSearchMode mode) {
+    return mode == kTextSearchMode || mode == kGrepSearchMode || mode == kTransliterateSearchMode;
+}
+
+/// The two older objects work on whatever mode is current, when it has text styles.
+std::optional<PreferenceSide> SideOf(ScriptID objectClass, const IFindChangeOptions& options) {
+    const FindChangeSearchMode current = options.GetSearchMode();
+    const bool isLegacyFind = objectClass == FindChangeScript::kLegacyFindPreferences.object;
+    if (isLegacyFind || objectClass == FindChangeScript::kLegacyChangePreferences.object) {
+        if (!HasTextStyles(current)) return std::nullopt;
+        return {{current, isLegacyFind ? kFindSide : kChangeSide}};
+    }
     for (int32_t mode = 0; mode < kSearchModeCount; ++mode) {
         const auto searchMode = static_cast<FindChangeSearchMode>(mode);
         if (FindChangeScript::kFindPreferenceObjects[mode].object == objectClass) return {{searchMode, kFindSide}};
@@ -70,17 +82,21 @@ public:
     ErrorCode AccessStyleProperty(IScriptRequestData* request, IScript* script, const ScriptID& property,
                                   ScriptID /*propertyValue*/, bool onPreferences) override {
         const auto& context = request->GetRequestContext();
-        const std::optional<PreferenceSide> side = SideOf(script->GetScriptClass(context));
+        const auto options = QuerySessionPreferences<IFindChangeOptions>();
+        if (!options) return kFailure;
+        const std::optional<PreferenceSide> side = SideOf(script->GetScriptClass(context), *options);
         const bool isStyle = property == kCharacterStyleProperty || property == kParagraphStyleProperty;
         if (!onPreferences || !side || !isStyle) return kScriptElementNotFoundError;
         const FormatStyleKind kind = property == kCharacterStyleProperty ? kCharStyleKind : kParaStyleKind;
 
-        const auto options = QuerySessionPreferences<IFindChangeOptions>();
-        if (!options) return kFailure;
         IDataBase* database = script->GetDataBase(context);
         if (request->IsPropertyGet()) {
-            const UID style = options->GetStyle(side->side, kind, database, side->mode, WhenMissing::kDrop);
-            return request->AppendReturnData(script, property, ScriptData(GetResourceName({database, style})));
+            // The options keep the style in their own database, whichever database it was chosen from; looking it up
+            // there names it without bringing it into any other.
+            IDataBase* kept = options->GetUIDAttrDB();
+            const UID style =
+                kept ? options->GetStyle(side->side, kind, kept, side->mode, WhenMissing::kDrop) : kInvalidUID;
+            return request->AppendReturnData(script, property, ScriptData(GetResourceName({kept, style})));
         }
         StyleChoice choice{kInvalidUID, database};
         if (const ErrorCode error = ReadChoice(request, property, kind, choice); error != kSuccess) return error;

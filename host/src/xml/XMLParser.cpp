@@ -3,6 +3,9 @@
 #include <expat.h>
 
 #include <array>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
 
 #include "core/BossTable.h"
 #include "host/core/StringUtils.h"
@@ -20,10 +23,55 @@ WideString ToText(const XML_Char* utf8) {
     return UnmapForbiddenCharacters(ToWide(utf8));
 }
 
+// What Expat allocates for the documents that one thread parses is drawn from a budget: whatever a document holds,
+// such as one start tag with half a million attributes, Expat then keeps no more than a few times the largest
+// document, and takes no longer than the time to fill that.
+namespace expat_memory {
+
+constexpr size_t kBudget = 6 * IQXXMLParser::kLargestDocument;
+// Each block starts with its size, in a header that keeps the rest aligned as malloc's blocks are.
+constexpr size_t kHeader = alignof(std::max_align_t);
+
+thread_local size_t tUsed = 0;
+
+void* StartOf(void* block) {
+    return static_cast<char*>(block) - kHeader;
+}
+
+size_t SizeOf(void* block) {
+    size_t size = 0;
+    std::memcpy(&size, StartOf(block), sizeof size);
+    return size;
+}
+
+void* Reallocate(void* block, size_t size) {
+    const size_t old = block ? SizeOf(block) : 0;
+    if (size > kBudget || tUsed - old > kBudget - size) return nullptr;
+    void* start = std::realloc(block ? StartOf(block) : nullptr, kHeader + size);
+    if (!start) return nullptr;
+    tUsed = tUsed - old + size;
+    std::memcpy(start, &size, sizeof size);
+    return static_cast<char*>(start) + kHeader;
+}
+
+void* Allocate(size_t size) {
+    return Reallocate(nullptr, size);
+}
+
+void Free(void* block) {
+    if (!block) return;
+    tUsed -= SizeOf(block);
+    std::free(StartOf(block));
+}
+
+constexpr XML_Memory_Handling_Suite kSuite{&Allocate, &Reallocate, &Free};
+
+}  // namespace expat_memory
+
 /// Builds the tree of one document from Expat's events, and stops Expat at anything that it does not accept.
 class TreeBuilder {
 public:
-    TreeBuilder() : fParser(XML_ParserCreate(nullptr)) {
+    TreeBuilder() : fParser(XML_ParserCreate_MM(nullptr, &expat_memory::kSuite, nullptr)) {
         XML_SetUserData(fParser, this);
         XML_SetElementHandler(fParser, &TreeBuilder::OnStart, &TreeBuilder::OnEnd);
         XML_SetCharacterDataHandler(fParser, &TreeBuilder::OnText);
@@ -42,7 +90,9 @@ public:
         fSize += bytes.size();
         if (fSize > IQXXMLParser::kLargestDocument) return Refuse("the document is too large");
         if (XML_Parse(fParser, bytes.data(), static_cast<int>(bytes.size()), isLast) != XML_STATUS_OK) {
-            return Refuse(fProblem.empty() ? XML_ErrorString(XML_GetErrorCode(fParser)) : fProblem);
+            if (!fProblem.empty()) return Refuse(fProblem);
+            const XML_Error code = XML_GetErrorCode(fParser);
+            return Refuse(code == XML_ERROR_NO_MEMORY ? "the document needs too much memory" : XML_ErrorString(code));
         }
         return true;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "FindChangeTypes.h"
 #include "host/core/InterfacePtr.h"
 #include "host/font/IPageItemFontUtils.h"
@@ -63,6 +65,9 @@ public:
     // begins one over the options' scope. A hit is selected.
 
     virtual TextOutcome FindText() = 0;
+    /// Begins a walk and hands `visit` each hit that FindText would find one after another, without selecting any.
+    /// The result is kFindChangeNoMoreFound after a hit, else kFindChangeNotFound, or kFindChangeNoResult.
+    virtual TextOutcome FindEveryText(const std::function<void(const Quillara::TextRange&)>& visit) = 0;
     /// Changes the hit of the find just before it, as one undo step.
     virtual TextOutcome ReplaceText() = 0;
     /// Changes the current hit, if there is one, and finds the next.

@@ -144,6 +144,12 @@ TEST_F(XMLTest, HostileOrBrokenDocumentsAreRefused) {
     std::string nested;
     for (int i = 0; i < 300; ++i) nested += "<a>";
     for (int i = 0; i < 300; ++i) nested += "</a>";
+    // Expat reads a whole start tag before it reports it: these would take twenty times their size to be counted.
+    std::string manyAttributes = "<q";
+    for (int i = 0; manyAttributes.size() < IQXXMLParser::kLargestDocument - 16; ++i) {
+        manyAttributes += " a" + std::to_string(i) + "=''";
+    }
+    manyAttributes += "/>";
     struct Case {
         const char* label;
         std::string bytes;
@@ -167,6 +173,7 @@ TEST_F(XMLTest, HostileOrBrokenDocumentsAreRefused) {
         {"too many elements", "<q>" + Repeat("<a/>", IQXXMLParser::kMostNodes) + "</q>", "too many elements"},
         {"too many attributes", "<q>" + Repeat("<a b='' c=''/>", IQXXMLParser::kMostNodes / 3 + 1) + "</q>",
          "too many elements"},
+        {"too many attributes on one element", manyAttributes, "too much memory"},
     };
     for (const Case& row : cases) {
         ZQString error;

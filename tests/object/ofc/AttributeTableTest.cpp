@@ -223,6 +223,21 @@ TEST_F(ObjectAttributeTest, ColorsOfPlacedFilesAreFoundButNotChanged) {
     EXPECT_FALSE(CreateChanger(kLinkedPDFColorAttrBoss, {}));
 }
 
+TEST_F(ObjectAttributeTest, OnlyAGraphicIsAFramesContent) {
+    // The first child of a group, or of a frame of nested items, is an item of its own, with a fill of its own.
+    Open(R"({"swatches": {"Red": [0, 100, 100, 0], "Blue": [100, 60, 0, 0]},
+             "stories": [{"id": "s", "content": ["x", {"anchored": {"id": "group", "kind": "group", "items": [
+                 {"id": "member", "kind": "unassigned", "attributes": {"fillColor": "Red"}}]}}]}],
+             "spreads": [{"items": [
+                 {"id": "nest", "kind": "graphic", "items": [
+                     {"id": "inner", "kind": "unassigned", "attributes": {"fillColor": "Red"}}]},
+                 {"id": "picture", "kind": "graphic", "graphic": {"format": "image"},
+                  "attributes": {"contentFillColor": "Red"}}]}]})");
+    EXPECT_THAT(Find({{"contentFillColor", "Red"}}), ElementsAre("picture"));
+    Change({{"contentFillColor", "Blue"}});
+    EXPECT_THAT(Find({{"fillColor", "Red"}}), ElementsAre("inner", "member"));
+}
+
 TEST_F(ObjectAttributeTest, TintRangesAreInclusiveAndReadAFullTintAs100) {
     Open();
     const UIDRef frame = Item("frame");

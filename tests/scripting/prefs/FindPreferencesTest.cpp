@@ -70,6 +70,17 @@ TEST_F(FindPreferencesTest, StylesAreTheHosts) {
     EXPECT_EQ(ReadString(kFindText, "prst"), "");
     EXPECT_EQ(Get(kFindGlyph, "crst").code, kScriptElementNotFoundError);
     EXPECT_EQ(Get(kFindText, "Fros").code, kScriptElementNotFoundError);
+
+    // A style of a document reads back by its name, for the older object too, and the read brings nothing along.
+    const UID heading = Find(DocumentDataBase(0), ResourceKind::kParagraphStyle, "Heading");
+    EXPECT_EQ(Set(kFindText, "prst", ScriptData(ScriptObjectOf({DocumentDataBase(0), heading}))), kSuccess);
+    EXPECT_EQ(ReadString(kFindText, "prst"), "Heading");
+    Options().SetSearchMode(kTextSearchMode);
+    EXPECT_EQ(ReadString(FindChangeScript::kLegacyFindPreferences.preference, "prst"), "Heading");
+    EXPECT_EQ(ReadString(FindChangeScript::kLegacyChangePreferences.preference, "prst"), "");
+    Options().SetSearchMode(kObjectSearchMode);
+    EXPECT_EQ(Get(FindChangeScript::kLegacyFindPreferences.preference, "prst").code, kScriptElementNotFoundError);
+    EXPECT_EQ(Find(WorkspaceDataBase(), ResourceKind::kParagraphStyle, "Heading"), kInvalidUID);
 }
 
 TEST_F(FindPreferencesTest, TransliterationTypesMapByTheirTable) {

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "FindChangeTypes.h"
 #include "IColorSearchStrider.h"
 #include "StriderLookup.h"
 #include "TextStriderIDs.h"
+#include "core/BossTable.h"
+#include "host/core/ISubject.h"
 #include "host/selection/ISelection.h"
 #include "support/EngineTest.h"
 
@@ -13,6 +17,18 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 using Hits = std::vector<ZQString>;
+
+constexpr ClassID kListenerBoss{0x7F0401};
+
+struct Listener final : CObserver {
+    using CObserver::CObserver;
+
+    void Update(MessageID change, ISubject*, ZQIID, IZQUnknown*) override { heard.push_back(change); }
+
+    std::vector<MessageID> heard;
+};
+
+const standin::BossTable kBosses{{kListenerBoss, {standin::Host<Listener>()}}};
 
 constexpr const char* kDocument = R"({
   "swatches": {"Red": [0, 100, 100, 0], "Blue": [100, 60, 0, 0], "Scarlet": [0, 100, 100, 0]},
@@ -91,6 +107,28 @@ TEST_F(ColorSearchTest, ChangeAllLeavesWhatIsProtectedCountsTruthfullyAndIsOneSt
     EXPECT_EQ(FindAll(R"({"findFormat": {"color": "Blue"}})").size(), 6U);
     Ask("undo");
     EXPECT_EQ(Ask("dump"), before);
+}
+
+TEST_F(ColorSearchTest, AHitThatALockedStoryHoldsIsFoundAsLocked) {
+    Open(R"({"swatches": {"Red": [0, 100, 100, 0]},
+             "stories": [{"id": "open", "content": [{"text": "a", "attributes": {"fillColor": "Red"}}]},
+                         {"id": "legal", "locked": true, "content": [{"text": "z", "attributes": {"fillColor": "Red"}},
+                             {"anchored": {"id": "g", "kind": "group", "items": [
+                                 {"id": "seal", "kind": "unassigned", "attributes": {"fillColor": "Red"}}]}}]}]})");
+    SetOptions(R"({"findFormat": {"color": "Red"}, "lockedStories": true, "scope": "document"})");
+    const auto listener = CreateObject<Listener>(kListenerBoss);
+    const InterfacePtr<ISubject> subject(
+        QueryStrider<IColorSearchStrider>(kColorSearchStriderService, kColorSearchStriderServiceProviderBoss));
+    subject->AttachObserver(listener, IID_ICOLORSEARCHEVENTS);
+    std::map<ZQString, MessageID> heard;
+    for (Json hit; (hit = Ask("find"))["result"] == kFindChangeFound;) {
+        heard[Describe(hit)] = listener->heard.back();
+        listener->heard.clear();
+    }
+    subject->DetachObserver(listener, IID_ICOLORSEARCHEVENTS);
+    EXPECT_EQ(heard, (std::map<ZQString, MessageID>{{"open0-1 Text: Fill", kColorFoundNormalMsg},
+                                                    {"legal0-1 Text: Fill", kColorFoundLockedMsg},
+                                                    {"seal Object: Fill", kColorFoundLockedMsg}}));
 }
 
 TEST_F(ColorSearchTest, ChangeFindRepeatedWithATintAloneKeepsTheSwatches) {

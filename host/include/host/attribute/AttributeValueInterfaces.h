@@ -76,4 +76,5 @@ public:
     /// With `limitToRange`, a position outside 0 to 100 is moved to the nearer end.
     virtual void SetPosition(int32_t stop, ZQReal position, bool limitToRange) = 0;
     virtual void SetMidpoint(int32_t stop, ZQReal midpoint) = 0;
+    virtual void SetMidpointRelativeLocation(int32_t stop, ZQReal location) = 0;
 };

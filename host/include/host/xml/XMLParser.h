@@ -12,8 +12,9 @@ inline constexpr ZQIID IID_IQXXMLPARSER{0x17C13};
 
 /// Parses well-formed XML 1.0 into a read-only document. It treats its input as hostile: it refuses a DOCTYPE (so no
 /// entity can be declared, fetched or expanded), elements nested deeper than kDeepestNesting, more than kMostNodes
-/// elements and attributes together, and more than kLargestDocument bytes; so a document costs time in proportion
-/// to its size, and memory of a few times kLargestDocument at most. A document that is not well-formed, or is cut
+/// elements and attributes together, more than kLargestDocument bytes, and what would take Expat more memory than a
+/// few times kLargestDocument; so a document costs time in proportion to its size, and memory of a few times
+/// kLargestDocument at most. A document that is not well-formed, or is cut
 /// short, is refused as well.
 class IQXXMLParser : public IZQUnknown {
 public:

@@ -1,4 +1,5 @@
 #include <boost/tokenizer.hpp>
+#include <optional>
 
 #include "TextStriderImplementationIDs.h"
 #include "attributes/CFCAttrImportExport.h"
@@ -22,13 +23,17 @@ bool IsConditions(ClassID attribute) {
     return FindNamedAttributeKind(attribute) == NamedAttributeKind::kConditions;
 }
 
-/// The names of the conditions, each after a TAB but the first. A condition that is gone leaves an empty name.
-WideString JoinConditionNames(IDataBase* database, const std::vector<UID>& conditions) {
+/// The names of the conditions, each after a TAB but the first. Nothing when a condition is gone, or its name is
+/// empty or holds a TAB: it would not read back, and the query would find text without it.
+std::optional<WideString> JoinConditionNames(IDataBase* database, const std::vector<UID>& conditions) {
     WideString text;
     for (size_t i = 0; i < conditions.size(); ++i) {
         if (i > 0) text.push_back(kConditionSeparator);
         const InterfacePtr<IResource> condition(database, conditions[i]);
-        if (condition && condition->GetKind() == ResourceKind::kCondition) text += ToWide(condition->GetName());
+        if (!condition || condition->GetKind() != ResourceKind::kCondition) return std::nullopt;
+        const WideString name = ToWide(condition->GetName());
+        if (name.empty() || name.find(kConditionSeparator) != WideString::npos) return std::nullopt;
+        text += name;
     }
     return text;
 }
@@ -56,8 +61,8 @@ public:
         const InterfacePtr<ITextAttrUIDList> list(this);
         IDataBase* database = GetSessionWorkspaceDataBase();
         if (!Assert(list, "iUIDListData") || !database) return;
-        WriteAttributeElement(stream, elementName, attrClass,
-                              {{names::kValue, JoinConditionNames(database, list->Get())}});
+        const std::optional<WideString> text = JoinConditionNames(database, list->Get());
+        if (text) WriteAttributeElement(stream, elementName, attrClass, {{names::kValue, *text}});
     }
 
     bool Import(const IQXXMLDOMElement& element) override {

@@ -15,7 +15,15 @@ struct ReadStop {
     ZQReal opacity;
     ZQReal position;
     ZQReal midpoint;
+    ZQReal midpointRelativeLocation;
 };
+
+/// The midpoint's relative location, 0 when the child leaves it out or it does not convert: it is part of what a stop
+/// is compared by, so a query must bring back the one that it was saved with.
+ZQReal ReadRelativeLocation(const IQXXMLDOMElement& element) {
+    const WideString* text = FindDataAttribute(element, names::kMidpointRelLoc);
+    return text ? ReadCheckedReal(*text).value_or(0) : 0;
+}
 
 /// A stop is read from an "opacitygradientstops" child with an opacity, a position and a midpoint that convert.
 std::optional<ReadStop> ReadStopElement(const IQXXMLDOMNode& node) {
@@ -32,7 +40,7 @@ std::optional<ReadStop> ReadStopElement(const IQXXMLDOMNode& node) {
         if (!real) return std::nullopt;
         reals[i] = *real;
     }
-    return ReadStop{reals[0], reals[1], reals[2]};
+    return ReadStop{reals[0], reals[1], reals[2], ReadRelativeLocation(*element)};
 }
 
 /// The opacity stops of a gradient feather, one child element each; "value" tells their number, for the reader.
@@ -68,6 +76,7 @@ public:
             stops->SetOpacity(stop, read->opacity);
             stops->SetPosition(stop, read->position, true);
             stops->SetMidpoint(stop, read->midpoint);
+            stops->SetMidpointRelativeLocation(stop, read->midpointRelativeLocation);
         }
         return stops->CountStops() > 0;
     }

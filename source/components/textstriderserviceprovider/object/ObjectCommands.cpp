@@ -54,12 +54,12 @@ int32_t ApplyChangers(const ChangerList& changers, const UIDList& items) {
     return static_cast<int32_t>(notApplicable.Size());
 }
 
-/// Changes the item that the strider stands on. False if there is none or it is protected.
+/// Changes the item that the strider stands on. False if there is none, it is protected, or it did not take every
+/// change, as a change-all would count it: so nothing is reported changed where nothing was stored.
 bool ChangeCurrentHit(const IObjectStrider& strider, const IFindChangeOptions& options) {
     const UIDRef item = strider.GetCurrentItem();
     if (!item || IsLockedHit(item)) return false;
-    ApplyChangers(BuildChangers(options), UIDList(item));
-    return true;
+    return ApplyChangers(BuildChangers(options), UIDList(item)) == 0;
 }
 
 class ObjectCommand : public Command {
@@ -105,7 +105,8 @@ public:
             case ItemAccess::kLocked:
                 return Announce(kObjectFoundLockedMsg);
             case ItemAccess::kNormal:
-                return Announce(kObjectFoundNormalMsg);
+                // What a locked story holds is found as locked, since no change will touch it.
+                return Announce(IsInLockedStory(fFoundItem) ? kObjectFoundLockedMsg : kObjectFoundNormalMsg);
         }
     }
 

@@ -6,6 +6,7 @@
 #include "host/core/StringUtils.h"
 #include "host/layout/IDocument.h"
 #include "host/layout/PageItems.h"
+#include "object/AttributeBuilders.h"
 #include "object/PageItemCollector.h"
 #include "object/PageItemState.h"
 #include "plugins/FactoryRecord.h"
@@ -24,10 +25,16 @@ bool IsWalkableItem(const UIDRef& item, const ObjectStriderOptions& options) {
            (options.fIncludeMasterPages || !IsOnMasterSpread(item)) && !IsItemHidden(item) && !IsItemLocked(item);
 }
 
+/// A text frame of a locked story, or an item that such a story holds, however deep in anchored groups: a walk of the
+/// documents leaves these out unless locked stories are let through, and so does a walk of a selection.
+bool IsOfLockedStory(const UIDRef& item) {
+    const InterfacePtr<IItemLock> storyLock(item);
+    return (storyLock && storyLock->IsLocked()) || IsInLockedStory(item);
+}
+
 bool IsWantedInSelection(const UIDRef& item, const ObjectStriderOptions& options) {
     if (options.fObjectType == kObjectTypeAllFrames) return !UtilsBoss::QueryUtils<IPageItemUtils>()->IsGroup(item);
-    const InterfacePtr<IItemLock> storyLock(item);
-    if (!options.fIncludeLockedStories && storyLock && storyLock->IsLocked()) return false;
+    if (!options.fIncludeLockedStories && IsOfLockedStory(item)) return false;
     return IsFrameOfType(item, options.fObjectType) && IsWalkableItem(item, options);
 }
 

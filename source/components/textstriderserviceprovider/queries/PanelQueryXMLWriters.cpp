@@ -48,12 +48,13 @@ UIDRef GetStyleOf(const Options& options, FindChangeSide side, FormatStyleKind k
     return {workspace, options.GetStyle(side, kind, workspace, mode, kBringAlong)};
 }
 
-/// False when an attribute refers to what cannot be named. One that nothing writes is left out.
+/// False when an attribute refers to what cannot be named, or is of a kind that nothing writes: either way the query
+/// would load without it, and find more than the options do.
 bool ExportAttributes(IXMLOutStream& stream, const AttributeBossList& list, const WideString& elementName,
                       AttributeHandlers handlers) {
     bool named = true;
     for (int32_t index = 0; index < list.CountBosses(); ++index) {
-        named = ExportAttribute(stream, list, index, elementName, handlers) != AttributeExport::kUnnamed && named;
+        named = ExportAttribute(stream, list, index, elementName, handlers) == AttributeExport::kWritten && named;
     }
     return named;
 }
@@ -100,8 +101,8 @@ bool WriteGlyphFont(IXMLOutStream& stream, const Options& options, FindChangeSid
     bool named = true;
     for (int32_t index = 0; index < list.CountBosses(); ++index) {
         const bool mayBeLeftOut = options.GetROSFlag(side) && list.GetClassN(index) == kTextAttrFontUIDBoss;
-        if (ExportAttribute(stream, list, index, Names::kGlyphAttribute, AttributeHandlers::kCodecOnly) ==
-                AttributeExport::kUnnamed &&
+        if (ExportAttribute(stream, list, index, Names::kGlyphAttribute, AttributeHandlers::kCodecOnly) !=
+                AttributeExport::kWritten &&
             !mayBeLeftOut) {
             named = false;
         }

@@ -1,6 +1,8 @@
 #include "queries/QueryAttributes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "IFCAttrImportExport.h"
 #include "IFCQueryAttrImpExp.h"
@@ -33,12 +35,27 @@ private:
     bool fWritten = false;
 };
 
+bool IsWholeAxis(ZQReal axis) {
+    return std::trunc(axis) == axis && axis >= std::numeric_limits<int32_t>::min() &&
+           axis <= std::numeric_limits<int32_t>::max();
+}
+
+/// Whether the value holds more than its codec carries, and would read back as another: the stroke-type codec carries
+/// the type's class alone, without the document's stroke style that draws it, and the font-style codec carries whole
+/// design axes.
+bool HoldsMoreThanItsCodecCarries(const AttributeBossList& list, ClassID attrClass) {
+    if (const auto* stroke = list.Get<StrokeTypeValue>(attrClass)) return stroke->customStyle != kInvalidUID;
+    const auto* style = list.Get<FontStyleValue>(attrClass);
+    return style && !std::ranges::all_of(style->designAxes, IsWholeAxis);
+}
+
 }  // namespace
 
 AttributeExport ExportAttribute(IXMLOutStream& stream, const AttributeBossList& list, int32_t index,
                                 const WideString& elementName, AttributeHandlers handlers) {
     const ClassID attrClass = list.GetClassN(index);
     const InterfacePtr<IZQUnknown> boss = list.QueryBossN(index);
+    if (HoldsMoreThanItsCodecCarries(list, attrClass)) return AttributeExport::kUnnamed;
     WrittenWatch watch(stream);
     if (const InterfacePtr<IFCAttrImportExport> codec{boss}) {
         codec->Export(attrClass, watch, elementName);

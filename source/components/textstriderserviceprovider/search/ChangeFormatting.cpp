@@ -117,6 +117,27 @@ std::optional<CaseMode> CaseModeOfName(std::string_view caseName) {
     return std::nullopt;
 }
 
+std::optional<CaseMode> CaseModeOfOption(std::string_view caseOption) {
+    if (caseOption.empty()) return std::nullopt;
+    return CaseModeOfName(caseOption).value_or(CaseMode::kLower);
+}
+
+void ChangeCaseOfText(WideString& text, CaseMode mode) {
+    constexpr WideStringView kSentenceEnds = U".?!\u3002\uFF01\uFF0E\uFF1F\r";
+    bool capitalise = mode == CaseMode::kTitle || mode == CaseMode::kSentence;
+    for (UTF32TextChar& c : text) {
+        const UTF32TextChar original = c;
+        if (mode == CaseMode::kUpper) {
+            c = UnicodeClass::ToUpper(c);
+        } else {
+            c = capitalise ? UnicodeClass::ToTitle(c) : UnicodeClass::ToLower(c);
+        }
+        if (mode == CaseMode::kTitle) capitalise = UnicodeClass::IsWhiteSpace(original);
+        if (mode == CaseMode::kSentence)
+            capitalise = capitalise ? !UnicodeClass::IsLetter(original) : Contains(kSentenceEnds, original);
+    }
+}
+
 void ApplyChangeCase(const ITextModel* model, RangeData range, std::string_view caseName) {
     const CaseMode mode = CaseModeOfName(caseName).value_or(CaseMode::kLower);
     Edit(model, [&](ITextModelCmds& commands) { return commands.ChangeCaseCmd(range, mode); });

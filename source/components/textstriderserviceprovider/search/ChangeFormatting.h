@@ -47,8 +47,12 @@ bool AlreadyHolds(const StoryText& text, RangeData range, WideStringView wanted)
 
 /// The mode of "lowercase", "UPPERCASE", "TitleCase" or "Sentence case".
 std::optional<CaseMode> CaseModeOfName(std::string_view caseName);
+/// The mode of a change format's case option: nothing for none, and lowercase for an unknown name.
+std::optional<CaseMode> CaseModeOfOption(std::string_view caseOption);
 /// An unknown name means lowercase.
 void ApplyChangeCase(const ITextModel* model, RangeData range, std::string_view caseName);
+/// As ApplyChangeCase does it to text in a story.
+void ChangeCaseOfText(WideString& text, CaseMode mode);
 /// Hyphens and ignored characters, which the found case is judged without.
 bool TellsNothingOfCase(UTF32TextChar c);
 /// Capitalises `replacement` when the found text begins with a capital, hyphens and ignored characters aside.

@@ -5,6 +5,7 @@
 
 #include "FindChangeTypes.h"
 #include "host/text/ITextModel.h"
+#include "host/text/ITextModelCmds.h"
 
 class ITextStrider;
 
@@ -16,10 +17,15 @@ namespace FindChangeStriderUtils {
 /// it stands in the story, and `copiedCodes` lists the offsets in it of characters that came from the story and only
 /// look like codes. Without a selection nothing happens. After a failure the caller aborts its sequence.
 ///
-/// Text around one group is put around it, so that the group keeps its formats, unless `mayKeepGroup` is false: a
-/// change of case that follows must see the new text as a whole.
+/// Text around one group is put around it, so that the group keeps its formats, unless a change of case follows, in
+/// `caseMode`: that must see the new text as a whole. Found text that reads as the new text, once the case is
+/// changed, stays with its formats.
+///
+/// The anchors of notes in the hit stay, and those of footnotes and endnotes unless `keepsFootnotes` is false, as
+/// KeptAnchors says; they belong to the new text.
 ErrorCode BuildGrepReplacement(WideStringView found, WideString& change, std::vector<int32_t>& copiedCodes,
                                ITextStrider* strider, ITextModel* story, bool caseSensitive, FindChangeSearchMode mode,
-                               std::optional<int32_t> lengthOverride = std::nullopt, bool mayKeepGroup = true);
+                               bool keepsFootnotes, std::optional<int32_t> lengthOverride = std::nullopt,
+                               std::optional<CaseMode> caseMode = std::nullopt);
 
 }  // namespace FindChangeStriderUtils

@@ -2,8 +2,8 @@
 
 #include "host/text/ITextFocus.h"
 
-/// Two ranges of a walk meet at the wrap point and behind every anchor. An empty hit there belongs to both, and what a
-/// change inserts there may come to lie in the one that is still to be searched. This remembers the hits at such
+/// Two ranges of a walk can meet, as they do at the wrap point. An empty hit there belongs to both, and what a change
+/// inserts there may come to lie in the one that is still to be searched. This remembers the hits at such
 /// borders in one story, through its edits, so that neither is found a second time.
 class BorderHits {
 public:

@@ -18,7 +18,8 @@ std::optional<RangeData> ReplaceText(ITextStrider* strider, ITextModel* story, R
                                      std::vector<int32_t>& copiedCodes) {
     const WideString found = InterfacePtr<IComposeScanner>(story)->CopyText(hit.start, hit.Length());
     if (BuildGrepReplacement(found, change.text, copiedCodes, strider, story, change.info.caseSensitive,
-                             change.info.searchMode, hit.Length(), change.info.caseOption.empty()) != kSuccess) {
+                             change.info.searchMode, change.info.keepsFootnotes, hit.Length(),
+                             CaseModeOfOption(change.info.caseOption)) != kSuccess) {
         return std::nullopt;
     }
     const Quillara::TextRange text = strider->GetClientSelection();

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "IFindChangeOptions.h"
+#include "IFoundTextSink.h"
 #include "TextStriderImplementationIDs.h"
 #include "host/core/Assert.h"
 #include "host/core/ErrorUtils.h"
@@ -46,6 +47,37 @@ RangeData GetRest(const StriderPiece& piece, TextIndex position) {
     return piece.backward ? RangeData{piece.safeStart, position} : RangeData{position, piece.safeEnd};
 }
 
+/// The paragraph, or the part of it within `rest`, that follows `rest.start`, or precedes `rest.end` backward.
+RangeData GetNextParagraph(const StoryText& text, RangeData rest, bool backward) {
+    RangeData paragraph{backward ? rest.end - 1 : rest.start, backward ? rest.end : rest.start + 1};
+    while (backward && paragraph.start > rest.start && text[paragraph.start - 1] != kTextChar_CR) --paragraph.start;
+    while (!backward && paragraph.end < rest.end && text[paragraph.end - 1] != kTextChar_CR) ++paragraph.end;
+    return paragraph;
+}
+
+/// The paragraph of `rest` nearest to where the search began that the search cannot get through on its own, or all of
+/// `rest` if each can be searched. It leaves the global error code as it was, and its message.
+RangeData FindFailingParagraph(const HitFinder& finder, const ITextModel* story, RangeData rest, bool backward) {
+    const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
+    // A copy, since the searches below replace it.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const ZQString message = ErrorUtils::ZQGetGlobalErrorMessage();
+    const StoryText text = InterfacePtr<ITextStrand>(story)->GetText();
+    RangeData failing = rest;
+    for (RangeData left = rest; !left.IsEmpty();) {
+        const RangeData paragraph = GetNextParagraph(text, left, backward);
+        ErrorUtils::ZQSetGlobalErrorCode(kSuccess);
+        finder.Find(paragraph);
+        if (ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) {
+            failing = paragraph;
+            break;
+        }
+        (backward ? left.end : left.start) = backward ? paragraph.start : paragraph.end;
+    }
+    ErrorUtils::ZQSetGlobalErrorCode(error, message);
+    return failing;
+}
+
 /// The client of every text, GREP, glyph and transliterate request.
 class FindChangeClient final : public ChangeAllClient {
 public:
@@ -81,9 +113,7 @@ public:
     bool ProcessRange(ITextStrider* strider, const StriderPiece& given) override {
         if (!fHasFindCriteria) return false;
         StriderPiece piece = given;
-        if (std::exchange(fIsShortOfFarEnd, false) && piece.position == GetOneShortOfFarEnd(piece)) {
-            piece.position = GetFarEnd(piece);
-        }
+        piece.position = MakeUpForShortfall(piece);
         EnterStory(piece.story);
 
         switch (fAction) {
@@ -104,6 +134,8 @@ private:
     /// At every start and resumption, so that options changed between two requests are honoured.
     void CacheSearchCriteria(const ITextStrider* strider) {
         fAction = GetAction();
+        // Not held: an interface of its own boss would keep the boss alive.
+        fSink = InterfacePtr<IFoundTextSink>(this).get();
         fOptions = strider->QueryOptions();
         fHasFindCriteria = Assert(fOptions, "FindChangeClient - Failed to get the IFindChangeOptions interface") &&
                            fOptions->HasFindCriteria(nullptr, fOptions->GetSearchMode());
@@ -113,6 +145,7 @@ private:
     void EnterStory(ITextModel* story) {
         if (fFinder && fFinder->IsFor(story)) return;
         fFinder.emplace(story, fOptions, fAction == kChangeAllAction);
+        fStory = GetUIDRef(story);
         fHasHiddenFrame = fAction == kChangeAllAction && HasHiddenFrame(story);
     }
 
@@ -149,29 +182,70 @@ private:
 
     /// The strider takes a piece for finished once the position is at its far end, but a pattern may yet match the
     /// empty text there. The walk then waits one short of that end, and the next search makes up for it.
-    void SuspendBehind(ITextStrider* strider, const StriderPiece& piece, RangeData hit, HitFinder::NextSearch next) {
-        fIsShortOfFarEnd = Finder().IsGrep() && next.position == GetFarEnd(piece) && piece.safeStart < piece.safeEnd &&
-                           (!piece.backward || hit.IsEmpty());
+    TextIndex GetPlaceBehind(const StriderPiece& piece, HitFinder::NextSearch next) {
+        fIsShortOfFarEnd = Finder().IsGrep() && next.position == GetFarEnd(piece) && piece.safeStart < piece.safeEnd;
         fRefusedEmptyAt = next.refusedEmptyAt;
-        strider->SetPosition(fIsShortOfFarEnd ? GetOneShortOfFarEnd(piece)
-                                              : std::clamp(next.position, piece.safeStart, piece.safeEnd));
+        return fIsShortOfFarEnd ? GetOneShortOfFarEnd(piece)
+                                : std::clamp(next.position, piece.safeStart, piece.safeEnd);
+    }
+
+    TextIndex MakeUpForShortfall(const StriderPiece& piece) {
+        const bool isShort = std::exchange(fIsShortOfFarEnd, false) && piece.position == GetOneShortOfFarEnd(piece);
+        return isShort ? GetFarEnd(piece) : piece.position;
+    }
+
+    void SuspendBehind(ITextStrider* strider, const StriderPiece& piece, RangeData hit, HitFinder::NextSearch next) {
+        strider->SetPosition(GetPlaceBehind(piece, next));
         if (const InterfacePtr<ISubject> subject{fAction == kFindNextAction ? strider : nullptr}) {
             subject->Change(GetHitMessage(piece.story, hit.start), IID_ITEXTSTRIDEREVENTS, nullptr);
         }
         strider->Suspend();
     }
 
-    bool FindInRange(ITextStrider* strider, const StriderPiece& piece) {
-        const HitFinder::NextSearch start{.position = piece.position,
-                                          .refusedEmptyAt = std::exchange(fRefusedEmptyAt, kInvalidTextIndex)};
-        const std::optional<RangeData> hit = FindNewHit(piece, start, false);
-        if (!hit && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) return false;
-        if (MoveWrapPoint(strider, piece, hit)) return true;
-        if (!hit) return SkipRest(strider, piece);
+    /// A find stops at its hit. One that hands its hits over goes on with the piece just as a resumed walk would: from
+    /// where it would have stopped, until the strider has to step on from the piece's far end.
+    bool FindInRange(ITextStrider* strider, StriderPiece piece) {
+        const std::function<void(const Quillara::TextRange&)>* sink = fSink && fSink->Get() ? &fSink->Get() : nullptr;
+        for (;;) {
+            const HitFinder::NextSearch start{.position = piece.position,
+                                              .refusedEmptyAt = std::exchange(fRefusedEmptyAt, kInvalidTextIndex)};
+            const std::optional<RangeData> hit = FindNewHit(piece, start, false);
+            if (!hit && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) return PassOverFailure(strider, piece);
+            if (MoveWrapPoint(strider, piece, hit)) return true;
+            if (!hit) return SkipRest(strider, piece);
 
-        fBorderHits.SetCurrent(piece.story, *hit, GetWalkedRange(strider, piece));
-        SuspendBehind(strider, piece, *hit, Finder().GetPositionBehind(piece, *hit));
-        strider->SetClientSelection(hit->start, hit->Length());
+            fBorderHits.SetCurrent(piece.story, *hit, GetBorderingRange(strider, piece, *hit));
+            const HitFinder::NextSearch next = Finder().GetPositionBehind(piece, *hit);
+            if (!sink) {
+                SuspendBehind(strider, piece, *hit, next);
+                strider->SetClientSelection(hit->start, hit->Length());
+                return false;
+            }
+            (*sink)({fStory, hit->start, hit->Length()});
+            piece.position = GetPlaceBehind(piece, next);
+            if (piece.position == GetFarEnd(piece)) {
+                strider->SetPosition(piece.position);
+                return true;
+            }
+            piece.position = MakeUpForShortfall(piece);
+            piece.atWrapStart = false;
+        }
+    }
+
+    /// The range of the walk, which only a hit at an end of the piece can reach.
+    static RangeData GetBorderingRange(const ITextStrider* strider, const StriderPiece& piece, RangeData hit) {
+        if (hit.start != piece.safeStart && hit.end != piece.safeEnd) return {piece.safeStart, piece.safeEnd};
+        return GetWalkedRange(strider, piece);
+    }
+
+    /// The failure is the request's, but the walk waits behind the paragraph where the search failed, without a hit, so
+    /// that the next search neither meets the failure again nor finds a hit once more.
+    bool PassOverFailure(ITextStrider* strider, const StriderPiece& piece) const {
+        const RangeData failing =
+            FindFailingParagraph(Finder(), piece.story, GetRest(piece, piece.position), piece.backward);
+        strider->SetPosition(piece.backward ? failing.start : failing.end);
+        strider->QueryScope()->ClearClientFocus(strider->GetCursor());
+        strider->Suspend();
         return false;
     }
 
@@ -223,11 +297,13 @@ private:
     }
 
     InterfacePtr<IFindChangeOptions> fOptions;
+    const IFoundTextSink* fSink = nullptr;
     FindChangeActionKind fAction = kNoAction;
     bool fHasFindCriteria = false;
 
     // Of the story being walked.
     std::optional<HitFinder> fFinder;
+    UIDRef fStory;
     std::optional<HitRecorder> fRecorder;  // from its first hit in a change-all on
     BorderHits fBorderHits;
     bool fHasHiddenFrame = false;

@@ -1,4 +1,5 @@
 #include "IFindChangeService.h"
+#include "IFoundTextSink.h"
 #include "TextStriderIDs.h"
 #include "TextStriderImplementationIDs.h"
 #include "host/command/CmdUtils.h"
@@ -23,6 +24,24 @@ public:
 
     TextOutcome FindText() override {
         return RunTextRequest(kFindTextCmdBoss, "Failed to create the find text command");
+    }
+
+    TextOutcome FindEveryText(const std::function<void(const Quillara::TextRange&)>& visit) override {
+        StopTextStrider();
+        const auto client = CreateObject<ITextStriderClient>(kFindChangeClientBoss);
+        const InterfacePtr<IFoundTextSink> sink(client);
+        bool hasHit = false;
+        sink->Set([&](const Quillara::TextRange& hit) {
+            hasHit = true;
+            visit(hit);
+        });
+        const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(kFindTextCmdBoss);
+        Assert(command, "Failed to create the find text command");
+        TextOutcome outcome = RunTextCommand(command, client);
+        // A walk that waits behind a failure goes on as finds do.
+        sink->Set(nullptr);
+        if (outcome.result == kFindChangeNotFound && hasHit) outcome.result = kFindChangeNoMoreFound;
+        return outcome;
     }
 
     TextOutcome ReplaceText() override {

@@ -20,24 +20,6 @@ bool FollowsFoundCase(const ReplacementInfo& info) {
     return !info.caseSensitive && info.searchMode != kGrepSearchMode && info.searchMode != kGlyphSearchMode;
 }
 
-/// As the host's change of case does it to text that is already in the story, so that a change-all gives what a
-/// single change gives.
-void ChangeCase(WideString& text, CaseMode mode) {
-    constexpr WideStringView kSentenceEnds = U".?!\u3002\uFF01\uFF0E\uFF1F\r";
-    bool capitalise = mode == CaseMode::kTitle || mode == CaseMode::kSentence;
-    for (UTF32TextChar& c : text) {
-        const UTF32TextChar original = c;
-        if (mode == CaseMode::kUpper) {
-            c = UnicodeClass::ToUpper(c);
-        } else {
-            c = capitalise ? UnicodeClass::ToTitle(c) : UnicodeClass::ToLower(c);
-        }
-        if (mode == CaseMode::kTitle) capitalise = UnicodeClass::IsWhiteSpace(original);
-        if (mode == CaseMode::kSentence)
-            capitalise = capitalise ? !UnicodeClass::IsLetter(original) : Contains(kSentenceEnds, original);
-    }
-}
-
 bool HaveSameChange(const ReplacementRecord& a, const ReplacementRecord& b) {
     return a.info == b.info && a.changeString == b.changeString;
 }
@@ -66,17 +48,17 @@ InterfacePtr<ICommand> TextBatch::CreateReplaceCommand(std::span<const Replaceme
     for (const ReplacementRecord& record : batch) {
         if (record.info->formatsOnly) continue;
         const RangeData range = GetReplacedRange(record);
-        if (record.info->caseOption.empty() && FindChangeStriderUtils::AlreadyHolds(text, range, record.changeString))
-            continue;
-        replacements.push_back({range.start, range.Length(), GetCasedText(record, range, text)});
+        // Text that already reads as its new text keeps its formats; a case option has already been applied to it.
+        const WideStringView newText = GetCasedText(record, range, text);
+        if (FindChangeStriderUtils::AlreadyHolds(text, range, newText)) continue;
+        replacements.push_back({range.start, range.Length(), newText});
     }
     return fEditing->ReplaceBatchCmd(std::move(replacements));
 }
 
 WideStringView TextBatch::GetCasedText(const ReplacementRecord& record, RangeData range, const StoryText& text) {
     const ReplacementInfo& info = *record.info;
-    const std::optional<CaseMode> caseMode =
-        info.caseOption.empty() ? std::nullopt : FindChangeStriderUtils::CaseModeOfName(info.caseOption);
+    const std::optional<CaseMode> caseMode = FindChangeStriderUtils::CaseModeOfOption(info.caseOption);
     if (record.changeString.empty() || !(caseMode || (FollowsFoundCase(info) && BeginsWithCapital(text, range)))) {
         return record.changeString;
     }
@@ -85,7 +67,7 @@ WideStringView TextBatch::GetCasedText(const ReplacementRecord& record, RangeDat
     fLastCased = &record;
     WideString& cased = fCasedTexts.emplace_back(record.changeString);
     if (caseMode) {
-        ChangeCase(cased, *caseMode);
+        FindChangeStriderUtils::ChangeCaseOfText(cased, *caseMode);
     } else {
         cased[0] = UnicodeClass::ToUpper(cased[0]);
     }

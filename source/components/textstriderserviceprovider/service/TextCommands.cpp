@@ -55,7 +55,8 @@ struct Walk {
 
     FindChangeResult GetStatus(bool reachedEnd, FindChangeResult statusAtEnd) const {
         if (reachedEnd) return strider->IsWalking() ? kFindChangeNoResult : statusAtEnd;
-        return strider->IsSuspended() ? kFindChangeFound : kFindChangeNoResult;
+        // A walk also waits without a hit behind a search that failed.
+        return strider->IsSuspended() && strider->GetClientSelection().story ? kFindChangeFound : kFindChangeNoResult;
     }
 
     void RecordFoundRange() const {

@@ -16,7 +16,10 @@ ScopeBuilder::ScopeBuilder(const IStriderScopeFactoryUtils& factory, const Strid
 }
 
 void ScopeBuilder::AddRanges(const UIDRef& story, const RangeList& ranges) {
-    if (QueryModelToAdd(story)) Add(story, Filter(story, ranges));
+    // These are walked in the order given, whichever the direction.
+    StriderScopeOptions inGivenOrder = fOptions;
+    inGivenOrder.fSearchBackwards = false;
+    if (QueryModelToAdd(story)) Add(story, fFactory.FilterStoryRanges(story, ranges, inGivenOrder));
 }
 
 void ScopeBuilder::AddStoriesWithRanges(IDataBase* database, const std::vector<UID>& stories) {

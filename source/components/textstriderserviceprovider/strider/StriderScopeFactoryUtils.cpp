@@ -16,7 +16,7 @@
 #include "host/text/OwnedItems.h"
 #include "host/xml/XMLElements.h"
 #include "plugins/FactoryRecord.h"
-#include "strider/FootnoteSearchOrder.h"
+#include "strider/AnchorJoins.h"
 #include "strider/ScopeBuilder.h"
 #include "strider/StoryOrder.h"
 #include "strider/StoryRangeFilter.h"
@@ -41,18 +41,14 @@ bool BeginsWithWordAnchor(WideStringView pattern) {
     return std::ranges::any_of(kWordAnchors, [pattern](WideStringView anchor) { return pattern.starts_with(anchor); });
 }
 
-/// A search that began inside a word would take that place for the word's start, so it begins at the next space.
+/// A search that began inside a word would take that place for the word's start, so it begins at the word's end.
 RangeList SkipRestOfWord(const ITextModel& story, const RangeList& selection) {
     const StoryText text = InterfacePtr<ITextStrand>(&story)->GetText();
-    const TextIndex start = selection.front().start;
-    if (!UnicodeClass::IsWordCharacter(text.At(start - 1)) || !UnicodeClass::IsWordCharacter(text.At(start))) {
-        return selection;
-    }
-    const TextIndex threadEnd = story.GetSpan(start).end;
-    for (TextIndex position = start; position < threadEnd; ++position) {
-        if (text[position] == U' ') return {{position, position}};
-    }
-    return selection;
+    TextIndex position = selection.front().start;
+    if (!UnicodeClass::IsWordCharacter(text.At(position - 1))) return selection;
+    const TextIndex threadEnd = story.GetSpan(position).end;
+    while (position < threadEnd && UnicodeClass::IsWordCharacter(text[position])) ++position;
+    return position == selection.front().start ? selection : RangeList{{position, position}};
 }
 
 InterfacePtr<IFindChangeScopeSuite> QueryActiveSuite() {
@@ -179,8 +175,9 @@ public:
         const auto model = QueryWalkableStory(story, options);
         if (!model || ranges.empty()) return nullptr;
         ScopeBuilder builder(*this, options);
-        builder.AddRangesToStoryEnd(
-            story, BeginsWithWordAnchor(GetSessionPattern()) ? SkipRestOfWord(*model, ranges) : ranges);
+        // Backward the walk leaves the word behind at once.
+        const bool skipsWord = !options.fSearchBackwards && BeginsWithWordAnchor(GetSessionPattern());
+        builder.AddRangesToStoryEnd(story, skipsWord ? SkipRestOfWord(*model, ranges) : ranges);
         return builder.Finish(kRestOfStoryScope);
     }
 
@@ -259,7 +256,7 @@ public:
     }
 
     RangeList FilterStoryRanges(const UIDRef& story, const RangeList& ranges, const Options& options) const override {
-        return OrderRangesForFootnoteSearch(story, RemoveExcludedText(story, ranges, options));
+        return JoinAcrossAnchors(story, RemoveExcludedText(story, ranges, options), options.fSearchBackwards);
     }
 
     FindChangeScope GetScopeKind(ITextStriderScope* scope) const override {

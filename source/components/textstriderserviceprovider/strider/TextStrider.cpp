@@ -4,6 +4,7 @@
 #include "TextStriderImplementationIDs.h"
 #include "host/core/Assert.h"
 #include "host/core/ISubject.h"
+#include "host/layout/IDocument.h"
 #include "host/text/IWalkDirection.h"
 #include "plugins/FactoryRecord.h"
 #include "strider/StriderServiceProvider.h"
@@ -22,6 +23,12 @@ struct Whereabouts {
 
     explicit operator bool() const { return document && story; }
     bool operator==(const Whereabouts&) const = default;
+
+    /// A story that loses its last frame leaves its document's list without a notice, and may still be in the scope.
+    bool IsListed() const {
+        const InterfacePtr<IStoryList> stories(document);
+        return !stories || stories->GetStoryIndex(story) >= 0;
+    }
 };
 
 constexpr int32_t kWholePercent = 100;
@@ -286,9 +293,10 @@ bool TextStrider::WalkLoop(bool hold) {
 /// Leaves the cursor where it is while its range has text left, or else takes it to the next range that has some.
 Outcome TextStrider::FindText(bool hold) {
     if (fStriderState != kWalking) return Outcome::kInterrupted;
-    // The client's own edits may have removed the story, and so moved the cursor on.
+    // The client's own edits may have removed the story, and so moved the cursor on, or taken it out of the document.
     bool hasMoved = GetWhereabouts() != fEntered;
-    if (!hasMoved) {
+    const bool isListed = hasMoved || GetWhereabouts().IsListed();
+    if (!hasMoved && isListed) {
         const std::optional<StriderRange> current = QueryCurrentRangeInDirection();
         if (!current) {
             AssertFailed("pCurrRange");
@@ -298,7 +306,7 @@ Outcome TextStrider::FindText(bool hold) {
         if (hold || hasTextLeft) return Outcome::kGoOn;
     }
     for (;; hasMoved = false) {
-        if (!hasMoved && !fScope->NextRange(fCursor)) {
+        if (!hasMoved && !(isListed ? fScope->NextRange(fCursor) : fScope->NextStory(fCursor))) {
             Tell(&ITextStriderClient::StoryEnded);
             Tell(&ITextStriderClient::DocumentEnded);
             return Outcome::kScopeEnded;
@@ -329,9 +337,9 @@ Outcome TextStrider::WalkScope() {
 
 bool TextStrider::FindAcceptedStory() {
     while (FindAcceptedDocument()) {
-        const UID story = GetWhereabouts().story;
-        if (!story) return false;
-        if (QueryClient()->AcceptStory(this, story)) {
+        const Whereabouts here = GetWhereabouts();
+        if (!here.story) return false;
+        if (here.IsListed() && QueryClient()->AcceptStory(this, here.story)) {
             fEntered = GetWhereabouts();
             return true;
         }

@@ -63,3 +63,8 @@ UID GetFirstChild(const UIDRef& item) {
     const InterfacePtr<IHierarchy> hierarchy(item);
     return hierarchy && !hierarchy->GetChildren().empty() ? hierarchy->GetChildren().front() : kInvalidUID;
 }
+
+UID GetGraphicOf(const UIDRef& item) {
+    const InterfacePtr<IFrameContent> content(item);
+    return content && content->GetContentKind() == FrameContentKind::kGraphic ? GetFirstChild(item) : kInvalidUID;
+}

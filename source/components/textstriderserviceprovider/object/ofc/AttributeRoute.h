@@ -63,3 +63,6 @@ bool Succeeds(ICommand* command);
 bool SkipAll(const UIDList& items, UIDList& skipped);
 /// kInvalidUID for an item without children.
 UID GetFirstChild(const UIDRef& item);
+/// The graphic that a frame holds; kInvalidUID for a frame without one, and for a group or a frame of nested items,
+/// whose first child is a page item of its own.
+UID GetGraphicOf(const UIDRef& item);

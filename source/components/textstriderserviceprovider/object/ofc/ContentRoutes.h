@@ -2,7 +2,7 @@
 
 #include "object/ofc/AttributeRoute.h"
 
-/// The fill of what a frame holds. Content takes no gradient.
+/// The fill of the graphic that a frame holds. Content takes no gradient.
 class ContentFillRoute final : public SettingRoute {
 public:
     constexpr ContentFillRoute(ClassID /*attribute*/, ClassID fieldOfContent)
@@ -11,7 +11,7 @@ public:
     bool Write(const UIDList& items, const AttributeValue& value, UIDList& skipped) const override;
 
 private:
-    UID FindHolder(const UIDRef& item) const override { return GetFirstChild(item); }
+    UID FindHolder(const UIDRef& item) const override { return GetGraphicOf(item); }
 };
 
 /// Empty unless the graphic is of the format that `FileColors` belongs to.

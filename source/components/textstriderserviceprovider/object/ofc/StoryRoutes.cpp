@@ -15,6 +15,17 @@ UID StorySettingRoute::FindHolder(const UIDRef& item) const {
     return frame ? frame->GetStoryUID() : kInvalidUID;
 }
 
+bool StorySettingRoute::Write(const UIDList& items, const AttributeValue& value, UIDList& skipped) const {
+    UIDList open(items.GetDataBase());
+    for (const UID item : items) {
+        // A text frame answers for the lock of its story.
+        const InterfacePtr<IItemLock> storyLock(items.GetDataBase(), item);
+        (storyLock && storyLock->IsLocked() ? skipped : open).Append(item);
+    }
+    if (open.IsEmpty()) return false;
+    return SettingRoute::Write(open, value, skipped);
+}
+
 AttributeValue StorySwitchRoute::Decode(const IItemSettings& settings) const {
     return settings.GetOr(GetAttribute(), kOff) == kOn ? kOn : kOff;
 }
@@ -27,7 +38,7 @@ bool NamedGridRoute::Write(const UIDList& items, const AttributeValue& value, UI
     const InterfacePtr<IWorkspace> workspace = QueryWorkspaceOf(items.GetDataBase());
     if (!workspace || !workspace->Find(ResourceKind::kNamedGrid, std::get<ZQString>(value)))
         return SkipAll(items, skipped);
-    return SettingRoute::Write(items, value, skipped);
+    return StorySettingRoute::Write(items, value, skipped);
 }
 
 AttributeBossList NamedGridRoute::Encode(const AttributeValue& value) const {

@@ -2,10 +2,13 @@
 
 #include "object/ofc/AttributeRoute.h"
 
-/// A setting of the story that a text frame shows.
+/// A setting of the story that a text frame shows. The story of a frame is searched but, when it is locked, never
+/// changed: its frames count as skipped.
 class StorySettingRoute : public SettingRoute {
 public:
     constexpr explicit StorySettingRoute(ClassID attribute) : SettingRoute(attribute, kStorySettings) {}
+
+    bool Write(const UIDList& items, const AttributeValue& value, UIDList& skipped) const override;
 
 protected:
     ~StorySettingRoute() = default;

@@ -6,6 +6,7 @@
 #include "host/core/ISubject.h"
 #include "host/core/Session.h"
 #include "host/layout/PageItems.h"
+#include "object/AttributeBuilders.h"
 #include "object/PageItemState.h"
 #include "plugins/FactoryRecord.h"
 #include "service/color/ColorHitAccess.h"
@@ -13,14 +14,22 @@
 
 namespace {
 
-/// `plain` is the message for a hit that is neither hidden nor locked.
+/// Whether the hit is text of a locked story, or a page item that a locked story holds, however deep.
+bool IsInLockedStoryHit(const IColorSearchStrider& strider, const UIDRef& found) {
+    if (strider.GetState() == kColorSearchObjectHit) return IsInLockedStory(found);
+    const InterfacePtr<IItemLock> storyLock(found);
+    return storyLock && storyLock->IsLocked();
+}
+
+/// `plain` is the message for a hit that is neither hidden nor locked. A hit that no change will touch is locked.
 MessageID ClassifyHit(const IColorSearchStrider& strider, MessageID plain) {
     if (strider.GetState() == kColorSearchFinished) return kColorSearchDoneMsg;
-    const UIDRef container = GetContainerOfHit(strider.GetFoundItem());
+    const UIDRef found = strider.GetFoundItem();
+    const UIDRef container = GetContainerOfHit(found);
     if (!InterfacePtr<IHierarchy>(container)) return kColorFoundInTextMsg;
     const ItemAccess access = GetItemAccess(container);
-    if (access == ItemAccess::kNormal) return plain;
-    return access == ItemAccess::kHidden ? kColorFoundHiddenMsg : kColorFoundLockedMsg;
+    if (access == ItemAccess::kHidden) return kColorFoundHiddenMsg;
+    return access == ItemAccess::kLocked || IsInLockedStoryHit(strider, found) ? kColorFoundLockedMsg : plain;
 }
 
 class ColorCommand : public Command {
