@@ -486,7 +486,7 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
     const ZQString tooMany(300, 'a');
     Open({{"stories",
            {{{"id", "s"}, {"content", {"ab"}}},
-            {{"id", "t"}, {"content", {tooMany + "\rab"}}},
+            {{"id", "t"}, {"content", {"ab\r" + tooMany + "\r" + tooMany + "\rab"}}},
             {{"id", "u"}, {"content", {"b"}}}}}});
     const auto hit = [this] {
         try {
@@ -496,19 +496,44 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
             return ZQString(error.what());
         }
     };
+    const ZQString failed = "the pattern is too complex to match in this text";
     SetOptions(Grep("(a*)*b", "", R"({"scope": "document"})"));
     EXPECT_EQ(hit(), "s0");
-    EXPECT_EQ(hit(), "the pattern is too complex to match in this text");
+    EXPECT_EQ(hit(), "t0");
+    EXPECT_EQ(hit(), failed);
     EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult);
-    EXPECT_EQ(hit(), "t301");
+    EXPECT_EQ(hit(), failed);
+    EXPECT_EQ(hit(), "t605");
     EXPECT_EQ(hit(), "u0");
     EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
 
+    // Backward the hits behind the failing paragraphs in the text come first, as they do in the walk.
     SetOptions(Grep("(a*)*b", "", R"({"scope": "document", "backwards": true})"));
     EXPECT_EQ(hit(), "u0");
-    EXPECT_EQ(hit(), "the pattern is too complex to match in this text");
+    EXPECT_EQ(hit(), "t605");
+    EXPECT_EQ(hit(), failed);
+    EXPECT_EQ(hit(), failed);
+    EXPECT_EQ(hit(), "t0");
     EXPECT_EQ(hit(), "s0");
     EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
+
+    // Every hit is handed over in one walk all the same, and the failing paragraphs are named.
+    Do(R"({"do": "select"})");
+    for (const bool backwards : {false, true}) {
+        Json options = Grep("(a*)*b", "", R"({"scope": "document"})");
+        options["backwards"] = backwards;
+        SetOptions(options);
+        ZQString hits;
+        try {
+            FindEveryTextHit([&](const Quillara::TextRange& each) {
+                hits += GetName(each.story) + std::to_string(each.start) + " ";
+            });
+        } catch (const InputError& error) {
+            hits += error.what();
+        }
+        EXPECT_EQ(hits, backwards ? "u0 t605 t0 s0 t:304-605, t:3-304: " + failed
+                                  : "s0 t0 t605 u0 t:3-304, t:304-605: " + failed);
+    }
 }
 
 TEST_F(TextRequests, AWalkOfAnotherKindOfSearchIsNotReused) {

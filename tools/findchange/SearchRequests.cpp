@@ -1,6 +1,8 @@
 #include "SearchRequests.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "FindChangeErrors.h"
 #include "IFindChangeOptions.h"
@@ -76,6 +78,19 @@ void ThrowGlobalError() {
     if (error != kSuccess) throw InputError("a command failed with error " + std::to_string(error));
 }
 
+/// The paragraphs that a search could not get through, as `story:start-end`, the first few of them.
+ZQString NameParagraphs(const std::vector<Quillara::TextRange>& paragraphs) {
+    constexpr size_t kNamed = 3;
+    ZQString names;
+    for (size_t index = 0; index < std::min(paragraphs.size(), kNamed); ++index) {
+        const Quillara::TextRange& paragraph = paragraphs[index];
+        names += (index == 0 ? "" : ", ") + GetName(paragraph.story) + ":" + std::to_string(paragraph.start) + "-" +
+                 std::to_string(paragraph.End());
+    }
+    if (paragraphs.size() > kNamed) names += " and " + std::to_string(paragraphs.size() - kNamed) + " more";
+    return names;
+}
+
 }  // namespace
 
 ModeTable::ModeTable(std::initializer_list<ModeRequests> rows) {
@@ -95,8 +110,17 @@ Json RunAsPanel(RequestHandler handler, Workbench& workbench, const JsonView& re
 std::optional<FindChangeResult> FindEveryTextHit(const std::function<void(const Quillara::TextRange&)>& visit) {
     if (Modes().contains(QuerySessionPreferences<IFindChangeOptions>()->GetSearchMode())) return std::nullopt;
     const PanelAtWork panel(0);
-    const FindChangeResult result = CreateService()->FindEveryText(visit).result;
-    ThrowGlobalError();
+    std::vector<Quillara::TextRange> failed;
+    const FindChangeResult result =
+        CreateService()
+            ->FindEveryText(visit, [&](const Quillara::TextRange& paragraph) { failed.push_back(paragraph); })
+            .result;
+    try {
+        ThrowGlobalError();
+    } catch (const InputError& error) {
+        if (failed.empty()) throw;
+        throw InputError(NameParagraphs(failed) + ": " + error.what());
+    }
     return result;
 }
 

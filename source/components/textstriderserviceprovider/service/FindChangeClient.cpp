@@ -55,24 +55,35 @@ RangeData GetNextParagraph(const StoryText& text, RangeData rest, bool backward)
     return paragraph;
 }
 
-/// The paragraph of `rest` nearest to where the search began that the search cannot get through on its own, or all of
-/// `rest` if each can be searched. It leaves the global error code as it was.
-RangeData FindFailingParagraph(const HitFinder& finder, const ITextModel* story, RangeData rest, bool backward) {
+/// The paragraph of `rest` nearest to where the search began that the search either cannot get through on its own or
+/// finds a hit in; all of `rest`, as failing, if there is neither. It leaves the global error code as it was.
+struct ParagraphAhead {
+    RangeData paragraph;
+    bool fails = true;
+};
+
+ParagraphAhead FindParagraphAhead(const HitFinder& finder, const ITextModel* story, RangeData rest, bool backward) {
     const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
     const StoryText text = InterfacePtr<ITextStrand>(story)->GetText();
-    RangeData failing = rest;
+    ParagraphAhead ahead{rest};
     for (RangeData left = rest; !left.IsEmpty();) {
         const RangeData paragraph = GetNextParagraph(text, left, backward);
         ErrorUtils::ZQSetGlobalErrorCode(kSuccess);
-        finder.Find(paragraph);
-        if (ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) {
-            failing = paragraph;
+        const bool hasHit = finder.Find(paragraph).has_value();
+        if (ErrorUtils::ZQGetGlobalErrorCode() != kSuccess || hasHit) {
+            ahead = {paragraph, !hasHit};
             break;
         }
         (backward ? left.end : left.start) = backward ? paragraph.start : paragraph.end;
     }
     ErrorUtils::ZQSetGlobalErrorCode(error);
-    return failing;
+    return ahead;
+}
+
+/// The piece as far as the end of `paragraph` in the direction of the walk.
+StriderPiece UpTo(StriderPiece piece, RangeData paragraph) {
+    (piece.backward ? piece.safeStart : piece.safeEnd) = piece.backward ? paragraph.start : paragraph.end;
+    return piece;
 }
 
 /// The client of every text, GREP, glyph and transliterate request.
@@ -203,12 +214,29 @@ private:
     /// A find stops at its hit. One that hands its hits over goes on with the piece just as a resumed walk would: from
     /// where it would have stopped, until the strider has to step on from the piece's far end.
     bool FindInRange(ITextStrider* strider, StriderPiece piece) {
-        const std::function<void(const Quillara::TextRange&)>* sink = fSink && fSink->Get() ? &fSink->Get() : nullptr;
+        const std::function<void(const Quillara::TextRange&)>* sink =
+            fSink && fSink->Get().hit ? &fSink->Get().hit : nullptr;
         for (;;) {
             const HitFinder::NextSearch start{.position = piece.position,
                                               .refusedEmptyAt = std::exchange(fRefusedEmptyAt, kInvalidTextIndex)};
-            const std::optional<RangeData> hit = FindNewHit(piece, start, false);
-            if (!hit && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) return PassOverFailure(strider, piece);
+            std::optional<RangeData> hit = FindNewHit(piece, start, false);
+            if (!hit && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) {
+                const ParagraphAhead ahead =
+                    FindParagraphAhead(Finder(), piece.story, GetRest(piece, piece.position), piece.backward);
+                if (ahead.fails) return PassOverFailure(strider, piece, ahead.paragraph);
+                // A hit comes before the failure in the order of the walk, and is found first.
+                ErrorUtils::ZQSetGlobalErrorCode(kSuccess);
+                hit = FindNewHit(UpTo(piece, ahead.paragraph), start, false);
+                if (!hit && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) {
+                    return PassOverFailure(strider, piece, ahead.paragraph);
+                }
+                if (!hit) {
+                    // Its hit was reported already: the search goes on behind it.
+                    piece.position = piece.backward ? ahead.paragraph.start : ahead.paragraph.end;
+                    piece.atWrapStart = false;
+                    continue;
+                }
+            }
             if (MoveWrapPoint(strider, piece, hit)) return true;
             if (!hit) return SkipRest(strider, piece);
 
@@ -238,9 +266,8 @@ private:
 
     /// The failure is the request's, but the walk waits behind the paragraph where the search failed, without a hit, so
     /// that the next search neither meets the failure again nor finds a hit once more.
-    bool PassOverFailure(ITextStrider* strider, const StriderPiece& piece) const {
-        const RangeData failing =
-            FindFailingParagraph(Finder(), piece.story, GetRest(piece, piece.position), piece.backward);
+    bool PassOverFailure(ITextStrider* strider, const StriderPiece& piece, RangeData failing) const {
+        if (fSink && fSink->Get().failure) fSink->Get().failure({fStory, failing.start, failing.Length()});
         strider->SetPosition(piece.backward ? failing.start : failing.end);
         strider->QueryScope()->ClearClientFocus(strider->GetCursor());
         strider->Suspend();

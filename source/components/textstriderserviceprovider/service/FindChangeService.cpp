@@ -4,6 +4,7 @@
 #include "TextStriderImplementationIDs.h"
 #include "host/command/CmdUtils.h"
 #include "host/core/Assert.h"
+#include "host/core/ErrorUtils.h"
 #include "plugins/FactoryRecord.h"
 #include "service/FontRequests.h"
 #include "service/ObjectRequests.h"
@@ -26,20 +27,38 @@ public:
         return RunTextRequest(kFindTextCmdBoss, "Failed to create the find text command");
     }
 
-    TextOutcome FindEveryText(const std::function<void(const Quillara::TextRange&)>& visit) override {
+    TextOutcome FindEveryText(const std::function<void(const Quillara::TextRange&)>& visit,
+                              const std::function<void(const Quillara::TextRange&)>& failed) override {
         StopTextStrider();
         const auto client = CreateObject<ITextStriderClient>(kFindChangeClientBoss);
         const InterfacePtr<IFoundTextSink> sink(client);
         bool hasHit = false;
-        sink->Set([&](const Quillara::TextRange& hit) {
-            hasHit = true;
-            visit(hit);
-        });
-        const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(kFindTextCmdBoss);
-        Assert(command, "Failed to create the find text command");
-        TextOutcome outcome = RunTextCommand(command, client);
-        // A walk that waits behind a failure goes on as finds do.
-        sink->Set(nullptr);
+        ErrorCode failure = kSuccess;
+        int32_t failures = 0;
+        sink->Set({.hit =
+                       [&](const Quillara::TextRange& hit) {
+                           hasHit = true;
+                           visit(hit);
+                       },
+                   .failure =
+                       [&](const Quillara::TextRange& paragraph) {
+                           failure = ErrorUtils::ZQGetGlobalErrorCode();
+                           ++failures;
+                           if (failed) failed(paragraph);
+                       }});
+        TextOutcome outcome;
+        for (;;) {
+            const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(kFindTextCmdBoss);
+            Assert(command, "Failed to create the find text command");
+            const int32_t before = failures;
+            outcome = RunTextCommand(command, client);
+            // A walk that waits behind a failure goes on as finds do.
+            const InterfacePtr<ITextStrider> strider = LookUpTextStrider();
+            if (failures == before || !strider || !strider->IsSuspended()) break;
+            ErrorUtils::ZQSetGlobalErrorCode(kSuccess);
+        }
+        sink->Set({});
+        if (failure != kSuccess) ErrorUtils::ZQSetGlobalErrorCode(failure);
         if (outcome.result == kFindChangeNotFound && hasHit) outcome.result = kFindChangeNoMoreFound;
         return outcome;
     }
