@@ -497,25 +497,35 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
         }
     };
     const ZQString failed = "the pattern is too complex to match in this text";
+    const ZQString first = "t:3-304: " + failed;
+    const ZQString second = "t:304-605: " + failed;
     SetOptions(Grep("(a*)*b", "", R"({"scope": "document"})"));
     EXPECT_EQ(hit(), "s0");
     EXPECT_EQ(hit(), "t0");
-    EXPECT_EQ(hit(), failed);
+    EXPECT_EQ(hit(), first);
     EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult);
-    EXPECT_EQ(hit(), failed);
+    EXPECT_EQ(hit(), second);
     EXPECT_EQ(hit(), "t605");
     EXPECT_EQ(hit(), "u0");
     EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
+
+    // A change-all is refused whole, naming the paragraph where it failed first.
+    Do(R"({"do": "select"})");
+    SetOptions(Grep("(a*)*b", "x", R"({"scope": "document"})"));
+    EXPECT_EQ(ErrorOf({{"do", "changeAll"}}), first);
+    EXPECT_EQ(Text("t"), "ab\r" + tooMany + "\r" + tooMany + "\rab");
 
     // Backward the hits behind the failing paragraphs in the text come first, as they do in the walk.
     SetOptions(Grep("(a*)*b", "", R"({"scope": "document", "backwards": true})"));
     EXPECT_EQ(hit(), "u0");
     EXPECT_EQ(hit(), "t605");
-    EXPECT_EQ(hit(), failed);
-    EXPECT_EQ(hit(), failed);
+    EXPECT_EQ(hit(), second);
+    EXPECT_EQ(hit(), first);
     EXPECT_EQ(hit(), "t0");
     EXPECT_EQ(hit(), "s0");
     EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
+    Do(R"({"do": "select"})");
+    EXPECT_EQ(ErrorOf({{"do", "changeAll"}}), second);
 
     // Every hit is handed over in one walk all the same, and the failing paragraphs are named.
     Do(R"({"do": "select"})");

@@ -40,13 +40,41 @@ private:
     bool fCancels;
 };
 
+/// `where`, if given, says where the error arose.
+void ThrowGlobalError(const ZQString& where = "") {
+    const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
+    const ZQString prefix = where.empty() ? "" : where + ": ";
+    if (error == kFindChangeGrepTooComplexError) {
+        throw InputError(prefix + "the pattern is too complex to match in this text");
+    }
+    if (error != kSuccess) throw InputError(prefix + "a command failed with error " + std::to_string(error));
+}
+
+/// The paragraphs that a search could not get through, as `story:start-end`, the first few of them.
+ZQString NameParagraphs(const std::vector<Quillara::TextRange>& paragraphs) {
+    constexpr size_t kNamed = 3;
+    ZQString names;
+    for (size_t index = 0; index < std::min(paragraphs.size(), kNamed); ++index) {
+        const Quillara::TextRange& paragraph = paragraphs[index];
+        names += (index == 0 ? "" : ", ") + GetName(paragraph.story) + ":" + std::to_string(paragraph.start) + "-" +
+                 std::to_string(paragraph.End());
+    }
+    if (paragraphs.size() > kNamed) names += " and " + std::to_string(paragraphs.size() - kNamed) + " more";
+    return names;
+}
+
+TextOutcome NamingFailure(const TextOutcome& outcome) {
+    if (outcome.failed.story) ThrowGlobalError(NameParagraphs({outcome.failed}));
+    return outcome;
+}
+
 template <TextOutcome (IFindChangeService::*kOperation)()>
 Json StepThroughText(Workbench& workbench, const JsonView& /*request*/) {
-    return DescribeTextHit(workbench, (*CreateService().*kOperation)());
+    return DescribeTextHit(workbench, NamingFailure((*CreateService().*kOperation)()));
 }
 
 Json ChangeAllText(Workbench& /*workbench*/, const JsonView& /*request*/) {
-    const TextOutcome outcome = CreateService()->ReplaceAllText();
+    const TextOutcome outcome = NamingFailure(CreateService()->ReplaceAllText());
     return {{"result", outcome.result}, {"count", outcome.replaceCount}};
 }
 
@@ -72,25 +100,6 @@ const RequestTable kRequests{
     {"changeAll", InCurrentMode<&ModeRequests::changeAll>},
 };
 
-void ThrowGlobalError() {
-    const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
-    if (error == kFindChangeGrepTooComplexError) throw InputError("the pattern is too complex to match in this text");
-    if (error != kSuccess) throw InputError("a command failed with error " + std::to_string(error));
-}
-
-/// The paragraphs that a search could not get through, as `story:start-end`, the first few of them.
-ZQString NameParagraphs(const std::vector<Quillara::TextRange>& paragraphs) {
-    constexpr size_t kNamed = 3;
-    ZQString names;
-    for (size_t index = 0; index < std::min(paragraphs.size(), kNamed); ++index) {
-        const Quillara::TextRange& paragraph = paragraphs[index];
-        names += (index == 0 ? "" : ", ") + GetName(paragraph.story) + ":" + std::to_string(paragraph.start) + "-" +
-                 std::to_string(paragraph.End());
-    }
-    if (paragraphs.size() > kNamed) names += " and " + std::to_string(paragraphs.size() - kNamed) + " more";
-    return names;
-}
-
 }  // namespace
 
 ModeTable::ModeTable(std::initializer_list<ModeRequests> rows) {
@@ -115,12 +124,7 @@ std::optional<FindChangeResult> FindEveryTextHit(const std::function<void(const 
         CreateService()
             ->FindEveryText(visit, [&](const Quillara::TextRange& paragraph) { failed.push_back(paragraph); })
             .result;
-    try {
-        ThrowGlobalError();
-    } catch (const InputError& error) {
-        if (failed.empty()) throw;
-        throw InputError(NameParagraphs(failed) + ": " + error.what());
-    }
+    ThrowGlobalError(failed.empty() ? "" : NameParagraphs(failed));
     return result;
 }
 

@@ -18,6 +18,8 @@ struct TextOutcome {
     TextIndex end = kInvalidTextIndex;
     /// Of a change-all.
     int32_t replaceCount = 0;
+    /// With the error of a search that could not get through a paragraph: that paragraph.
+    Quillara::TextRange failed;
 };
 
 /// What a font request came to. Its hit is in a story, or else it is `item`.

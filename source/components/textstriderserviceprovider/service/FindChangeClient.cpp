@@ -10,6 +10,7 @@
 #include "service/BorderHits.h"
 #include "service/ChangeAllClient.h"
 #include "service/ChangeHit.h"
+#include "service/FailedParagraph.h"
 #include "service/HitFinder.h"
 #include "service/HitRecorder.h"
 #include "service/HitVisibility.h"
@@ -214,8 +215,7 @@ private:
     /// A find stops at its hit. One that hands its hits over goes on with the piece just as a resumed walk would: from
     /// where it would have stopped, until the strider has to step on from the piece's far end.
     bool FindInRange(ITextStrider* strider, StriderPiece piece) {
-        const std::function<void(const Quillara::TextRange&)>* sink =
-            fSink && fSink->Get().hit ? &fSink->Get().hit : nullptr;
+        const std::function<void(const Quillara::TextRange&)>* sink = fSink && fSink->Get() ? &fSink->Get() : nullptr;
         for (;;) {
             const HitFinder::NextSearch start{.position = piece.position,
                                               .refusedEmptyAt = std::exchange(fRefusedEmptyAt, kInvalidTextIndex)};
@@ -267,7 +267,7 @@ private:
     /// The failure is the request's, but the walk waits behind the paragraph where the search failed, without a hit, so
     /// that the next search neither meets the failure again nor finds a hit once more.
     bool PassOverFailure(ITextStrider* strider, const StriderPiece& piece, RangeData failing) const {
-        if (fSink && fSink->Get().failure) fSink->Get().failure({fStory, failing.start, failing.Length()});
+        NoteFailedParagraph({fStory, failing.start, failing.Length()});
         strider->SetPosition(piece.backward ? failing.start : failing.end);
         strider->QueryScope()->ClearClientFocus(strider->GetCursor());
         strider->Suspend();
@@ -311,6 +311,7 @@ private:
             // A script is told nothing of a cancelled change-all, so nothing of it may remain.
             if (!SearchHasReached(next.position)) return isScripted ? TakeBackEverything() : KeepFinishedStories();
             const std::optional<RangeData> hit = FindNewHit(piece, next, fHasHiddenFrame && !isScripted);
+            if (!hit && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) NoteFailure(piece, next.position);
             if (next.position == piece.position && MoveWrapPoint(strider, piece, hit)) return true;
             if (!hit) break;
 
@@ -319,6 +320,18 @@ private:
             next = Finder().GetPositionBehind(piece, *hit);
         }
         return EndPiece(strider, piece);
+    }
+
+    /// A change-all that fails is refused whole; the paragraph where it failed is named.
+    void NoteFailure(const StriderPiece& piece, TextIndex position) const {
+        for (RangeData rest = GetRest(piece, position); !rest.IsEmpty();) {
+            const ParagraphAhead ahead = FindParagraphAhead(Finder(), piece.story, rest, piece.backward);
+            if (ahead.fails) {
+                NoteFailedParagraph({fStory, ahead.paragraph.start, ahead.paragraph.Length()});
+                return;
+            }
+            (piece.backward ? rest.end : rest.start) = piece.backward ? ahead.paragraph.start : ahead.paragraph.end;
+        }
     }
 
     InterfacePtr<IFindChangeOptions> fOptions;

@@ -6,6 +6,7 @@
 #include "host/core/Assert.h"
 #include "host/core/ErrorUtils.h"
 #include "plugins/FactoryRecord.h"
+#include "service/FailedParagraph.h"
 #include "service/FontRequests.h"
 #include "service/ObjectRequests.h"
 #include "service/RunTextCommand.h"
@@ -13,10 +14,19 @@
 
 namespace {
 
+/// With the error of a search that could not get through a paragraph, the outcome names that paragraph.
+TextOutcome RunNamingFailure(ICommand* command, ITextStriderClient* client) {
+    TakeFailedParagraph();
+    TextOutcome outcome = RunTextCommand(command, client);
+    const std::optional<Quillara::TextRange> failed = TakeFailedParagraph();
+    if (failed && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) outcome.failed = *failed;
+    return outcome;
+}
+
 TextOutcome RunTextRequest(ClassID commandClass, std::string_view uncreatableMessage) {
     const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(commandClass);
     Assert(command, uncreatableMessage);
-    return RunTextCommand(command, CreateObject<ITextStriderClient>(kFindChangeClientBoss));
+    return RunNamingFailure(command, CreateObject<ITextStriderClient>(kFindChangeClientBoss));
 }
 
 class FindChangeService final : public CZQUnknown<IFindChangeService> {
@@ -33,31 +43,24 @@ public:
         const auto client = CreateObject<ITextStriderClient>(kFindChangeClientBoss);
         const InterfacePtr<IFoundTextSink> sink(client);
         bool hasHit = false;
+        sink->Set([&](const Quillara::TextRange& hit) {
+            hasHit = true;
+            visit(hit);
+        });
         ErrorCode failure = kSuccess;
-        int32_t failures = 0;
-        sink->Set({.hit =
-                       [&](const Quillara::TextRange& hit) {
-                           hasHit = true;
-                           visit(hit);
-                       },
-                   .failure =
-                       [&](const Quillara::TextRange& paragraph) {
-                           failure = ErrorUtils::ZQGetGlobalErrorCode();
-                           ++failures;
-                           if (failed) failed(paragraph);
-                       }});
         TextOutcome outcome;
         for (;;) {
             const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(kFindTextCmdBoss);
             Assert(command, "Failed to create the find text command");
-            const int32_t before = failures;
-            outcome = RunTextCommand(command, client);
+            outcome = RunNamingFailure(command, client);
             // A walk that waits behind a failure goes on as finds do.
             const InterfacePtr<ITextStrider> strider = LookUpTextStrider();
-            if (failures == before || !strider || !strider->IsSuspended()) break;
+            if (!outcome.failed.story || !strider || !strider->IsSuspended()) break;
+            failure = ErrorUtils::ZQGetGlobalErrorCode();
+            if (failed) failed(outcome.failed);
             ErrorUtils::ZQSetGlobalErrorCode(kSuccess);
         }
-        sink->Set({});
+        sink->Set(nullptr);
         if (failure != kSuccess) ErrorUtils::ZQSetGlobalErrorCode(failure);
         if (outcome.result == kFindChangeNotFound && hasHit) outcome.result = kFindChangeNoMoreFound;
         return outcome;
