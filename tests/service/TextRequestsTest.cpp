@@ -514,6 +514,13 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
     SetOptions(Grep("(a*)*b", "x", R"({"scope": "document"})"));
     EXPECT_EQ(ErrorOf({{"do", "changeAll"}}), first);
     EXPECT_EQ(Text("t"), "ab\r" + tooMany + "\r" + tooMany + "\rab");
+    // A change-find keeps its change, and the failure behind it names the paragraph in the changed text.
+    EXPECT_EQ(hit(), "s0");
+    EXPECT_EQ(hit(), "t0");
+    EXPECT_EQ(ErrorOf({{"do", "changeFind"}}), "t:2-303: " + failed);
+    EXPECT_EQ(Text("t"), "x\r" + tooMany + "\r" + tooMany + "\rab");
+    Ask("undo");
+    Do(R"({"do": "select"})");
 
     // Backward the hits behind the failing paragraphs in the text come first, as they do in the walk.
     SetOptions(Grep("(a*)*b", "", R"({"scope": "document", "backwards": true})"));

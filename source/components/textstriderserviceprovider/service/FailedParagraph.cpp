@@ -2,19 +2,25 @@
 
 #include <utility>
 
+#include "host/core/ErrorUtils.h"
+
 namespace {
 
-std::optional<Quillara::TextRange>& Noted() {
-    static std::optional<Quillara::TextRange> paragraph;
-    return paragraph;
+std::optional<SearchFailure>& Noted() {
+    static std::optional<SearchFailure> failure;
+    return failure;
 }
 
 }  // namespace
 
 void NoteFailedParagraph(const Quillara::TextRange& paragraph) {
-    Noted() = paragraph;
+    Noted() = SearchFailure{paragraph, ErrorUtils::ZQGetGlobalErrorCode()};
 }
 
-std::optional<Quillara::TextRange> TakeFailedParagraph() {
+bool IsSearchFailureNoted() {
+    return Noted().has_value();
+}
+
+std::optional<SearchFailure> TakeSearchFailure() {
     return std::exchange(Noted(), std::nullopt);
 }

@@ -2,9 +2,17 @@
 
 #include <optional>
 
+#include "host/core/Types.h"
 #include "host/text/RangeData.h"
 
-/// The paragraph that the session's last text search could not get through, kept for the request to name.
+/// A paragraph that a text search could not get through, and the error that it set.
+struct SearchFailure {
+    Quillara::TextRange paragraph;
+    ErrorCode error = kSuccess;
+};
+
+/// Keeps the paragraph, with the global error code as it is now, for the request to name.
 void NoteFailedParagraph(const Quillara::TextRange& paragraph);
-/// The paragraph noted since the last call, if any; it is then forgotten.
-std::optional<Quillara::TextRange> TakeFailedParagraph();
+bool IsSearchFailureNoted();
+/// The failure noted since the last call, if any; it is then forgotten.
+std::optional<SearchFailure> TakeSearchFailure();

@@ -14,12 +14,15 @@
 
 namespace {
 
-/// With the error of a search that could not get through a paragraph, the outcome names that paragraph.
+/// With the error of a search that could not get through a paragraph, the outcome names that paragraph. A command
+/// whose changes are to stand although its search failed holds the error back until they are done.
 TextOutcome RunNamingFailure(ICommand* command, ITextStriderClient* client) {
-    TakeFailedParagraph();
+    TakeSearchFailure();
     TextOutcome outcome = RunTextCommand(command, client);
-    const std::optional<Quillara::TextRange> failed = TakeFailedParagraph();
-    if (failed && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) outcome.failed = *failed;
+    if (const std::optional<SearchFailure> failure = TakeSearchFailure()) {
+        if (ErrorUtils::ZQGetGlobalErrorCode() == kSuccess) ErrorUtils::ZQSetGlobalErrorCode(failure->error);
+        outcome.failed = failure->paragraph;
+    }
     return outcome;
 }
 
