@@ -373,6 +373,44 @@ TEST_F(GrepSearchTest, FindsWhatAPlainSearchFindsInRandomText) {
     }
 }
 
+TEST_F(GrepSearchTest, RepeatsWithinRepeatsAnswerWhereAMatchCanBeProvedOrRuledOut) {
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += "word" + std::to_string(i) + " ";
+    const std::string text = words + ".\r" + words + "end;\r" + std::string(40, 'a');
+    SetText(text);
+    const auto last = static_cast<TextIndex>(text.rfind('\r'));
+    const auto second = static_cast<TextIndex>(text.find('\r') + 1);
+    const std::string kFound[][2] = {
+        {"(\\w+\\s?)+;", std::to_string(second) + "-" + std::to_string(last)},
+        {"(a*)*b", ""},
+        {"(.*d){12}", "0-" + std::to_string(words.rfind('d') + 1) + " " + std::to_string(second) + "-" +
+                          std::to_string(second + words.size() + 3)},
+    };
+    for (const auto& [pattern, hits] : kFound) {
+        EXPECT_EQ(Hits(pattern, fAll), hits) << pattern;
+        EXPECT_EQ(ErrorUtils::ZQGetGlobalErrorCode(), kSuccess) << pattern;
+    }
+}
+
+TEST_F(GrepSearchTest, LongAlternationsFindWhatAPlainSearchFinds) {
+    // Words that begin alike, in an order where a shorter one comes before a longer one, and the other way round.
+    const std::vector<std::string> kWords = {"ab", "abc", "a",  "abcd", "ba", "b",  "bab", "cab", "c",   "ca",
+                                             "ac", "bc",  "cb", "aa",   "bb", "cc", "aab", "ccb", "bca", "x"};
+    std::string alternation;
+    for (const std::string& word : kWords) alternation += (alternation.empty() ? "" : "|") + word;
+    const std::string kPatterns[] = {"\\b(?:" + alternation + ")\\b", "(" + alternation + ")c?", alternation};
+    constexpr std::u32string_view kAlphabet = U"abc x-\r";
+    std::mt19937 random(3);
+    for (int round = 0; round < 40; ++round) {
+        std::u32string text(1 + random() % (round % 10 == 0 ? 30000 : 200), U' ');
+        for (char32_t& c : text) c = kAlphabet[random() % kAlphabet.size()];
+        SetContent({{WideString(text.begin(), text.end())}});
+        for (const std::string& pattern : kPatterns) {
+            ASSERT_EQ(Hits(pattern, fAll), ReferenceHits(text, pattern.c_str())) << pattern;
+        }
+    }
+}
+
 TEST_F(GrepSearchTest, BadPatternsFindNothingAndSayWhy) {
     ExpectHits({{"(a", "(a", ""}, {"[a", "[a", ""}, {"ab\\2", "aba", "0-3"}, {"a\\", "a\\", "0-2"}});
     // The reference counts the characters as they are typed, not as they are written for the engine.
@@ -381,8 +419,9 @@ TEST_F(GrepSearchTest, BadPatternsFindNothingAndSayWhy) {
     EXPECT_FALSE(GetGrepPatternError(U"ab\\2"));
     EXPECT_EQ(ErrorUtils::ZQGetGlobalErrorCode(), kSuccess);
 
-    SetText(std::string(40, 'a'));
-    EXPECT_FALSE(Search("(a*)*b", fAll));
+    // A reference leaves the engine on its own, and its repeats within repeats take it exponential time.
+    SetText(std::string(40, 'a') + "!");
+    EXPECT_FALSE(Search("(\\w+\\w+)+\\1$", fAll));
     EXPECT_NE(ErrorUtils::ZQGetGlobalErrorCode(), kSuccess);
 }
 

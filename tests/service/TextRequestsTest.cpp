@@ -476,10 +476,11 @@ TEST_F(TextRequests, AScriptGetsOneRangeForEachChangedHit) {
 }
 
 TEST_F(TextRequests, APatternThatIsTooComplexIsAnErrorAndChangesNothing) {
-    Open({{"stories", {{{"id", "s"}, {"content", {"ab"}}}, {{"id", "t"}, {"content", {ZQString(5000, 'a')}}}}}});
-    SetOptions(Grep("(a*)*b", "x"));
-    EXPECT_THAT(ErrorOf({{"do", "changeAll"}}), testing::HasSubstr("too complex"));
-    EXPECT_EQ(Text(), "ab");
+    Open({{"stories",
+           {{{"id", "s"}, {"content", {"abab"}}}, {{"id", "t"}, {"content", {"ab ab\r" + ZQString(40, 'a') + "!"}}}}}});
+    SetOptions(Grep(R"((\w+\w+)+\1$)", "x"));
+    EXPECT_THAT(ErrorOf({{"do", "changeAll"}}), testing::HasSubstr("too complex to match in the paragraph at 6-47"));
+    EXPECT_EQ(Text(), "abab");
 }
 
 TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
@@ -497,9 +498,9 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
         }
     };
     const ZQString failed = "the pattern is too complex to match in this text";
-    const ZQString first = "t:3-304: " + failed;
-    const ZQString second = "t:304-605: " + failed;
-    SetOptions(Grep("(a*)*b", "", R"({"scope": "document"})"));
+    const ZQString first = "t: the pattern is too complex to match in the paragraph at 3-303";
+    const ZQString second = "t: the pattern is too complex to match in the paragraph at 304-604";
+    SetOptions(Grep(R"((a*)*\1b)", "", R"({"scope": "document"})"));
     EXPECT_EQ(hit(), "s0");
     EXPECT_EQ(hit(), "t0");
     EXPECT_EQ(hit(), first);
@@ -511,19 +512,19 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
 
     // A change-all is refused whole, naming the paragraph where it failed first.
     Do(R"({"do": "select"})");
-    SetOptions(Grep("(a*)*b", "x", R"({"scope": "document"})"));
+    SetOptions(Grep(R"((a*)*\1b)", "x", R"({"scope": "document"})"));
     EXPECT_EQ(ErrorOf({{"do", "changeAll"}}), first);
     EXPECT_EQ(Text("t"), "ab\r" + tooMany + "\r" + tooMany + "\rab");
     // A change-find keeps its change, and the failure behind it names the paragraph in the changed text.
     EXPECT_EQ(hit(), "s0");
     EXPECT_EQ(hit(), "t0");
-    EXPECT_EQ(ErrorOf({{"do", "changeFind"}}), "t:2-303: " + failed);
+    EXPECT_EQ(ErrorOf({{"do", "changeFind"}}), "t: the pattern is too complex to match in the paragraph at 2-302");
     EXPECT_EQ(Text("t"), "x\r" + tooMany + "\r" + tooMany + "\rab");
     Ask("undo");
     Do(R"({"do": "select"})");
 
     // Backward the hits behind the failing paragraphs in the text come first, as they do in the walk.
-    SetOptions(Grep("(a*)*b", "", R"({"scope": "document", "backwards": true})"));
+    SetOptions(Grep(R"((a*)*\1b)", "", R"({"scope": "document", "backwards": true})"));
     EXPECT_EQ(hit(), "u0");
     EXPECT_EQ(hit(), "t605");
     EXPECT_EQ(hit(), second);
@@ -537,7 +538,7 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
     // Every hit is handed over in one walk all the same, and the failing paragraphs are named.
     Do(R"({"do": "select"})");
     for (const bool backwards : {false, true}) {
-        Json options = Grep("(a*)*b", "", R"({"scope": "document"})");
+        Json options = Grep(R"((a*)*\1b)", "", R"({"scope": "document"})");
         options["backwards"] = backwards;
         SetOptions(options);
         ZQString hits;
@@ -548,8 +549,8 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
         } catch (const InputError& error) {
             hits += error.what();
         }
-        EXPECT_EQ(hits, backwards ? "u0 t605 t0 s0 t:304-605, t:3-304: " + failed
-                                  : "s0 t0 t605 u0 t:3-304, t:304-605: " + failed);
+        EXPECT_EQ(hits, backwards ? "u0 t605 t0 s0 t:304-604, t:3-303: " + failed
+                                  : "s0 t0 t605 u0 t:3-303, t:304-604: " + failed);
     }
 }
 

@@ -40,16 +40,6 @@ private:
     bool fCancels;
 };
 
-/// `where`, if given, says where the error arose.
-void ThrowGlobalError(const ZQString& where = "") {
-    const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
-    const ZQString prefix = where.empty() ? "" : where + ": ";
-    if (error == kFindChangeGrepTooComplexError) {
-        throw InputError(prefix + "the pattern is too complex to match in this text");
-    }
-    if (error != kSuccess) throw InputError(prefix + "a command failed with error " + std::to_string(error));
-}
-
 /// The paragraphs that a search could not get through, as `story:start-end`, the first few of them.
 ZQString NameParagraphs(const std::vector<Quillara::TextRange>& paragraphs) {
     constexpr size_t kNamed = 3;
@@ -63,8 +53,21 @@ ZQString NameParagraphs(const std::vector<Quillara::TextRange>& paragraphs) {
     return names;
 }
 
+/// The message of the error, if any, names the paragraph where it arose; `failed` add their stories.
+void ThrowGlobalError(const std::vector<Quillara::TextRange>& failed = {}) {
+    const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
+    if (error == kFindChangeGrepTooComplexError) {
+        const ZQString& message = ErrorUtils::ZQGetGlobalErrorMessage();
+        if (failed.size() == 1 && !message.empty()) throw InputError(GetName(failed.front().story) + ": " + message);
+        const ZQString wording = "the pattern is too complex to match in this text";
+        if (!failed.empty()) throw InputError(NameParagraphs(failed) + ": " + wording);
+        throw InputError(message.empty() ? wording : message);
+    }
+    if (error != kSuccess) throw InputError("a command failed with error " + std::to_string(error));
+}
+
 TextOutcome NamingFailure(const TextOutcome& outcome) {
-    if (outcome.failed.story) ThrowGlobalError(NameParagraphs({outcome.failed}));
+    if (outcome.failed.story) ThrowGlobalError({outcome.failed});
     return outcome;
 }
 
@@ -124,7 +127,7 @@ std::optional<FindChangeResult> FindEveryTextHit(const std::function<void(const 
         CreateService()
             ->FindEveryText(visit, [&](const Quillara::TextRange& paragraph) { failed.push_back(paragraph); })
             .result;
-    ThrowGlobalError(failed.empty() ? "" : NameParagraphs(failed));
+    ThrowGlobalError(failed);
     return result;
 }
 

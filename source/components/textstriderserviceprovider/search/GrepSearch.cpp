@@ -17,6 +17,9 @@ using Character = RegularExpression::Character;
 /// every match shorter than a chunk lies whole within some run.
 constexpr int32_t kChunkLength = 20000;
 
+/// What the engine is shown for a paragraph end.
+constexpr Character kEngineParagraphEnd = '\f';
+
 /// Where a search begins. Behind an empty hit it begins at the same place, where only a longer match may then stand.
 struct Start {
     TextIndex from = 0;
@@ -33,6 +36,7 @@ struct SearchMemory {
     uint64_t revision = 0;
     std::shared_ptr<const GrepExpression> expression;
     GrepTextWindow window;
+    PrefilterText mirror;  ///< of the window, for the prefilter
 
     /// Where each search began that went from hit to hit through `chainRange`.
     std::vector<Start> chain;
@@ -83,12 +87,55 @@ public:
                        ? FindFirst({.from = range.start, .refusedEmptyAt = refusedEmptyAt}, range.end)
                        : FindLast(range);
         } catch (const RegularExpression::TooComplex&) {
-            ErrorUtils::ZQSetGlobalErrorCode(kFindChangeGrepTooComplexError);
+            const RangeData paragraph = LocateRefusal();
+            ErrorUtils::ZQSetGlobalErrorCode(kFindChangeGrepTooComplexError,
+                                             "the pattern is too complex to match in the paragraph at " +
+                                                 std::to_string(paragraph.start) + "-" + std::to_string(paragraph.end));
             return std::nullopt;
         }
     }
 
 private:
+    /// Without its paragraph end.
+    RangeData ParagraphAt(TextIndex position) const {
+        position = std::clamp(position, 0, fText.Length());
+        TextIndex start = position;
+        while (start > 0 && fText[start - 1] != kTextChar_CR) --start;
+        TextIndex end = position;
+        while (end < fText.Length() && fText[end] != kTextChar_CR) ++end;
+        return {start, end};
+    }
+
+    /// Remembers what the engine was asked, so that a failure can say where.
+    bool RunRegex(const RegularExpression& regex, const RegularExpression::Subject& subject) {
+        fTried = subject;
+        fTriedRegex = &regex;
+        return regex.Search(subject, fMemory.groups);
+    }
+
+    /// The paragraph in which the engine gives up: where its search began, unless a later one that it went on to is
+    /// too complex on its own.
+    RangeData LocateRefusal() const {
+        const Character* paragraph = fTried.begin;
+        std::vector<RegularExpression::Group> groups;
+        for (const Character* from = fTried.begin; from < fTried.end;) {
+            const Character* end = std::find(from, fTried.end, kEngineParagraphEnd);
+            if (end < fTried.end) ++end;
+            RegularExpression::Subject alone = fTried;
+            alone.begin = from;
+            alone.end = end;
+            alone.anchored = false;
+            try {
+                fTriedRegex->Search(alone, groups);
+            } catch (const RegularExpression::TooComplex&) {
+                paragraph = from;
+                break;
+            }
+            from = end;
+        }
+        return ParagraphAt(fMemory.window.PositionOf(paragraph));
+    }
+
     /// Brings what is known of the story up to date, and clips the range to it. False if nothing is left.
     bool Prepare(RangeData& range) {
         const uint64_t revision = fStrand->GetRevision();
@@ -189,15 +236,41 @@ private:
 
     /// The engine cannot be told that a word begins where its subject ends, so it is shown that word's first letter.
     bool RunEngine(const RegularExpression::Subject& subject) {
-        const RegularExpression& regex = fExpression->regex;
         if (fExpression->testsWordBoundary && !subject.endsWord &&
             (subject.end == subject.context || !RegularExpression::IsWordCharacter(subject.end[-1]))) {
             RegularExpression::Subject longer = subject;
             ++longer.end;
-            if (!regex.Search(longer, fMemory.groups) || fMemory.groups.front().begin > subject.end) return false;
+            if (!SearchFromLikelyStart(longer) || fMemory.groups.front().begin > subject.end) return false;
             if (fMemory.groups.front().end <= subject.end) return true;
         }
-        return regex.Search(subject, fMemory.groups);
+        return SearchFromLikelyStart(subject);
+    }
+
+    /// Where the prefilter can tell where the match starts, the engine tries there alone, and where it proves that
+    /// nothing matches, not at all.
+    bool SearchFromLikelyStart(RegularExpression::Subject subject) {
+        const RegularExpression& regex = fExpression->regex;
+        const MatchPrefilter* prefilter = fExpression->prefilter.get();
+        if (!prefilter) return RunRegex(regex, subject);
+        const std::span<const Character> characters = fMemory.window.Characters();
+        fMemory.mirror.Mirror(characters, fMemory.window.Generation());
+        for (;;) {
+            const auto [verdict, start] = prefilter->FindStart(fMemory.mirror, characters, subject);
+            if (verdict == MatchPrefilter::Verdict::kCannotTell) return RunRegex(regex, subject);
+            if (verdict == MatchPrefilter::Verdict::kNoMatch) return false;
+            RegularExpression::Subject at = subject;
+            at.begin = start;
+            at.anchored = true;
+            at.allowsEmptyMatchAtBegin = subject.allowsEmptyMatchAtBegin || start > subject.begin;
+            const RegularExpression* engine = &regex;
+            if (fExpression->alternation && start < subject.end)
+                engine = fExpression->alternation->For(start, subject.end);
+            if (engine && RunRegex(*engine, at)) return true;
+            // The prefilter reads some constructs more loosely than the engine.
+            if (start == subject.end) return false;
+            subject.begin = start + 1;
+            subject.allowsEmptyMatchAtBegin = true;
+        }
     }
 
     RegularExpression::Subject MakeSubject(RangeData range, RangeData run, Start start) {
@@ -240,6 +313,8 @@ private:
     GrepCaptures* fRecordedCaptures;
     SearchMemory& fMemory = GetThreadSearchMemory();
     bool fCanSearch = false;
+    RegularExpression::Subject fTried;  ///< the engine's last search
+    const RegularExpression* fTriedRegex = nullptr;
 
     RegularExpression::Subject fMatchedSubject;  ///< in which the engine found the last match
 

@@ -217,11 +217,21 @@ GrepExpression FC::SearchExpressionGenerator::Build(WideStringView pattern, Grep
                                                     const LanguageQuotes& quotes) {
     const std::vector<GrepToken> tokens = TokenizeGrepPattern(pattern);
     const ExpressionWriter writer(pattern, tokens, sensitivity, quotes);
+    RegularExpression regex(writer.GetText());
+    std::shared_ptr<const MatchPrefilter> prefilter =
+        regex.GetError() ? nullptr : MatchPrefilter::Make(writer.GetText());
+    std::shared_ptr<const AlternationIndex> alternation =
+        prefilter ? AlternationIndex::Make(writer.GetText()) : nullptr;
+    // The prefilter adds a search of its own to each hit. It pays where the engine could take exponential time, in
+    // repeats that hold choices, or would try thousands of alternatives at each place.
+    if (prefilter && !prefilter->RepeatsChoices() && !alternation) prefilter = nullptr;
     const MarkedPattern marked = MarkMarkers(tokens, writer.GetMarkerCodes());
     const WideString markedText =
         marked.groups.empty() ? WideString() : ExpressionWriter(pattern, marked.tokens, sensitivity, quotes).GetText();
     return {
-        .regex = RegularExpression(writer.GetText()),
+        .regex = std::move(regex),
+        .prefilter = prefilter,
+        .alternation = std::move(alternation),
         .rules = {.sensitivity = sensitivity,
                   .foldToTab = ContainsAny(pattern, {U"\\s", U"\\S", U"[:space:]"}),
                   .ignored = CollectIgnored(tokens, writer.GetMarkerCodes())},
@@ -240,5 +250,6 @@ FC::SearchExpressionGenerator& GetThreadSearchExpressionGenerator() {
 }
 
 std::optional<ZQString> GetGrepPatternError(WideStringView pattern) {
-    return FC::SearchExpressionGenerator::BuildExpression(pattern, {}, {}).regex.GetError();
+    // Through the thread's generator, so that the search that usually follows finds a long pattern compiled.
+    return GetThreadSearchExpressionGenerator().GetExpression(nullptr, pattern, {})->regex.GetError();
 }

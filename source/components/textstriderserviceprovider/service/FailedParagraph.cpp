@@ -14,7 +14,7 @@ std::optional<SearchFailure>& Noted() {
 }  // namespace
 
 void NoteFailedParagraph(const Quillara::TextRange& paragraph) {
-    Noted() = SearchFailure{paragraph, ErrorUtils::ZQGetGlobalErrorCode()};
+    Noted() = SearchFailure{paragraph, ErrorUtils::ZQGetGlobalErrorCode(), ErrorUtils::ZQGetGlobalErrorMessage()};
 }
 
 bool IsSearchFailureNoted() {

@@ -9,9 +9,10 @@
 struct SearchFailure {
     Quillara::TextRange paragraph;
     ErrorCode error = kSuccess;
+    ZQString message;
 };
 
-/// Keeps the paragraph, with the global error code as it is now, for the request to name.
+/// Keeps the paragraph, with the global error code and message as they are now, for the request to name.
 void NoteFailedParagraph(const Quillara::TextRange& paragraph);
 bool IsSearchFailureNoted();
 /// The failure noted since the last call, if any; it is then forgotten.

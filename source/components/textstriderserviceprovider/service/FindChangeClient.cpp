@@ -57,7 +57,8 @@ RangeData GetNextParagraph(const StoryText& text, RangeData rest, bool backward)
 }
 
 /// The paragraph of `rest` nearest to where the search began that the search either cannot get through on its own or
-/// finds a hit in; all of `rest`, as failing, if there is neither. It leaves the global error code as it was.
+/// finds a hit in; all of `rest`, as failing, if there is neither. It leaves the global error code as it was, with the
+/// message of the failing paragraph.
 struct ParagraphAhead {
     RangeData paragraph;
     bool fails = true;
@@ -65,6 +66,8 @@ struct ParagraphAhead {
 
 ParagraphAhead FindParagraphAhead(const HitFinder& finder, const ITextModel* story, RangeData rest, bool backward) {
     const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
+    // A copy, since the searches below replace it.
+    ZQString message = ErrorUtils::ZQGetGlobalErrorMessage();
     const StoryText text = InterfacePtr<ITextStrand>(story)->GetText();
     ParagraphAhead ahead{rest};
     for (RangeData left = rest; !left.IsEmpty();) {
@@ -73,12 +76,21 @@ ParagraphAhead FindParagraphAhead(const HitFinder& finder, const ITextModel* sto
         const bool hasHit = finder.Find(paragraph).has_value();
         if (ErrorUtils::ZQGetGlobalErrorCode() != kSuccess || hasHit) {
             ahead = {paragraph, !hasHit};
+            // The search of the failing paragraph alone names it, where the walk met it first, in either direction.
+            if (!hasHit) message = ErrorUtils::ZQGetGlobalErrorMessage();
             break;
         }
         (backward ? left.end : left.start) = backward ? paragraph.start : paragraph.end;
     }
-    ErrorUtils::ZQSetGlobalErrorCode(error);
+    ErrorUtils::ZQSetGlobalErrorCode(error, message);
     return ahead;
+}
+
+/// Notes where a search failed, as the search names it: without the paragraph end.
+void NoteParagraph(ITextModel* story, RangeData paragraph) {
+    const StoryText text = InterfacePtr<ITextStrand>(story)->GetText();
+    if (!paragraph.IsEmpty() && text[paragraph.end - 1] == kTextChar_CR) --paragraph.end;
+    NoteFailedParagraph({GetUIDRef(story), paragraph.start, paragraph.Length()});
 }
 
 /// The piece as far as the end of `paragraph` in the direction of the walk.
@@ -267,7 +279,7 @@ private:
     /// The failure is the request's, but the walk waits behind the paragraph where the search failed, without a hit, so
     /// that the next search neither meets the failure again nor finds a hit once more.
     bool PassOverFailure(ITextStrider* strider, const StriderPiece& piece, RangeData failing) const {
-        NoteFailedParagraph({fStory, failing.start, failing.Length()});
+        NoteParagraph(piece.story, failing);
         strider->SetPosition(piece.backward ? failing.start : failing.end);
         strider->QueryScope()->ClearClientFocus(strider->GetCursor());
         strider->Suspend();
@@ -327,7 +339,7 @@ private:
         for (RangeData rest = GetRest(piece, position); !rest.IsEmpty();) {
             const ParagraphAhead ahead = FindParagraphAhead(Finder(), piece.story, rest, piece.backward);
             if (ahead.fails) {
-                NoteFailedParagraph({fStory, ahead.paragraph.start, ahead.paragraph.Length()});
+                NoteParagraph(piece.story, ahead.paragraph);
                 return;
             }
             (piece.backward ? rest.end : rest.start) = piece.backward ? ahead.paragraph.start : ahead.paragraph.end;

@@ -20,7 +20,9 @@ TextOutcome RunNamingFailure(ICommand* command, ITextStriderClient* client) {
     TakeSearchFailure();
     TextOutcome outcome = RunTextCommand(command, client);
     if (const std::optional<SearchFailure> failure = TakeSearchFailure()) {
-        if (ErrorUtils::ZQGetGlobalErrorCode() == kSuccess) ErrorUtils::ZQSetGlobalErrorCode(failure->error);
+        if (ErrorUtils::ZQGetGlobalErrorCode() == kSuccess) {
+            ErrorUtils::ZQSetGlobalErrorCode(failure->error, failure->message);
+        }
         outcome.failed = failure->paragraph;
     }
     return outcome;
@@ -50,7 +52,7 @@ public:
             hasHit = true;
             visit(hit);
         });
-        ErrorCode failure = kSuccess;
+        std::optional<SearchFailure> failure;
         TextOutcome outcome;
         for (;;) {
             const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(kFindTextCmdBoss);
@@ -59,12 +61,13 @@ public:
             // A walk that waits behind a failure goes on as finds do.
             const InterfacePtr<ITextStrider> strider = LookUpTextStrider();
             if (!outcome.failed.story || !strider || !strider->IsSuspended()) break;
-            failure = ErrorUtils::ZQGetGlobalErrorCode();
+            failure = SearchFailure{outcome.failed, ErrorUtils::ZQGetGlobalErrorCode(),
+                                    ErrorUtils::ZQGetGlobalErrorMessage()};
             if (failed) failed(outcome.failed);
             ErrorUtils::ZQSetGlobalErrorCode(kSuccess);
         }
         sink->Set(nullptr);
-        if (failure != kSuccess) ErrorUtils::ZQSetGlobalErrorCode(failure);
+        if (failure) ErrorUtils::ZQSetGlobalErrorCode(failure->error, failure->message);
         if (outcome.result == kFindChangeNotFound && hasHit) outcome.result = kFindChangeNoMoreFound;
         return outcome;
     }
