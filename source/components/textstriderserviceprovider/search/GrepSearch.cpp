@@ -165,6 +165,7 @@ private:
             // An empty match can lie behind ignored characters at the range's end, or behind the thread's last
             // paragraph.
             if (match.end > end || match.start >= fThread.end) break;
+            if (match.start == end && !HoldsEmptyMatchAtEnd(end, start)) break;
             const std::optional<TextIndex> wrong = fExpression->markers.FindWrongMarker(
                 fStory, fText, match, {fMatchedSubject, fMemory.groups.front(), fMemory.window});
             if (!wrong) {
@@ -182,6 +183,21 @@ private:
             start = {.from = match.start + 1};
         }
         return std::nullopt;
+    }
+
+    /// The engine saw no further than the end of the range, but the thread's text may go on there. Read on, it may
+    /// hold a longer match at that very place, or none: then the empty match is no hit, as in Perl, and the search of
+    /// a range that follows reports what stands there. Otherwise the match in the longer text, with its captures,
+    /// stands for it.
+    bool HoldsEmptyMatchAtEnd(TextIndex end, Start start) {
+        const TextIndex textEnd = fThread.end - 1;  // before the thread's closing return
+        if (end >= textEnd) return true;
+        const Start again{.from = end, .refusedEmptyAt = start.from == end ? start.refusedEmptyAt : kInvalidTextIndex};
+        // Only a match at `end` matters, so one run of the engine will do.
+        const TextIndex reach = fExpression->looksAheadFar ? textEnd : std::min(textEnd, end + kChunkLength);
+        if (!FindMatch({end, reach}, again)) return false;
+        const RangeData match = fMemory.captures.front();
+        return match.start == end && match.IsEmpty();
     }
 
     /// Goes on with the chain of hits from its last link within the range, or from ever earlier ones.
