@@ -41,7 +41,9 @@ protected:
         GrepSearcher searcher(fStory, PrepareGrepFindString(ToWide(typed), sensitivity.width), sensitivity);
         std::string hits;
         TextIndex refusedEmptyAt = kInvalidTextIndex;
-        while (const auto hit = searcher.FindFirst(range, refusedEmptyAt)) {
+        for (;;) {
+            const auto hit = searcher.FindFirst(range, refusedEmptyAt);
+            if (!hit) break;
             hits += (hits.empty() ? "" : " ") + std::to_string(hit->start) + "-" + std::to_string(hit->end);
             range.start = hit->end;
             refusedEmptyAt = hit->IsEmpty() ? hit->end : kInvalidTextIndex;

@@ -234,7 +234,7 @@ private:
             fMemory.chainRange = range;
         }
         const auto isBefore = [&](RangeData hit) {
-            return hit.end <= range.end && !(hit.IsEmpty() && hit.start == refusedEmptyAt);
+            return hit.end <= range.end && (!hit.IsEmpty() || hit.start != refusedEmptyAt);
         };
 
         // The hits that are before form the front of the chain, and the first that is not ends it.
