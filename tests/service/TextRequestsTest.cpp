@@ -74,6 +74,8 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
     const Json noteInWord = ParseJson(R"(["the wo", {"note": ["a note"]}, "rd"])");
     const Json footnoteInWord = ParseJson(R"(["ab", {"footnote": ["b c"]}, "cd"])");
     const Json tableAfterLine = ParseJson(R"(["ab\r", {"table": [[["x"]]]}, "cd"])");
+    const Json shortNote = ParseJson(R"(["ab", {"footnote": ["c"]}, "d"])");
+    const Json noteAtCellStart = ParseJson(R"(["ab", {"table": [[["c", {"footnote": ["x"]}, "y"]]]}, "d"])");
     const struct {
         Json content;
         Json options;
@@ -106,6 +108,11 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
         {"aa", Grep("a??"), "0-0 0-1 1-1 1-2 2-2"},
         {"ab cd", Grep("\\b", "", R"({"backwards": true})"), "5-5 3-3 2-2 0-0"},
         {"  a  \r b ", Grep("^ +| +$"), "0-2 3-5 6-7 8-9"},
+        {shortNote, Grep("(?=c)|d"), "5-5 3-4", 5},
+        {shortNote, Grep("(?=c)|d", "", R"({"scope": "toEnd"})"), "5-5 3-4", 5},
+        {shortNote, Grep("(?=c)|(?=d)"), "5-5 3-3", 5},
+        {shortNote, Grep("(?=c)|d", "", R"({"backwards": true})"), "3-4 5-5", 5},
+        {noteAtCellStart, Grep("(?=c)|d", "", R"({"scope": "toEnd"})"), "5-5 3-4", 5},
     };
     const auto findEvery = [] {
         ZQString hits;
