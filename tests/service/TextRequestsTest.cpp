@@ -74,6 +74,8 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
     const Json noteInWord = ParseJson(R"(["the wo", {"note": ["a note"]}, "rd"])");
     const Json footnoteInWord = ParseJson(R"(["ab", {"footnote": ["b c"]}, "cd"])");
     const Json tableAfterLine = ParseJson(R"(["ab\r", {"table": [[["x"]]]}, "cd"])");
+    const Json shortNote = ParseJson(R"(["ab", {"footnote": ["c"]}, "d"])");
+    const Json noteAtCellStart = ParseJson(R"(["ab", {"table": [[["c", {"footnote": ["x"]}, "y"]]]}, "d"])");
     const struct {
         Json content;
         Json options;
@@ -110,6 +112,11 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
         {"aba", Grep("a|", "", R"({"backwards": true})"), "3-3 2-3 1-1 0-1"},
         {"aa", Grep("a??", "", R"({"backwards": true})"), "2-2 1-2 1-1 0-1 0-0"},
         {"  a  \r b ", Grep("^ +| +$"), "0-2 3-5 6-7 8-9"},
+        {shortNote, Grep("(?=c)|d"), "5-5 3-4", 5},
+        {shortNote, Grep("(?=c)|d", "", R"({"scope": "toEnd"})"), "5-5 3-4", 5},
+        {shortNote, Grep("(?=c)|(?=d)"), "5-5 3-3", 5},
+        {shortNote, Grep("(?=c)|d", "", R"({"backwards": true})"), "3-4 5-5", 5},
+        {noteAtCellStart, Grep("(?=c)|d", "", R"({"scope": "toEnd"})"), "5-5 3-4", 5},
     };
     const auto findEvery = [] {
         ZQString hits;
