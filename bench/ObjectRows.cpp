@@ -18,10 +18,9 @@ constexpr int32_t kCharactersPerFrame = 6;
 
 Json MakeDocument(size_t items) {
     const Json marked{{"strokeWeight", 2}};
-    Json document;
-    Json& content = document["stories"][0]["content"];
-    document["stories"][0]["id"] = "body";
-    Json& spreads = document["spreads"];
+    // Built apart and put in at the end: a reference into an object that grows may move.
+    Json content = Json::array();
+    Json spreads = Json::array();
     for (size_t spread = 0; spread < items / kItemsPerSpread; ++spread) {
         const std::string id = std::to_string(spread);
         content.push_back("ab");
@@ -35,6 +34,9 @@ Json MakeDocument(size_t items) {
                 {{"id", "box" + id + "." + std::to_string(box)}, {"kind", "unassigned"}, {"attributes", marked}});
         }
     }
+    Json document;
+    document["stories"][0] = {{"id", "body"}, {"content", std::move(content)}};
+    document["spreads"] = std::move(spreads);
     return document;
 }
 

@@ -60,7 +60,7 @@ protected:
     }
 
     InterfacePtr<ITextStriderClient> ChangeAllAsScript() {
-        const auto client = CreateObject<ITextStriderClient>(kScriptChangeAllClientBoss);
+        auto client = CreateObject<ITextStriderClient>(kScriptChangeAllClientBoss);
         const InterfacePtr<IBoolData> scriptingFlag(LookUpTextStrider());
         scriptingFlag->Set(true);
         RunTextCommand(CmdUtils::CreateCommand(kReplaceAllTextCmdBoss), client);
@@ -73,6 +73,9 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
     const Json withNote = ParseJson(R"(["a cat", {"footnote": ["cat"]}, " cat"])");
     const Json noteInWord = ParseJson(R"(["the wo", {"note": ["a note"]}, "rd"])");
     const Json footnoteInWord = ParseJson(R"(["ab", {"footnote": ["b c"]}, "cd"])");
+    const Json tableAfterLine = ParseJson(R"(["ab\r", {"table": [[["x"]]]}, "cd"])");
+    const Json shortNote = ParseJson(R"(["ab", {"footnote": ["c"]}, "d"])");
+    const Json noteAtCellStart = ParseJson(R"(["ab", {"table": [[["c", {"footnote": ["x"]}, "y"]]]}, "d"])");
     const struct {
         Json content;
         Json options;
@@ -89,6 +92,9 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
         {footnoteInWord, Grep("b.c", "", R"({"footnotes": false})"), "1-4"},
         {footnoteInWord, Grep("b.c"), "1-4 6-9"},
         {ParseJson(R"(["ab", {"table": [[["x"]]]}, "cd"])"), Literal("bc"), ""},
+        {tableAfterLine, Grep("^(\\w?)"), "0-1 7-8 4-5"},
+        {tableAfterLine, Grep("^(\\w?)", "", R"({"backwards": true})"), "4-5 7-8 0-1"},
+        {"a\rb\rc", Grep("^(\\w?)"), "2-3 4-5 0-1", 2},
         {"a\r\rb\r", Grep("^$"), "2-2 5-5"},
         {"a\r\rb\r", Grep("$"), "1-1 2-2 4-4 5-5"},
         {"\ra\r", Grep("^", "", R"({"backwards": true})"), "3-3 1-1 0-0"},
@@ -101,7 +107,16 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
         {"ab cd", Grep("\\b"), "3-3 5-5 0-0 2-2", 3},
         {"aa", Grep("a??"), "0-0 0-1 1-1 1-2 2-2"},
         {"ab cd", Grep("\\b", "", R"({"backwards": true})"), "5-5 3-3 2-2 0-0"},
+        {"ab 12", Grep("(?=\\d)", "", R"({"backwards": true})"), "4-4 3-3"},
+        {"axxb", Grep("x*", "", R"({"backwards": true})"), "4-4 3-3 1-3 0-0"},
+        {"aba", Grep("a|", "", R"({"backwards": true})"), "3-3 2-3 1-1 0-1"},
+        {"aa", Grep("a??", "", R"({"backwards": true})"), "2-2 1-2 1-1 0-1 0-0"},
         {"  a  \r b ", Grep("^ +| +$"), "0-2 3-5 6-7 8-9"},
+        {shortNote, Grep("(?=c)|d"), "5-5 3-4", 5},
+        {shortNote, Grep("(?=c)|d", "", R"({"scope": "toEnd"})"), "5-5 3-4", 5},
+        {shortNote, Grep("(?=c)|(?=d)"), "5-5 3-3", 5},
+        {shortNote, Grep("(?=c)|d", "", R"({"backwards": true})"), "3-4 5-5", 5},
+        {noteAtCellStart, Grep("(?=c)|d", "", R"({"scope": "toEnd"})"), "5-5 3-4", 5},
     };
     const auto findEvery = [] {
         ZQString hits;
@@ -151,6 +166,7 @@ TEST_F(TextRequests, ResultsFollowTheWalk) {
 
 TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
     const Json noted = ParseJson(R"(["ab", {"footnote": ["b"]}, "cd"])");
+    const Json inWords = ParseJson(R"(["the wo", {"note": ["n"]}, "rd, b", {"footnote": ["f"]}, "c"])");
     const struct {
         Json content;
         Json options;
@@ -193,6 +209,7 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
          2},
         {noted, Grep("\\w", "x"), "xx\x04xx\rx", 5},
         {ParseJson(R"(["x\r", {"table": [[["t"]]]}, "\ry"])"), Grep("\\r\\r", "\\r"), "x\r\x16\ry\rt", 0},
+        {ParseJson(R"(["ab\r", {"table": [[["x"]]]}, "cd"])"), Grep("^(\\w?)", "[$1]"), "[a]b\r\x16[c]d\r[x]", 3},
         {noted, Grep("b.c", "[$0]", R"({"footnotes": false})"),
          "a[b\x04"
          "c]d\rb",
@@ -204,6 +221,39 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         {ParseJson(R"(["a", {"table": [[["x"]], [["y"]]]}, "b"])"), Literal("x", "z"),
          "a\x16\x17"
          "b\rz\ry",
+         1},
+        {inWords, Literal("word", "X"),
+         "the X\uFEFF, b\x04"
+         "c\rn\rf",
+         1},
+        {inWords, Literal("word", "", R"({"backwards": true})"),
+         "the \uFEFF, b\x04"
+         "c\rn\rf",
+         1},
+        {inWords, Literal("word", "words"),
+         "the wo\uFEFFrds, b\x04"
+         "c\rn\rf",
+         1},
+        {inWords, Grep("wo.d", "word", R"({"changeFormat": {"characterStyle": "Strong"}})"),
+         "the wo\uFEFFrd, b\x04"
+         "c\rn\rf",
+         1},
+        {inWords, Literal("b^Fc", "X"), "the wo\uFEFFrd, X\rn", 1},
+        {inWords, Grep("b.c", "X", R"({"changeFormat": {"characterStyle": "Strong"}})"), "the wo\uFEFFrd, X\x04\rn\rf",
+         1},
+        {inWords, Grep("b~Fc", "X"), "the wo\uFEFFrd, X\rn", 1},
+        {inWords, Grep("wo(r)d", "$1"),
+         "the \uFEFFr, b\x04"
+         "c\rn\rf",
+         1},
+        {inWords, Grep("(w.r)(d)", "$2$1"),
+         "the dwo\uFEFFr, b\x04"
+         "c\rn\rf",
+         1},
+        {inWords, Grep("(b)(.)(c)", "\\U$3$1", R"({"backwards": true})"), "the wo\uFEFFrd, Cb\x04\rn\rf", 1},
+        {inWords, Grep("o(\\w+), (b)", "$2", R"({"changeFormat": {"characterStyle": "Strong"}})"),
+         "the w\uFEFFb\x04"
+         "c\rn\rf",
          1},
         {"1\uFF76\uFF9E\uFF77", ParseJson(R"({"mode": "transliterate", "findType": 1, "changeType": 4})"),
          "1\u30AC\u30AD", 1},
@@ -460,33 +510,56 @@ TEST_F(TextRequests, AScriptGetsTheNewTextsOrNothing) {
 }
 
 TEST_F(TextRequests, AScriptGetsOneRangeForEachChangedHit) {
-    OpenStory("<ab> <cd>");
-    SetOptions(Grep("<(\\w+)>", "[$1]"));
-    const auto client = ChangeAllAsScript();
-    EXPECT_EQ(Text(), "[ab] [cd]");
-    const auto& ranges = InterfacePtr<IReplacedRangesData>(client)->Get();
-    ASSERT_EQ(ranges.size(), 2U);
-    EXPECT_EQ(ranges[1].start, 5);
-    EXPECT_EQ(ranges[1].length, 4);
-    const InterfacePtr<ITextIndexMarkers> markers(ranges[1].story);
-    const auto& endIDs = InterfacePtr<ITextIndexIDListData>(client)->Get();
-    ASSERT_EQ(endIDs.size(), 2U);
-    EXPECT_EQ(markers->GetMarkerPosition(endIDs[0]), 4);
-    EXPECT_EQ(markers->GetMarkerPosition(endIDs[1]), 9);
+    const Json inWord = ParseJson(R"(["the wo", {"note": ["n"]}, "rd, b", {"footnote": ["f"]}, "c"])");
+    // An anchor that a hit keeps belongs to its new text.
+    const struct {
+        Json content;
+        Json options;
+        const char* text;
+        const char* ranges;
+    } kCases[] = {
+        {"<ab> <cd>", Grep("<(\\w+)>", "[$1]"), "[ab] [cd]", "0-4 5-9"},
+        {inWord, Literal("word", "X"), "the X\uFEFF, b\x04", "4-6"},
+        {inWord, Grep("b.c", "<$0>|"),
+         "the wo\uFEFFrd, <b\x04"
+         "c>|",
+         "11-17"},
+        {inWord, Grep("wo(r)d|b.c", "$1"), "the \uFEFFr, \x04", "4-6 8-9"},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.options.dump() + " in " + each.content.dump());
+        Restart();
+        OpenStory(each.content);
+        SetOptions(each.options);
+        const auto client = ChangeAllAsScript();
+        EXPECT_THAT(Text(), testing::StartsWith(each.text));
+        const auto& ranges = InterfacePtr<IReplacedRangesData>(client)->Get();
+        const auto& endIDs = InterfacePtr<ITextIndexIDListData>(client)->Get();
+        ASSERT_EQ(endIDs.size(), ranges.size());
+        ZQString located;
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            const TextIndex end = InterfacePtr<ITextIndexMarkers>(ranges[i].story)->GetMarkerPosition(endIDs[i]);
+            located +=
+                (located.empty() ? "" : " ") + std::to_string(end - ranges[i].length) + "-" + std::to_string(end);
+            EXPECT_EQ(ranges[i].End(), end);
+        }
+        EXPECT_EQ(located, each.ranges);
+    }
 }
 
 TEST_F(TextRequests, APatternThatIsTooComplexIsAnErrorAndChangesNothing) {
-    Open({{"stories", {{{"id", "s"}, {"content", {"ab"}}}, {{"id", "t"}, {"content", {ZQString(5000, 'a')}}}}}});
-    SetOptions(Grep("(a*)*b", "x"));
-    EXPECT_THAT(ErrorOf({{"do", "changeAll"}}), testing::HasSubstr("too complex"));
-    EXPECT_EQ(Text(), "ab");
+    Open({{"stories",
+           {{{"id", "s"}, {"content", {"abab"}}}, {{"id", "t"}, {"content", {"ab ab\r" + ZQString(40, 'a') + "!"}}}}}});
+    SetOptions(Grep(R"((\w+\w+)+\1$)", "x"));
+    EXPECT_THAT(ErrorOf({{"do", "changeAll"}}), testing::HasSubstr("too complex to match in the paragraph at 6-47"));
+    EXPECT_EQ(Text(), "abab");
 }
 
 TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
     const ZQString tooMany(300, 'a');
     Open({{"stories",
            {{{"id", "s"}, {"content", {"ab"}}},
-            {{"id", "t"}, {"content", {tooMany + "\rab"}}},
+            {{"id", "t"}, {"content", {"ab\r" + tooMany + "\r" + tooMany + "\rab"}}},
             {{"id", "u"}, {"content", {"b"}}}}}});
     const auto hit = [this] {
         try {
@@ -496,19 +569,61 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
             return ZQString(error.what());
         }
     };
-    SetOptions(Grep("(a*)*b", "", R"({"scope": "document"})"));
+    const ZQString failed = "the pattern is too complex to match in this text";
+    const ZQString first = "t: the pattern is too complex to match in the paragraph at 3-303";
+    const ZQString second = "t: the pattern is too complex to match in the paragraph at 304-604";
+    SetOptions(Grep(R"((a*)*\1b)", "", R"({"scope": "document"})"));
     EXPECT_EQ(hit(), "s0");
-    EXPECT_EQ(hit(), "the pattern is too complex to match in this text");
+    EXPECT_EQ(hit(), "t0");
+    EXPECT_EQ(hit(), first);
     EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult);
-    EXPECT_EQ(hit(), "t301");
+    EXPECT_EQ(hit(), second);
+    EXPECT_EQ(hit(), "t605");
     EXPECT_EQ(hit(), "u0");
     EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
 
-    SetOptions(Grep("(a*)*b", "", R"({"scope": "document", "backwards": true})"));
+    // A change-all is refused whole, naming the paragraph where it failed first.
+    Do(R"({"do": "select"})");
+    SetOptions(Grep(R"((a*)*\1b)", "x", R"({"scope": "document"})"));
+    EXPECT_EQ(ErrorOf({{"do", "changeAll"}}), first);
+    EXPECT_EQ(Text("t"), "ab\r" + tooMany + "\r" + tooMany + "\rab");
+    // A change-find keeps its change, and the failure behind it names the paragraph in the changed text.
+    EXPECT_EQ(hit(), "s0");
+    EXPECT_EQ(hit(), "t0");
+    EXPECT_EQ(ErrorOf({{"do", "changeFind"}}), "t: the pattern is too complex to match in the paragraph at 2-302");
+    EXPECT_EQ(Text("t"), "x\r" + tooMany + "\r" + tooMany + "\rab");
+    Ask("undo");
+    Do(R"({"do": "select"})");
+
+    // Backward the hits behind the failing paragraphs in the text come first, as they do in the walk.
+    SetOptions(Grep(R"((a*)*\1b)", "", R"({"scope": "document", "backwards": true})"));
     EXPECT_EQ(hit(), "u0");
-    EXPECT_EQ(hit(), "the pattern is too complex to match in this text");
+    EXPECT_EQ(hit(), "t605");
+    EXPECT_EQ(hit(), second);
+    EXPECT_EQ(hit(), first);
+    EXPECT_EQ(hit(), "t0");
     EXPECT_EQ(hit(), "s0");
     EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
+    Do(R"({"do": "select"})");
+    EXPECT_EQ(ErrorOf({{"do", "changeAll"}}), second);
+
+    // Every hit is handed over in one walk all the same, and the failing paragraphs are named.
+    Do(R"({"do": "select"})");
+    for (const bool backwards : {false, true}) {
+        Json options = Grep(R"((a*)*\1b)", "", R"({"scope": "document"})");
+        options["backwards"] = backwards;
+        SetOptions(options);
+        ZQString hits;
+        try {
+            FindEveryTextHit([&](const Quillara::TextRange& each) {
+                hits += GetName(each.story) + std::to_string(each.start) + " ";
+            });
+        } catch (const InputError& error) {
+            hits += error.what();
+        }
+        EXPECT_EQ(hits, backwards ? "u0 t605 t0 s0 t:304-604, t:3-303: " + failed
+                                  : "s0 t0 t605 u0 t:3-303, t:304-604: " + failed);
+    }
 }
 
 TEST_F(TextRequests, AWalkOfAnotherKindOfSearchIsNotReused) {

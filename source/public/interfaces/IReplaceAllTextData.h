@@ -27,6 +27,9 @@ struct ReplacementInfo {
     bool formatsOnly = false;
     /// The paragraph formats go on the new text of the hit, which holds paragraph ends, and not on the found text.
     bool formatsNewParagraphs = false;
+    /// The anchors of footnotes and endnotes that a hit takes in stay unless its new text copies them, as those of
+    /// notes always do. False when the find string names footnotes or endnotes: then the change string decides.
+    bool keepsFootnotes = true;
 
     /// Lists are equal when they are the same object.
     bool operator==(const ReplacementInfo&) const = default;
@@ -74,10 +77,12 @@ public:
     virtual void SetChangeXMLTag(ZQString tag) = 0;
     virtual void SetChangeCaseOption(ZQString option) = 0;
     virtual void SetChangeCondMode(int32_t mode) = 0;
+    virtual void SetKeepsFootnotes(bool keepsFootnotes) = 0;
 
     /// Hits may come in any order. In GREP mode the change string is expanded from this thread's last match, and a hit
     /// whose note markers it keeps becomes a record for each stretch between them. False for an empty hit at a place
-    /// that already has a record; it is left out.
+    /// that already has a record; it is left out. The anchors that a hit keeps (ReplacementInfo::keepsFootnotes) cut it
+    /// into records as well.
     virtual bool AddReplacement(TextIndex textIndex, int32_t length) = 0;
 
     /// In the order of their hits in the text, as a forward walk finds them, and a hit's own records in the order in

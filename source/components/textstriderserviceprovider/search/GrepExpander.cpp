@@ -5,6 +5,7 @@
 #include "host/core/StringUtils.h"
 #include "host/core/UnicodeClass.h"
 #include "search/ChangeFormatting.h"
+#include "search/KeptAnchors.h"
 #include "search/StoryMarkers.h"
 
 namespace {
@@ -30,7 +31,7 @@ std::optional<UTF32TextChar> CodeOf(Kind kind, std::optional<Kind> (*kindOfCode)
 }  // namespace
 
 GrepExpander::GrepExpander(const ITextModel* story, WideStringView change)
-    : fStrand(story), fScanner(story), fSegments(Parse(change)) {}
+    : fStrand(story), fScanner(story), fItems(story), fSegments(Parse(change)) {}
 
 std::vector<GrepExpander::Segment> GrepExpander::Parse(WideStringView change) {
     std::vector<Segment> segments(1);
@@ -83,10 +84,12 @@ void GrepExpander::AppendGroup(RangeData group, RangeData hit, UTF32TextChar cas
     for (TextIndex at = std::max(group.start, 0); at < std::min(group.end, text.Length()); ++at) {
         const UTF32TextChar c = text[at];
         if (c == kTextChar_Table || c == kTextChar_TableContinued) continue;
-        if (c == kTextChar_FootnoteMarker) {
+        if (c == kTextChar_FootnoteMarker || (c == kTextChar_ZeroWidthNoBreakSpace && IsNoteAnchor(fItems, at))) {
             // A note can be kept, but not copied.
             if (!hit.Contains(at) || std::ranges::find(fKeptMarkers, at) != fKeptMarkers.end()) continue;
             fKeptMarkers.push_back(at);
+            fGroupText += kTextChar_FootnoteMarker;
+            continue;
         }
         const UTF32TextChar encoded = EncodeMarker(c, at);
         if (IsInChangeCodes(encoded)) fGroupCodesCopied.push_back(encoded == c);

@@ -4,6 +4,7 @@
 
 #include "host/text/IComposeScanner.h"
 #include "host/text/ITextStrand.h"
+#include "host/text/OwnedItems.h"
 #include "search/GrepSearch.h"
 
 /// New text for a part of a hit.
@@ -29,10 +30,10 @@ public:
 
     GrepExpander(const ITextModel* story, WideStringView change);
 
-    /// What replaces `hit`: one piece, and one more for each footnote marker of the hit that a reference copies. Such
-    /// a marker stays in the story between two pieces, so that its note survives; no piece holds a U+0004. Copied
-    /// breaks and page numbers become their codes; other copied characters stay what they are, even where they look
-    /// like codes. The pieces ascend, and are valid until the next call.
+    /// What replaces `hit`: one piece, and one more for each anchor of a footnote or note in the hit that a reference
+    /// copies. Such an anchor stays in the story between two pieces, so that its note survives; no piece holds it.
+    /// Copied breaks and page numbers become their codes; other copied characters stay what they are, even where they
+    /// look like codes. The pieces ascend, and are valid until the next call.
     std::span<const ReplacementPiece> Expand(RangeData hit, const GrepCaptures& captures);
 
     std::optional<KeptGroup> FindKeptGroup(RangeData hit, const GrepCaptures& captures) const;
@@ -54,6 +55,7 @@ private:
 
     InterfacePtr<ITextStrand> fStrand;
     InterfacePtr<IComposeScanner> fScanner;
+    InterfacePtr<IOwnedItemStrand> fItems;
     std::vector<Segment> fSegments;
 
     // Of the hit last expanded. They are members so that their memory is used again.
@@ -61,7 +63,7 @@ private:
     WideString fGroupText;
     std::vector<bool> fGroupCodesCopied;  ///< for each character of fGroupText among the codes: whether it was copied
     std::vector<int32_t> fCopiedCodes;    ///< ascending offsets in fText
-    std::vector<TextIndex> fKeptMarkers;  ///< one for each U+0004 of fText
+    std::vector<TextIndex> fKeptMarkers;  ///< one for each U+0004 of fText, which stands for the anchor
     std::vector<ReplacementPiece> fPieces;
 };
 

@@ -2,12 +2,11 @@
 
 #include "ITextStrider.h"
 #include "host/command/CmdUtils.h"
-#include "host/core/Session.h"
 #include "host/core/StringUtils.h"
 #include "host/text/ITextModelCmds.h"
-#include "host/text/ITextUtils.h"
 #include "search/ChangeFormatting.h"
 #include "search/GrepExpander.h"
+#include "search/KeptAnchors.h"
 
 namespace FindChangeStriderUtils {
 namespace {
@@ -33,28 +32,56 @@ ErrorCode ApplyPieces(std::span<const ReplacementPiece> pieces, ITextStrider* st
     return kSuccess;
 }
 
-ErrorCode ReplaceRange(RangeData hit, WideStringView text, ITextStrider* strider, ITextModel* story) {
-    UtilsBoss::QueryUtils<ITextUtils>()->ExcludeOuterNoteAnchors(story, hit);
-    const ReplacementPiece piece{hit, text};
-    return ApplyPieces({&piece, 1}, strider, story, hit.start, text);
+/// Cuts the pieces at the anchors that stay, and applies them. The new text is theirs, with what lies between them in
+/// the hit; `change` becomes it, and `copiedCodes` the offsets in it of characters that the story held and that look
+/// like codes.
+ErrorCode ReplacePieces(RangeData hit, std::span<const ReplacementPiece> given, KeptAnchors& kept, WideString& change,
+                        std::vector<int32_t>& copiedCodes, ITextStrider* strider, ITextModel* story) {
+    std::vector<ReplacementPiece> pieces;
+    for (const ReplacementPiece& piece : given) kept.AppendCut(piece, pieces);
+    const StoryText text = InterfacePtr<ITextStrand>(story)->GetText();
+    WideString newText;
+    copiedCodes.clear();
+    TextIndex position = hit.start;
+    const auto keepUpTo = [&](TextIndex end) {
+        for (; position < end; ++position) {
+            if (IsInChangeCodes(text[position])) copiedCodes.push_back(Length(newText));
+            newText += text[position];
+        }
+    };
+    for (const ReplacementPiece& piece : pieces) {
+        keepUpTo(piece.range.start);
+        for (const int32_t offset : piece.copiedCodes) copiedCodes.push_back(Length(newText) + offset);
+        newText += piece.text;
+        position = std::max(position, piece.range.end);
+    }
+    keepUpTo(hit.end);
+    // Text that already reads as its new text keeps its formats, as in a change-all.
+    std::erase_if(pieces, [&](const ReplacementPiece& piece) { return AlreadyHolds(text, piece.range, piece.text); });
+    // The pieces may be views of `change`.
+    const ErrorCode error = ApplyPieces(pieces, strider, story, hit.start, newText);
+    change = std::move(newText);
+    return error;
+}
+
+ErrorCode ReplaceRange(RangeData hit, WideString& change, std::vector<int32_t>& copiedCodes, KeptAnchors& kept,
+                       ITextStrider* strider, ITextModel* story) {
+    const ReplacementPiece piece{hit, change};
+    return ReplacePieces(hit, {&piece, 1}, kept, change, copiedCodes, strider, story);
 }
 
 /// Edits only around the group, which so keeps its formats and whatever is anchored in it.
-ErrorCode ReplaceAroundGroup(RangeData hit, const GrepExpander::KeptGroup& kept, WideString& change,
-                             std::vector<int32_t>& copiedCodes, ITextStrider* strider, ITextModel* story) {
-    const RangeData group = kept.group;
-    change = kept.before + InterfacePtr<IComposeScanner>(story)->CopyText(group.start, group.Length()) + kept.after;
-    for (int32_t i = Length(kept.before); i < Length(change) - Length(kept.after); ++i) {
-        if (IsInChangeCodes(change[i])) copiedCodes.push_back(i);
-    }
+ErrorCode ReplaceAroundGroup(RangeData hit, const GrepExpander::KeptGroup& group, WideString& change,
+                             std::vector<int32_t>& copiedCodes, KeptAnchors& kept, ITextStrider* strider,
+                             ITextModel* story) {
     // The deletions come before the insertions: the new text takes the formats of its neighbour, not of what went.
     const ReplacementPiece pieces[] = {
-        {{hit.start, hit.start}, kept.before},
-        {{hit.start, group.start}, {}},
-        {{group.end, group.end}, kept.after},
-        {{group.end, hit.end}, {}},
+        {{hit.start, hit.start}, group.before},
+        {{hit.start, group.group.start}, {}},
+        {{group.group.end, group.group.end}, group.after},
+        {{group.group.end, hit.end}, {}},
     };
-    return ApplyPieces(pieces, strider, story, hit.start, change);
+    return ReplacePieces(hit, pieces, kept, change, copiedCodes, strider, story);
 }
 
 /// Text that stays as it is keeps its formats, as in a change-all; the change of case that follows is made in place.
@@ -74,47 +101,44 @@ ErrorCode KeepText(RangeData hit, WideStringView change, ITextStrider* strider) 
 }
 
 ErrorCode ReplaceGrepHit(WideStringView found, RangeData hit, WideString& change, std::vector<int32_t>& copiedCodes,
-                         ITextStrider* strider, ITextModel* story, std::optional<CaseMode> caseMode) {
+                         KeptAnchors& kept, ITextStrider* strider, ITextModel* story,
+                         std::optional<CaseMode> caseMode) {
     const GrepCaptures& captures = GetThreadGrepMatchRanges();
     GrepExpander expander(story, change);
     const bool keepsGroup = !caseMode && !HasGrepEscapes(change);
-    if (const auto kept = keepsGroup ? expander.FindKeptGroup(hit, captures) : std::nullopt) {
-        return ReplaceAroundGroup(hit, *kept, change, copiedCodes, strider, story);
+    if (const auto group = keepsGroup ? expander.FindKeptGroup(hit, captures) : std::nullopt) {
+        return ReplaceAroundGroup(hit, *group, change, copiedCodes, kept, strider, story);
     }
-
     const std::span<const ReplacementPiece> pieces = expander.Expand(hit, captures);
-    change.clear();
-    for (const ReplacementPiece& piece : pieces) {
-        if (&piece != &pieces.front()) change += kTextChar_FootnoteMarker;
-        for (const int32_t offset : piece.copiedCodes) copiedCodes.push_back(Length(change) + offset);
-        change += piece.text;
+    if (pieces.size() == 1 && IsUnchanged(found, pieces.front().text, caseMode)) {
+        copiedCodes.assign(pieces.front().copiedCodes.begin(), pieces.front().copiedCodes.end());
+        change = pieces.front().text;
+        return KeepText(hit, change, strider);
     }
-    if (pieces.size() == 1) {
-        return IsUnchanged(found, change, caseMode) ? KeepText(hit, change, strider)
-                                                    : ReplaceRange(hit, change, strider, story);
-    }
-    return ApplyPieces(pieces, strider, story, hit.start, change);
+    return ReplacePieces(hit, pieces, kept, change, copiedCodes, strider, story);
 }
 
 }  // namespace
 
 ErrorCode BuildGrepReplacement(WideStringView found, WideString& change, std::vector<int32_t>& copiedCodes,
                                ITextStrider* strider, ITextModel* story, bool caseSensitive, FindChangeSearchMode mode,
-                               std::optional<int32_t> lengthOverride, std::optional<CaseMode> caseMode) {
+                               bool keepsFootnotes, std::optional<int32_t> lengthOverride,
+                               std::optional<CaseMode> caseMode) {
     copiedCodes.clear();
     const Quillara::TextRange selection = strider->GetClientSelection();
     if (selection.start == kInvalidTextIndex) return kSuccess;
     const RangeData hit{selection.start, selection.start + lengthOverride.value_or(selection.length)};
+    KeptAnchors kept(story, keepsFootnotes);
 
     if (mode == kGrepSearchMode) {
         if (!GetThreadGrepMatchRanges().empty())
-            return ReplaceGrepHit(found, hit, change, copiedCodes, strider, story, caseMode);
+            return ReplaceGrepHit(found, hit, change, copiedCodes, kept, strider, story, caseMode);
     } else if (IsUnchanged(found, change, caseMode)) {
         return KeepText(hit, change, strider);
     } else if (!caseSensitive && mode != kGlyphSearchMode) {
         MatchFoundCase(story, hit, change);
     }
-    return ReplaceRange(hit, change, strider, story);
+    return ReplaceRange(hit, change, copiedCodes, kept, strider, story);
 }
 
 }  // namespace FindChangeStriderUtils

@@ -20,9 +20,12 @@ namespace FindChangeStriderUtils {
 /// Text around one group is put around it, so that the group keeps its formats, unless a change of case follows, in
 /// `caseMode`: that must see the new text as a whole. Found text that reads as the new text, once the case is
 /// changed, stays with its formats.
+///
+/// The anchors of notes in the hit stay, and those of footnotes and endnotes unless `keepsFootnotes` is false, as
+/// KeptAnchors says; they belong to the new text.
 ErrorCode BuildGrepReplacement(WideStringView found, WideString& change, std::vector<int32_t>& copiedCodes,
                                ITextStrider* strider, ITextModel* story, bool caseSensitive, FindChangeSearchMode mode,
-                               std::optional<int32_t> lengthOverride = std::nullopt,
+                               bool keepsFootnotes, std::optional<int32_t> lengthOverride = std::nullopt,
                                std::optional<CaseMode> caseMode = std::nullopt);
 
 }  // namespace FindChangeStriderUtils

@@ -17,6 +17,9 @@ using Character = RegularExpression::Character;
 /// every match shorter than a chunk lies whole within some run.
 constexpr int32_t kChunkLength = 20000;
 
+/// What the engine is shown for a paragraph end.
+constexpr Character kEngineParagraphEnd = '\f';
+
 /// Where a search begins. Behind an empty hit it begins at the same place, where only a longer match may then stand.
 struct Start {
     TextIndex from = 0;
@@ -27,16 +30,33 @@ struct Start {
     }
 };
 
+/// One hit of a backward search's chain, with where the forward search behind it begins.
+struct Link {
+    RangeData hit;  ///< nothing for the first link, which begins at the start of the range
+    Start behind;
+};
+
+/// Where a backward search stood last, so that the next one can tell whether it goes on from there.
+struct BackwardStep {
+    const ITextModel* story = nullptr;
+    RangeData hit;
+    TextIndex refusedEmptyAt = kInvalidTextIndex;
+};
+
 /// What a thread has learnt about one revision of a story for one expression. It outlasts the searchers, since "find
 /// next" makes one for each hit.
 struct SearchMemory {
     uint64_t revision = 0;
     std::shared_ptr<const GrepExpression> expression;
     GrepTextWindow window;
+    PrefilterText mirror;  ///< of the window, for the prefilter
 
-    /// Where each search began that went from hit to hit through `chainRange`.
-    std::vector<Start> chain;
+    /// The hits, one after another from its start, of the range that a backward search began with.
+    std::vector<Link> chain;
     RangeData chainRange;
+    /// It outlasts an edit, which is what a change does to the hit that it stood at.
+    std::optional<BackwardStep> lastBackward;
+    GrepCaptures lastLinkCaptures;
 
     // Of the last match. They are kept so that their memory is used again.
     std::vector<RegularExpression::Group> groups;
@@ -79,19 +99,66 @@ public:
     std::optional<RangeData> Find(RangeData range, ScanDirection direction, TextIndex refusedEmptyAt) {
         if (!fCanSearch || !Prepare(range)) return std::nullopt;
         try {
-            return direction == ScanDirection::kForward
-                       ? FindFirst({.from = range.start, .refusedEmptyAt = refusedEmptyAt}, range.end)
-                       : FindLast(range);
+            const std::optional<RangeData> hit =
+                direction == ScanDirection::kForward
+                    ? FindFirst({.from = range.start, .refusedEmptyAt = refusedEmptyAt}, range.end)
+                    : FindLast(range, refusedEmptyAt);
+            if (hit && fRecordedCaptures) *fRecordedCaptures = fMemory.captures;
+            return hit;
         } catch (const RegularExpression::TooComplex&) {
-            ErrorUtils::ZQSetGlobalErrorCode(kFindChangeGrepTooComplexError);
+            const RangeData paragraph = LocateRefusal();
+            ErrorUtils::ZQSetGlobalErrorCode(kFindChangeGrepTooComplexError,
+                                             "the pattern is too complex to match in the paragraph at " +
+                                                 std::to_string(paragraph.start) + "-" + std::to_string(paragraph.end));
             return std::nullopt;
         }
     }
 
 private:
+    /// Without its paragraph end.
+    RangeData ParagraphAt(TextIndex position) const {
+        position = std::clamp(position, 0, fText.Length());
+        TextIndex start = position;
+        while (start > 0 && fText[start - 1] != kTextChar_CR) --start;
+        TextIndex end = position;
+        while (end < fText.Length() && fText[end] != kTextChar_CR) ++end;
+        return {start, end};
+    }
+
+    /// Remembers what the engine was asked, so that a failure can say where.
+    bool RunRegex(const RegularExpression& regex, const RegularExpression::Subject& subject) {
+        fTried = subject;
+        fTriedRegex = &regex;
+        return regex.Search(subject, fMemory.groups);
+    }
+
+    /// The paragraph in which the engine gives up: where its search began, unless a later one that it went on to is
+    /// too complex on its own.
+    RangeData LocateRefusal() const {
+        const Character* paragraph = fTried.begin;
+        std::vector<RegularExpression::Group> groups;
+        for (const Character* from = fTried.begin; from < fTried.end;) {
+            const Character* end = std::find(from, fTried.end, kEngineParagraphEnd);
+            if (end < fTried.end) ++end;
+            RegularExpression::Subject alone = fTried;
+            alone.begin = from;
+            alone.end = end;
+            alone.anchored = false;
+            try {
+                fTriedRegex->Search(alone, groups);
+            } catch (const RegularExpression::TooComplex&) {
+                paragraph = from;
+                break;
+            }
+            from = end;
+        }
+        return ParagraphAt(fMemory.window.PositionOf(paragraph));
+    }
+
     /// Brings what is known of the story up to date, and clips the range to it. False if nothing is left.
     bool Prepare(RangeData& range) {
         const uint64_t revision = fStrand->GetRevision();
+        if (fMemory.expression != fExpression) fMemory.lastBackward.reset();
         if (fMemory.revision != revision || fMemory.expression != fExpression) {
             fMemory.revision = revision;
             fMemory.expression = fExpression;
@@ -118,12 +185,10 @@ private:
             // An empty match can lie behind ignored characters at the range's end, or behind the thread's last
             // paragraph.
             if (match.end > end || match.start >= fThread.end) break;
+            if (match.start == end && !HoldsEmptyMatchAtEnd(end, start)) break;
             const std::optional<TextIndex> wrong = fExpression->markers.FindWrongMarker(
                 fStory, fText, match, {fMatchedSubject, fMemory.groups.front(), fMemory.window});
-            if (!wrong) {
-                if (fRecordedCaptures) *fRecordedCaptures = fMemory.captures;
-                return match;
-            }
+            if (!wrong) return match;
             // A repeat may give back the markers from the first of the wrong kind on.
             if (*wrong > match.start) {
                 const Start again{
@@ -137,32 +202,66 @@ private:
         return std::nullopt;
     }
 
-    /// Goes on with the chain of hits from its last link within the range, or from ever earlier ones.
-    std::optional<RangeData> FindLast(RangeData range) {
-        std::vector<Start>& chain = fMemory.chain;
-        if (chain.empty() || range.start != fMemory.chainRange.start || range.end > fMemory.chainRange.end) {
-            chain.assign(1, {.from = range.start});
-        }
-        fMemory.chainRange = range;
-        while (chain.size() > 1 && chain.back().from >= range.end) chain.pop_back();
-
-        for (size_t stride = 1;; stride *= 2) {
-            if (const auto hit = ExtendChain(range.end)) return hit;
-            if (chain.size() == 1) return std::nullopt;
-            chain.resize(chain.size() - std::min(stride, chain.size() - 1));
-        }
+    /// The engine saw no further than the end of the range, but the thread's text may go on there. Read on, it may
+    /// hold a longer match at that very place, or none: then the empty match is no hit, as in Perl, and the search of
+    /// a range that follows reports what stands there. Otherwise the match in the longer text, with its captures,
+    /// stands for it.
+    bool HoldsEmptyMatchAtEnd(TextIndex end, Start start) {
+        const TextIndex textEnd = fThread.end - 1;  // before the thread's closing return
+        if (end >= textEnd) return true;
+        const Start again{.from = end, .refusedEmptyAt = start.from == end ? start.refusedEmptyAt : kInvalidTextIndex};
+        // Only a match at `end` matters, so one run of the engine will do.
+        const TextIndex reach = fExpression->looksAheadFar ? textEnd : std::min(textEnd, end + kChunkLength);
+        if (!FindMatch({end, reach}, again)) return false;
+        const RangeData match = fMemory.captures.front();
+        return match.start == end && match.IsEmpty();
     }
 
-    std::optional<RangeData> ExtendChain(TextIndex end) {
-        std::optional<RangeData> last;
-        // NOLINTBEGIN(bugprone-unchecked-optional-access): the while condition checks it.
-        while (const auto hit = FindFirst(fMemory.chain.back(), end)) {
-            last = hit;
-            if (hit->end >= end) break;
-            fMemory.chain.push_back(Start::Behind(*hit));
+    /// The hit that comes before the one at the range's end: the last of the hits that FindFirst gives one after
+    /// another from the range's start that ends by the range's end, but for an empty one at `refusedEmptyAt`. While the
+    /// search steps back from hit to hit, the hits are those of the range that it began with, so that a repeat or a
+    /// look-ahead still sees the text behind the hit it stands at, as it did going forward. Stepping back takes linear
+    /// time.
+    std::optional<RangeData> FindLast(RangeData range, TextIndex refusedEmptyAt) {
+        std::vector<Link>& chain = fMemory.chain;
+        const std::optional<BackwardStep> last = std::exchange(fMemory.lastBackward, std::nullopt);
+        const bool goesOn = last && last->story == fStory && range.end == last->hit.start &&
+                            refusedEmptyAt == last->refusedEmptyAt && range.start == fMemory.chainRange.start;
+        if (!goesOn || chain.empty() || range.end > fMemory.chainRange.end) {
+            // An edit has made the text behind the range new. What stood there was most likely what a repeat took in.
+            if (goesOn && chain.empty() && !last->hit.IsEmpty()) refusedEmptyAt = range.end;
+            chain.assign(1, {.behind = {.from = range.start}});
+            fMemory.chainRange = range;
         }
-        // NOLINTEND(bugprone-unchecked-optional-access)
-        return last;
+        const auto isBefore = [&](RangeData hit) {
+            return hit.end <= range.end && (!hit.IsEmpty() || hit.start != refusedEmptyAt);
+        };
+
+        // The hits that are before form the front of the chain, and the first that is not ends it.
+        bool isCut = false;
+        while (chain.size() > 1 && !isBefore(chain.back().hit)) {
+            chain.pop_back();
+            isCut = true;
+        }
+        bool hasCapturesOfLast = false;
+        while (!isCut) {
+            const std::optional<RangeData> hit = FindFirst(chain.back().behind, fMemory.chainRange.end);
+            if (!hit || !isBefore(*hit)) break;
+            chain.push_back({.hit = *hit, .behind = Start::Behind(*hit)});
+            fMemory.lastLinkCaptures = fMemory.captures;
+            hasCapturesOfLast = true;
+        }
+        if (chain.size() == 1) return std::nullopt;
+
+        const RangeData hit = chain.back().hit;
+        if (hasCapturesOfLast) {
+            std::swap(fMemory.captures, fMemory.lastLinkCaptures);
+        } else {
+            FindFirst(chain[chain.size() - 2].behind, fMemory.chainRange.end);  // for its captures
+        }
+        fMemory.lastBackward =
+            BackwardStep{.story = fStory, .hit = hit, .refusedEmptyAt = hit.IsEmpty() ? hit.start : kInvalidTextIndex};
+        return hit;
     }
 
     /// Leaves the first match at or behind the start in the memory's captures.
@@ -189,15 +288,41 @@ private:
 
     /// The engine cannot be told that a word begins where its subject ends, so it is shown that word's first letter.
     bool RunEngine(const RegularExpression::Subject& subject) {
-        const RegularExpression& regex = fExpression->regex;
         if (fExpression->testsWordBoundary && !subject.endsWord &&
             (subject.end == subject.context || !RegularExpression::IsWordCharacter(subject.end[-1]))) {
             RegularExpression::Subject longer = subject;
             ++longer.end;
-            if (!regex.Search(longer, fMemory.groups) || fMemory.groups.front().begin > subject.end) return false;
+            if (!SearchFromLikelyStart(longer) || fMemory.groups.front().begin > subject.end) return false;
             if (fMemory.groups.front().end <= subject.end) return true;
         }
-        return regex.Search(subject, fMemory.groups);
+        return SearchFromLikelyStart(subject);
+    }
+
+    /// Where the prefilter can tell where the match starts, the engine tries there alone, and where it proves that
+    /// nothing matches, not at all.
+    bool SearchFromLikelyStart(RegularExpression::Subject subject) {
+        const RegularExpression& regex = fExpression->regex;
+        const MatchPrefilter* prefilter = fExpression->prefilter.get();
+        if (!prefilter) return RunRegex(regex, subject);
+        const std::span<const Character> characters = fMemory.window.Characters();
+        fMemory.mirror.Mirror(characters, fMemory.window.Generation());
+        for (;;) {
+            const auto [verdict, start] = prefilter->FindStart(fMemory.mirror, characters, subject);
+            if (verdict == MatchPrefilter::Verdict::kCannotTell) return RunRegex(regex, subject);
+            if (verdict == MatchPrefilter::Verdict::kNoMatch) return false;
+            RegularExpression::Subject at = subject;
+            at.begin = start;
+            at.anchored = true;
+            at.allowsEmptyMatchAtBegin = subject.allowsEmptyMatchAtBegin || start > subject.begin;
+            const RegularExpression* engine = &regex;
+            if (fExpression->alternation && start < subject.end)
+                engine = fExpression->alternation->For(start, subject.end);
+            if (engine && RunRegex(*engine, at)) return true;
+            // The prefilter reads some constructs more loosely than the engine.
+            if (start == subject.end) return false;
+            subject.begin = start + 1;
+            subject.allowsEmptyMatchAtBegin = true;
+        }
     }
 
     RegularExpression::Subject MakeSubject(RangeData range, RangeData run, Start start) {
@@ -240,6 +365,8 @@ private:
     GrepCaptures* fRecordedCaptures;
     SearchMemory& fMemory = GetThreadSearchMemory();
     bool fCanSearch = false;
+    RegularExpression::Subject fTried;  ///< the engine's last search
+    const RegularExpression* fTriedRegex = nullptr;
 
     RegularExpression::Subject fMatchedSubject;  ///< in which the engine found the last match
 
@@ -264,8 +391,8 @@ std::optional<RangeData> GrepSearcher::FindFirst(RangeData range, TextIndex refu
     return fSearch->Find(range, ScanDirection::kForward, refusedEmptyAt);
 }
 
-std::optional<RangeData> GrepSearcher::FindLast(RangeData range) {
-    return fSearch->Find(range, ScanDirection::kBackward, kInvalidTextIndex);
+std::optional<RangeData> GrepSearcher::FindLast(RangeData range, TextIndex refusedEmptyAt) {
+    return fSearch->Find(range, ScanDirection::kBackward, refusedEmptyAt);
 }
 
 std::optional<RangeData> SearchForGrepText(const ITextModel* story, WideStringView pattern, GrepSensitivity sensitivity,

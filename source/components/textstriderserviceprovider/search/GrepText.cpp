@@ -72,6 +72,7 @@ void GrepTextWindow::Cover(const StoryText& text, const GrepCharacterRules& rule
         range.end += std::min(fReadAhead, text.Length() - range.end);
     }
     fRange = range;
+    ++fGeneration;
     fCount = 0;
     fIgnoredPositions.clear();
     fIgnoredIndices.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "host/text/ITextStrand.h"
 #include "host/text/RangeData.h"
 #include "host/text/TextChar.h"
@@ -60,6 +62,11 @@ public:
     const Character* At(TextIndex position) const;
     TextIndex PositionOf(const Character* character) const;
 
+    /// What is held, in order; another Cover may replace it.
+    std::span<const Character> Characters() const { return {fCharacters.data(), static_cast<size_t>(fCount)}; }
+    /// Changes whenever the characters held are read anew.
+    uint64_t Generation() const { return fGeneration; }
+
 private:
     void Append(WideStringView block, TextIndex blockStart, RangeData range, const GrepCharacterRules& rules);
     /// Positions are asked about only once Cover has read the text that holds them.
@@ -71,6 +78,7 @@ private:
     int32_t fReadAhead = 0;
     std::vector<Character> fCharacters;
     int32_t fCount = 0;  ///< how many of them are in use
+    uint64_t fGeneration = 0;
 
     // For each ignored character, in ascending order: its story position, and how many characters are held before it.
     std::vector<TextIndex> fIgnoredPositions;

@@ -35,6 +35,7 @@ boost::match_flag_type MatchFlags(const RegularExpression::Subject& subject) {
     if (!subject.endsLine) flags |= boost::match_not_eol;
     if (!subject.endsWord) flags |= boost::match_not_eow;
     if (!subject.allowsEmptyMatchAtBegin) flags |= boost::regex_constants::match_not_initial_null;
+    if (subject.anchored) flags |= boost::match_continuous;
     return flags;
 }
 

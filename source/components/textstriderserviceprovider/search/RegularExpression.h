@@ -22,6 +22,8 @@ public:
         bool endsLine = true;
         bool endsWord = true;
         bool allowsEmptyMatchAtBegin = true;
+        /// Only a match that starts at `begin` counts.
+        bool anchored = false;
     };
 
     /// Both are nil for a group that took no part.

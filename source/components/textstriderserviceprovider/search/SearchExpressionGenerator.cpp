@@ -53,7 +53,7 @@ WideString Literal(UTF32TextChar c) {
 class ExpressionWriter {
 public:
     ExpressionWriter(WideStringView pattern, Tokens tokens, GrepSensitivity sensitivity, const LanguageQuotes& quotes)
-        : fSensitivity(sensitivity), fQuotes(quotes), fMayIgnoreCase(MayIgnoreCase(pattern)) {
+        : fSensitivity(sensitivity), fQuotes(quotes), fCaseScope(pattern) {
         while (!tokens.empty()) {
             const size_t count = tokens.front().isInRange ? 3 : 1;
             for (const GrepToken& token : tokens.first(count)) Write(token);
@@ -67,8 +67,9 @@ public:
 
 private:
     void Write(const GrepToken& token) {
+        const GrepCase grepCase = fCaseScope.At(token);
         if (!token.character) {
-            const std::optional<WideString> property = WritePropertyClass(token, fSensitivity, fMayIgnoreCase);
+            const std::optional<WideString> property = WritePropertyClass(token, fSensitivity, grepCase);
             fText += property ? *property : WideString(token.text);
             return;
         }
@@ -105,7 +106,7 @@ private:
 
     GrepSensitivity fSensitivity;
     LanguageQuotes fQuotes;
-    bool fMayIgnoreCase;
+    CaseScope fCaseScope;
     WideString fText;
     WideString fMarkerCodes;
 };
@@ -217,11 +218,21 @@ GrepExpression FC::SearchExpressionGenerator::Build(WideStringView pattern, Grep
                                                     const LanguageQuotes& quotes) {
     const std::vector<GrepToken> tokens = TokenizeGrepPattern(pattern);
     const ExpressionWriter writer(pattern, tokens, sensitivity, quotes);
+    RegularExpression regex(writer.GetText());
+    std::shared_ptr<const MatchPrefilter> prefilter =
+        regex.GetError() ? nullptr : MatchPrefilter::Make(writer.GetText());
+    std::shared_ptr<const AlternationIndex> alternation =
+        prefilter ? AlternationIndex::Make(writer.GetText()) : nullptr;
+    // The prefilter adds a search of its own to each hit. It pays where the engine could take exponential time, in
+    // repeats that hold choices, or would try thousands of alternatives at each place.
+    if (prefilter && !prefilter->RepeatsChoices() && !alternation) prefilter = nullptr;
     const MarkedPattern marked = MarkMarkers(tokens, writer.GetMarkerCodes());
     const WideString markedText =
         marked.groups.empty() ? WideString() : ExpressionWriter(pattern, marked.tokens, sensitivity, quotes).GetText();
     return {
-        .regex = RegularExpression(writer.GetText()),
+        .regex = std::move(regex),
+        .prefilter = prefilter,
+        .alternation = std::move(alternation),
         .rules = {.sensitivity = sensitivity,
                   .foldToTab = ContainsAny(pattern, {U"\\s", U"\\S", U"[:space:]"}),
                   .ignored = CollectIgnored(tokens, writer.GetMarkerCodes())},
@@ -240,5 +251,6 @@ FC::SearchExpressionGenerator& GetThreadSearchExpressionGenerator() {
 }
 
 std::optional<ZQString> GetGrepPatternError(WideStringView pattern) {
-    return FC::SearchExpressionGenerator::BuildExpression(pattern, {}, {}).regex.GetError();
+    // Through the thread's generator, so that the search that usually follows finds a long pattern compiled.
+    return GetThreadSearchExpressionGenerator().GetExpression(nullptr, pattern, {})->regex.GetError();
 }

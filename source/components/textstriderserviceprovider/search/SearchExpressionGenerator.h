@@ -1,11 +1,17 @@
 #pragma once
 
 #include "host/text/ILanguage.h"
+#include "search/AlternationIndex.h"
 #include "search/GrepMatchChecks.h"
+#include "search/MatchPrefilter.h"
 
 /// A prepared pattern, compiled, with all that a search needs to know about it.
 struct GrepExpression {
     RegularExpression regex;
+    /// Where a match may start, for an expression that the second engine reads as the first does.
+    std::shared_ptr<const MatchPrefilter> prefilter;
+    /// With the prefilter's start, for an expression that is a long alternation.
+    std::shared_ptr<const AlternationIndex> alternation;
     GrepCharacterRules rules;
     FindChangeStriderUtils::GrepMarkerCheck markers;
     /// What every match begins with; often empty.

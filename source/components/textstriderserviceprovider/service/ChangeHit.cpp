@@ -18,7 +18,7 @@ std::optional<RangeData> ReplaceText(ITextStrider* strider, ITextModel* story, R
                                      std::vector<int32_t>& copiedCodes) {
     const WideString found = InterfacePtr<IComposeScanner>(story)->CopyText(hit.start, hit.Length());
     if (BuildGrepReplacement(found, change.text, copiedCodes, strider, story, change.info.caseSensitive,
-                             change.info.searchMode, hit.Length(),
+                             change.info.searchMode, change.info.keepsFootnotes, hit.Length(),
                              CaseModeOfOption(change.info.caseOption)) != kSuccess) {
         return std::nullopt;
     }

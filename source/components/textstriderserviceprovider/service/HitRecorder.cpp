@@ -28,6 +28,7 @@ HitRecorder::HitRecorder(IReplaceAllTextData& data, IFindChangeOptions& options)
     data.SetChangeXMLTag(info.xmlTag);
     data.SetChangeCaseOption(info.caseOption);
     data.SetChangeCondMode(info.changeCondMode);
+    data.SetKeepsFootnotes(info.keepsFootnotes);
 }
 
 bool HitRecorder::Record(RangeData hit) {

@@ -7,6 +7,7 @@
 #include "host/core/Assert.h"
 #include "plugins/FactoryRecord.h"
 #include "search/GrepExpander.h"
+#include "search/KeptAnchors.h"
 #include "service/Replacement.h"
 
 namespace {
@@ -65,6 +66,7 @@ public:
         EditInfo();
         fContent.story = InterfacePtr<ITextModel>(story);
         fContent.expander.reset();
+        fContent.keptAnchors.reset();
     }
 
     void SetChangeString(WideStringView changeString) override {
@@ -84,6 +86,10 @@ public:
     void SetChangeXMLTag(ZQString tag) override { EditInfo().xmlTag = std::move(tag); }
     void SetChangeCaseOption(ZQString option) override { EditInfo().caseOption = std::move(option); }
     void SetChangeCondMode(int32_t mode) override { EditInfo().changeCondMode = mode; }
+    void SetKeepsFootnotes(bool keepsFootnotes) override {
+        EditInfo().keepsFootnotes = keepsFootnotes;
+        fContent.keptAnchors.reset();
+    }
 
     bool AddReplacement(TextIndex textIndex, int32_t length) override {
         if (!CheckCollecting()) return true;
@@ -96,11 +102,16 @@ public:
             if (AddExpanded({textIndex, textIndex + length}, info)) return true;
         }
         const RangeData hit{textIndex, textIndex + length};
-        fContent.records.push_back({.textIndex = textIndex,
-                                    .length = length,
-                                    .changeString = fContent.changeString,
-                                    .info = info,
-                                    .hit = hit});
+        if (!fContent.story) {
+            fContent.records.push_back({.textIndex = textIndex,
+                                        .length = length,
+                                        .changeString = fContent.changeString,
+                                        .info = info,
+                                        .hit = hit});
+            return true;
+        }
+        bool continuesHit = false;
+        AddCut(hit, {hit, fContent.changeString}, info, ShareAnchorInfo(*info), continuesHit);
         return true;
     }
 
@@ -186,7 +197,7 @@ private:
         bool continuesHit = false;
         for (const auto& [piece, pieceInfo] : pieces) {
             if (!pieceInfo || (piece.range.IsEmpty() && piece.text.empty())) continue;
-            AddRecord(hit, piece, pieceInfo, std::exchange(continuesHit, true));
+            AddCut(hit, piece, pieceInfo, groupInfo, continuesHit);
         }
         // A group that is the whole hit changes nothing, but is still reported.
         if (!continuesHit) AddRecord(hit, {{hit.start, hit.start}, {}}, info, false);
@@ -226,13 +237,43 @@ private:
 
     /// A footnote that stays between two pieces belongs to the new text, and takes its formats as in a single change.
     void AddPieces(RangeData hit, std::span<const ReplacementPiece> pieces, const ReplacementInfo* info) {
-        const ReplacementInfo* markerInfo =
-            HasStylesOrAttributes(*info) ? ShareVariant(*info, true, info->formatsNewParagraphs) : nullptr;
+        const ReplacementInfo* markerInfo = ShareAnchorInfo(*info);
+        bool continuesHit = false;
         for (size_t i = 0; i < pieces.size(); ++i) {
             if (i > 0 && markerInfo)
                 AddRecord(hit, {{pieces[i - 1].range.end, pieces[i].range.start}, {}}, markerInfo, true);
-            AddRecord(hit, pieces[i], info, i > 0);
+            AddCut(hit, pieces[i], info, markerInfo, continuesHit);
         }
+    }
+
+    /// What an anchor that stays in a hit gets: the formats of the new text that it belongs to, if there are any.
+    const ReplacementInfo* ShareAnchorInfo(const ReplacementInfo& info) {
+        return HasStylesOrAttributes(info) ? ShareVariant(info, true, info.formatsNewParagraphs) : nullptr;
+    }
+
+    /// Adds the records of a part of the hit, cut at the anchors in it that stay, which get `anchorInfo` if that is
+    /// not nil. Text that keeps its own is not cut.
+    void AddCut(RangeData hit, const ReplacementPiece& piece, const ReplacementInfo* info,
+                const ReplacementInfo* anchorInfo, bool& continuesHit) {
+        if (info->formatsOnly) {
+            AddRecord(hit, piece, info, std::exchange(continuesHit, true));
+            return;
+        }
+        if (!fContent.keptAnchors) fContent.keptAnchors.emplace(fContent.story, info->keepsFootnotes);
+        std::vector<ReplacementPiece>& parts = fContent.cutPieces;
+        parts.clear();
+        fContent.keptAnchors->AppendCut(piece, parts);
+        TextIndex position = piece.range.start;
+        const auto addAnchorsUpTo = [&](TextIndex end) {
+            if (anchorInfo && position < end)
+                AddRecord(hit, {{position, end}, {}}, anchorInfo, std::exchange(continuesHit, true));
+        };
+        for (const ReplacementPiece& part : parts) {
+            addAnchorsUpTo(part.range.start);
+            AddRecord(hit, part, info, std::exchange(continuesHit, true));
+            position = part.range.end;
+        }
+        addAnchorsUpTo(piece.range.end);
     }
 
     /// Where a record goes among the others: hits do not overlap, so ordering them by where they begin and end puts
@@ -268,7 +309,9 @@ private:
         ReplacementInfo info;
         WideStringView changeString;
         InterfacePtr<ITextModel> story;
-        std::optional<GrepExpander> expander;  // of `changeString` in `story`
+        std::optional<GrepExpander> expander;     // of `changeString` in `story`
+        std::optional<KeptAnchors> keptAnchors;   // in `story`, as the info says
+        std::vector<ReplacementPiece> cutPieces;  // of the last part cut
 
         std::vector<ReplacementRecord> records;
         HitStarts starts;

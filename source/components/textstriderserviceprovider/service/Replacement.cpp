@@ -1,5 +1,7 @@
 #include "service/Replacement.h"
 
+#include <algorithm>
+
 #include "IFindChangeOptions.h"
 #include "host/core/ObjectModel.h"
 #include "host/text/ITableModel.h"
@@ -7,12 +9,28 @@
 #include "search/ChangeFormatting.h"
 #include "search/CharacterTypes.h"
 #include "search/GlyphFonts.h"
+#include "search/GrepTokens.h"
 #include "search/OptionPredicates.h"
 #include "service/PreparedStrings.h"
 
 using namespace FindChangeStriderUtils;
 
 namespace {
+
+/// Whether the find string asks for footnotes or endnotes: "^F", "~F", "^U", "~U", or their characters by number.
+bool FindStringNamesFootnotes(const IFindChangeOptions* options, FindChangeSearchMode mode) {
+    const auto isNoteReference = [](UTF32TextChar c) {
+        return c == kTextChar_FootnoteMarker || c == kTextChar_EndnoteMarker;
+    };
+    if (mode == kGrepSearchMode) {
+        const WideString pattern = GetGrepFindString(options);
+        return std::ranges::any_of(TokenizeGrepPattern(pattern), [&](const GrepToken& token) {
+            return token.character && token.context != GrepToken::Context::kNegatedClass &&
+                   isNoteReference(*token.character);
+        });
+    }
+    return mode == kTextSearchMode && std::ranges::any_of(GetTextToFind(options), isNoteReference);
+}
 
 ReplacementInfo ReadInfo(IFindChangeOptions* options, IDataBase* database) {
     const FindChangeSearchMode mode = options->GetSearchMode();
@@ -28,7 +46,8 @@ ReplacementInfo ReadInfo(IFindChangeOptions* options, IDataBase* database) {
             .xmlTag = options->GetChangeXMLTag(mode),
             .caseOption = options->GetChangeCaseOption(mode),
             .searchMode = mode,
-            .changeCondMode = options->GetChangeCondMode(mode)};
+            .changeCondMode = options->GetChangeCondMode(mode),
+            .keepsFootnotes = !FindStringNamesFootnotes(options, mode)};
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/core/Types.h"
+
+/// A file that lives as long as the object.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& contents = "");
+    ~TemporaryFile();
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const std::string& Path() const { return fPath; }
+    std::string Read() const;
+
+private:
+    std::string fPath = "/tmp/findchange-bench-XXXXXX";
+};
+
+/// The processor time of the program, which must end well, from empty caches, with its output going to `output`.
+double TimeProgram(std::vector<std::string> arguments, const TemporaryFile& output);
+
+/// What a program that serves as a reference found in a text, and how long it took.
+struct ReferenceRun {
+    size_t hits = 0;
+    double seconds = 0;
+};
+
+/// Perl replaces every match of the pattern in each paragraph of the text, paragraph ends being line feeds; the time
+/// is that of compiling the pattern and substituting, without starting perl or reading the text.
+ReferenceRun RunPerl(const std::string& pattern, WideStringView text);
+
+/// `grep -oP` prints every match of the pattern in the text, paragraph ends being line feeds; the time is the
+/// processor time of the whole program.
+ReferenceRun RunGrep(const std::string& pattern, WideStringView text);
