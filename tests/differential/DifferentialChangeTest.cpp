@@ -27,7 +27,7 @@ Features DefaultFeatures() {
     features.set();
     // Left out until the engine gets them right:
     for (const Feature wrong : {
-             Feature::kEmptyHits,       // backwards, change-all and change/find differ; ^\w*? stops at the empty hit
+             Feature::kEmptyHits,  // empty hits beside a table differ between the ways; ^\w*? stops at its empty hit
              Feature::kNewTextFormats,  // new text may take another format in a change-all than in a change
          }) {
         features.reset(static_cast<size_t>(wrong));
