@@ -539,7 +539,8 @@ TEST_F(TextRequests, AScriptGetsOneRangeForEachChangedHit) {
 TEST_F(TextRequests, APatternThatIsTooComplexIsAnErrorAndChangesNothing) {
     Open({{"stories",
            {{{"id", "s"}, {"content", {"abab"}}}, {{"id", "t"}, {"content", {"ab ab\r" + ZQString(40, 'a') + "!"}}}}}});
-    SetOptions(Grep(R"((\w+\w+)+\1$)", "x"));
+    // An atomic group leaves the engine on its own, and the repeats within repeats take it exponential time.
+    SetOptions(Grep(R"((\w+\w+)+\1(?>$))", "x"));
     EXPECT_THAT(ErrorOf({{"do", "changeAll"}}), testing::HasSubstr("too complex to match in the paragraph at 6-47"));
     EXPECT_EQ(Text(), "abab");
 }
@@ -558,7 +559,8 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
             return ZQString(error.what());
         }
     };
-    SetOptions(Grep(R"((a*)*\1b)", "", R"({"scope": "document"})"));
+    // An atomic group leaves the engine on its own.
+    SetOptions(Grep(R"((a*)*\1(?>b))", "", R"({"scope": "document"})"));
     EXPECT_EQ(hit(), "s0");
     EXPECT_EQ(hit(), "the pattern is too complex to match in the paragraph at 0-300");
     EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult);
@@ -566,7 +568,7 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
     EXPECT_EQ(hit(), "u0");
     EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
 
-    SetOptions(Grep(R"((a*)*\1b)", "", R"({"scope": "document", "backwards": true})"));
+    SetOptions(Grep(R"((a*)*\1(?>b))", "", R"({"scope": "document", "backwards": true})"));
     EXPECT_EQ(hit(), "u0");
     EXPECT_EQ(hit(), "the pattern is too complex to match in the paragraph at 0-300");
     EXPECT_EQ(hit(), "s0");
