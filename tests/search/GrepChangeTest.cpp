@@ -13,6 +13,7 @@ protected:
         Do({{"do", "open"}, {"document", {{"stories", Json::array({story})}}}});
         Json options{{"do", "options"}, {"mode", mode}, {"find", find}, {"change", change}, {"scope", "document"}};
         options.update(moreOptions);
+        if (fBackwards) options["backwards"] = true;
         Do(options);
         if (GetParam()) {
             Do(R"({"do": "changeAll"})");
@@ -36,6 +37,8 @@ protected:
                 << find << " to " << change;
         }
     }
+
+    bool fBackwards = false;
 
 private:
     void ChangeHitByHit() {
@@ -80,6 +83,20 @@ TEST_P(GrepChangeTest, EmptyMatchesChangeWhatAStreamEditorWould) {
         {"\\d*", "-", "a1b", "-a--b-"},
         {"a??", "-", "aa", "-----"},
         {"(?=a)|a", "-", "aa", "----"},
+    });
+}
+
+// From the end back, a repeat and a look-ahead still see the text behind the hit that the search stands at.
+TEST_P(GrepChangeTest, EmptyMatchesChangeTheSameFromTheEndBack) {
+    fBackwards = true;
+    ExpectTexts({
+        {"(?=\\d)", "#", "a1b22", "a#1b#2#2"},
+        {"\\b", "|", "ab cd", "|ab| |cd|"},
+        {"x*", "-", "axxb", "-a--b-"},
+        {"\\d*", "<$0>", "12a3", "<12><>a<3><>"},
+        {"(a)?", "<$1>", "bab", "<>b<a><>b<>"},
+        {"(?!a)", "#", "aab", "aa#b#"},
+        {"a|", "-", "aba", "--b--"},
     });
 }
 

@@ -41,10 +41,28 @@ protected:
         GrepSearcher searcher(fStory, PrepareGrepFindString(ToWide(typed), sensitivity.width), sensitivity);
         std::string hits;
         TextIndex refusedEmptyAt = kInvalidTextIndex;
-        while (const auto hit = searcher.FindFirst(range, refusedEmptyAt)) {
+        for (;;) {
+            const auto hit = searcher.FindFirst(range, refusedEmptyAt);
+            if (!hit) break;
             hits += (hits.empty() ? "" : " ") + std::to_string(hit->start) + "-" + std::to_string(hit->end);
             range.start = hit->end;
             refusedEmptyAt = hit->IsEmpty() ? hit->end : kInvalidTextIndex;
+        }
+        return hits;
+    }
+
+    /// The same from the end back, each search ending where the last hit began, and written in forward order.
+    std::string BackwardHits(std::string_view typed, RangeData range, GrepSensitivity sensitivity = {}) {
+        GrepSearcher searcher(fStory, PrepareGrepFindString(ToWide(typed), sensitivity.width), sensitivity);
+        std::string hits;
+        TextIndex refusedEmptyAt = kInvalidTextIndex;
+        // A place gives at most two hits, an empty one and another.
+        for (TextIndex most = 2 * (range.Length() + 1); most > 0; --most) {
+            const auto hit = searcher.FindLast(range, refusedEmptyAt);
+            if (!hit) break;
+            hits.insert(0, std::to_string(hit->start) + "-" + std::to_string(hit->end) + (hits.empty() ? "" : " "));
+            range.end = hit->start;
+            refusedEmptyAt = hit->IsEmpty() ? hit->start : kInvalidTextIndex;
         }
         return hits;
     }
@@ -59,6 +77,7 @@ protected:
         for (const auto& [pattern, text, hits] : cases) {
             SetText(text);
             EXPECT_EQ(Hits(pattern, fAll, sensitivity), hits) << pattern << " in " << text;
+            EXPECT_EQ(BackwardHits(pattern, fAll, sensitivity), hits) << pattern << " backward in " << text;
         }
     }
 
@@ -174,8 +193,21 @@ TEST_F(GrepSearchTest, UnicodePropertiesMeanWhatTheyMeanInPerl) {
     for (const auto& [pattern, hits] : cases) EXPECT_EQ(Hits(pattern, fAll), hits) << pattern;
     EXPECT_TRUE(GetGrepPatternError(U"\\p{Nonesuch}"));
 
-    // The engine sees the story folded, and so do the classes.
-    ExpectHits({{"\\p{Katakana}+", "カタ かた", "0-2 3-5"}, {"\\p{ASCII}+", "ａｂ ab", "0-5"}},
+    // Perl's own names, and what a property of one case stands for where case is ignored.
+    ExpectHits({
+        {"(?i)\\p{Lt}+|(?i)\\p{Upper}+", "aǅⅫª 1", "0-4"},
+        {"(?i)\\p{Lu}+", "aĸ ª", "0-2"},
+        {"(?i:\\p{Lt})\\p{Lt}|\\P{Lu}(?i)x", "aǅ ǅa ax", "0-2 6-8"},
+        {"\\p{PosixAlpha}+|\\p{XPosixDigit}+", "aé1١", "0-1 2-4"},
+        {"\\p{XDigit}+|[\\p{PosixPunct}]+", "aF9١g!{~é", "0-3 5-8"},
+        {"\\p{Halfwidth_and_Fullwidth_Forms}", "ｱア", "0-1"},
+    });
+
+    // The engine sees the story folded, and so do the classes and what they leave out.
+    ExpectHits({{"\\p{Katakana}+", "カタ かた", "0-2 3-5"},
+                {"\\p{ASCII}+", "ａｂ ab", "0-5"},
+                {"\\P{Katakana}+|[^\\p{Katakana}]+", "カかa", "2-3"},
+                {"\\P{Latin}+|\\p{^Latin}+", "ａa1", "2-3"}},
                {.width = false, .kana = false});
 }
 
@@ -315,23 +347,17 @@ TEST_F(GrepSearchTest, BackwardGivesTheForwardHitsInReverseAndFollowsEdits) {
 
 TEST_F(GrepSearchTest, BackwardGivesTheForwardHitsInReverseOnRandomText) {
     constexpr std::u32string_view kAlphabet = U"aab \r\u00AD";
-    const char* const kPatterns[] = {"a+",   "b*a",     "^a", "a$",   "\\ba",   "b\\b", "(?<=a)b",
-                                     "a|ab", "[ab]{2}", ".a", "\\Bb", "a(?=b)", "^.+$", "(a)\\1"};
+    const char* const kPatterns[] = {"a+",   "b*a",     "^a",  "a$",   "\\ba",   "b\\b", "(?<=a)b",
+                                     "a|ab", "[ab]{2}", ".a",  "\\Bb", "a(?=b)", "^.+$", "(a)\\1",
+                                     "a*",   "(?=a)",   "\\b", "b?",   "(?!a)",  "$"};
     std::mt19937 random(3);
     for (int32_t round = 0; round < 300; ++round) {
         std::u32string text(1 + random() % (round % 10 == 0 ? 400 : 40), U' ');
         for (char32_t& c : text) c = kAlphabet[random() % kAlphabet.size()];
         SetContent({{WideString(text.begin(), text.end())}});
         for (const char* pattern : kPatterns) {
-            std::vector<std::string> backward;
-            RangeData range = fAll;
-            while (const auto hit = Search(pattern, range, true)) {
-                backward.insert(backward.begin(), std::to_string(hit->start) + "-" + std::to_string(hit->end));
-                range.end = hit->start;
-            }
-            std::string joined;
-            for (const std::string& hit : backward) joined += (joined.empty() ? "" : " ") + hit;
-            ASSERT_EQ(joined, Hits(pattern, fAll)) << pattern << " in " << ToUTF8(WideString(text.begin(), text.end()));
+            ASSERT_EQ(BackwardHits(pattern, fAll), Hits(pattern, fAll))
+                << pattern << " in " << ToUTF8(WideString(text.begin(), text.end()));
         }
     }
 }

@@ -74,6 +74,8 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
     const Json noteInWord = ParseJson(R"(["the wo", {"note": ["a note"]}, "rd"])");
     const Json footnoteInWord = ParseJson(R"(["ab", {"footnote": ["b c"]}, "cd"])");
     const Json tableAfterLine = ParseJson(R"(["ab\r", {"table": [[["x"]]]}, "cd"])");
+    const Json shortNote = ParseJson(R"(["ab", {"footnote": ["c"]}, "d"])");
+    const Json noteAtCellStart = ParseJson(R"(["ab", {"table": [[["c", {"footnote": ["x"]}, "y"]]]}, "d"])");
     const struct {
         Json content;
         Json options;
@@ -105,7 +107,16 @@ TEST_F(TextRequests, FindReportsEveryHitOnce) {
         {"ab cd", Grep("\\b"), "3-3 5-5 0-0 2-2", 3},
         {"aa", Grep("a??"), "0-0 0-1 1-1 1-2 2-2"},
         {"ab cd", Grep("\\b", "", R"({"backwards": true})"), "5-5 3-3 2-2 0-0"},
+        {"ab 12", Grep("(?=\\d)", "", R"({"backwards": true})"), "4-4 3-3"},
+        {"axxb", Grep("x*", "", R"({"backwards": true})"), "4-4 3-3 1-3 0-0"},
+        {"aba", Grep("a|", "", R"({"backwards": true})"), "3-3 2-3 1-1 0-1"},
+        {"aa", Grep("a??", "", R"({"backwards": true})"), "2-2 1-2 1-1 0-1 0-0"},
         {"  a  \r b ", Grep("^ +| +$"), "0-2 3-5 6-7 8-9"},
+        {shortNote, Grep("(?=c)|d"), "5-5 3-4", 5},
+        {shortNote, Grep("(?=c)|d", "", R"({"scope": "toEnd"})"), "5-5 3-4", 5},
+        {shortNote, Grep("(?=c)|(?=d)"), "5-5 3-3", 5},
+        {shortNote, Grep("(?=c)|d", "", R"({"backwards": true})"), "3-4 5-5", 5},
+        {noteAtCellStart, Grep("(?=c)|d", "", R"({"scope": "toEnd"})"), "5-5 3-4", 5},
     };
     const auto findEvery = [] {
         ZQString hits;
@@ -549,7 +560,7 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
     const ZQString tooMany(300, 'a');
     Open({{"stories",
            {{{"id", "s"}, {"content", {"ab"}}},
-            {{"id", "t"}, {"content", {tooMany + "\rab"}}},
+            {{"id", "t"}, {"content", {"ab\r" + tooMany + "\r" + tooMany + "\rab"}}},
             {{"id", "u"}, {"content", {"b"}}}}}});
     const auto hit = [this] {
         try {
@@ -559,20 +570,62 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
             return ZQString(error.what());
         }
     };
+    const ZQString failed = "the pattern is too complex to match in this text";
+    const ZQString first = "t: the pattern is too complex to match in the paragraph at 3-303";
+    const ZQString second = "t: the pattern is too complex to match in the paragraph at 304-604";
     // An atomic group leaves the engine on its own.
     SetOptions(Grep(R"((a*)*\1(?>b))", "", R"({"scope": "document"})"));
     EXPECT_EQ(hit(), "s0");
-    EXPECT_EQ(hit(), "the pattern is too complex to match in the paragraph at 0-300");
+    EXPECT_EQ(hit(), "t0");
+    EXPECT_EQ(hit(), first);
     EXPECT_EQ(Ask("change")["result"], kFindChangeNoResult);
-    EXPECT_EQ(hit(), "t301");
+    EXPECT_EQ(hit(), second);
+    EXPECT_EQ(hit(), "t605");
     EXPECT_EQ(hit(), "u0");
     EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
 
+    // A change-all is refused whole, naming the paragraph where it failed first.
+    Do(R"({"do": "select"})");
+    SetOptions(Grep(R"((a*)*\1(?>b))", "x", R"({"scope": "document"})"));
+    EXPECT_EQ(ErrorOf({{"do", "changeAll"}}), first);
+    EXPECT_EQ(Text("t"), "ab\r" + tooMany + "\r" + tooMany + "\rab");
+    // A change-find keeps its change, and the failure behind it names the paragraph in the changed text.
+    EXPECT_EQ(hit(), "s0");
+    EXPECT_EQ(hit(), "t0");
+    EXPECT_EQ(ErrorOf({{"do", "changeFind"}}), "t: the pattern is too complex to match in the paragraph at 2-302");
+    EXPECT_EQ(Text("t"), "x\r" + tooMany + "\r" + tooMany + "\rab");
+    Ask("undo");
+    Do(R"({"do": "select"})");
+
+    // Backward the hits behind the failing paragraphs in the text come first, as they do in the walk.
     SetOptions(Grep(R"((a*)*\1(?>b))", "", R"({"scope": "document", "backwards": true})"));
     EXPECT_EQ(hit(), "u0");
-    EXPECT_EQ(hit(), "the pattern is too complex to match in the paragraph at 0-300");
+    EXPECT_EQ(hit(), "t605");
+    EXPECT_EQ(hit(), second);
+    EXPECT_EQ(hit(), first);
+    EXPECT_EQ(hit(), "t0");
     EXPECT_EQ(hit(), "s0");
     EXPECT_EQ(Ask("find")["result"], kFindChangeNoMoreFound);
+    Do(R"({"do": "select"})");
+    EXPECT_EQ(ErrorOf({{"do", "changeAll"}}), second);
+
+    // Every hit is handed over in one walk all the same, and the failing paragraphs are named.
+    Do(R"({"do": "select"})");
+    for (const bool backwards : {false, true}) {
+        Json options = Grep(R"((a*)*\1(?>b))", "", R"({"scope": "document"})");
+        options["backwards"] = backwards;
+        SetOptions(options);
+        ZQString hits;
+        try {
+            FindEveryTextHit([&](const Quillara::TextRange& each) {
+                hits += GetName(each.story) + std::to_string(each.start) + " ";
+            });
+        } catch (const InputError& error) {
+            hits += error.what();
+        }
+        EXPECT_EQ(hits, backwards ? "u0 t605 t0 s0 t:304-604, t:3-303: " + failed
+                                  : "s0 t0 t605 u0 t:3-303, t:304-604: " + failed);
+    }
 }
 
 TEST_F(TextRequests, AWalkOfAnotherKindOfSearchIsNotReused) {

@@ -175,6 +175,37 @@ TEST_F(DocumentFileTest, WritingBackKeepsTheLayoutOfTheFile) {
     }
 }
 
+/// Runs of text that the file gives in pieces, which the document joins.
+constexpr const char* kInPieces = R"({"stories": [{"id": "s", "content": ["a one", "b two",
+    {"text": "c one", "attributes": {"size": 9.0}}, {"footnote": ["d"]}]}],
+  "spreads": [{"items": [{"id": "f", "story": "s"}]}]}
+)";
+
+TEST_F(DocumentFileTest, WritingBackKeepsPiecesThatAChangeLeftWhole) {
+    const struct {
+        const char* find;
+        const char* expected;  // the first two lines of kInPieces
+    } kCases[] = {
+        {"one", R"({"stories": [{"id": "s", "content": ["a 1", "b two",
+    {"text": "c 1", "attributes": {"size": 9.0}}, {"footnote": ["d"]}]}],)"},
+        {"two", R"({"stories": [{"id": "s", "content": ["a one", "b 1",
+    {"text": "c one", "attributes": {"size": 9.0}}, {"footnote": ["d"]}]}],)"},
+        // Both pieces changed, so they are written as one, and each later piece stands one place earlier.
+        {"[ab] ", R"({"stories": [{"id": "s", "content": ["1one1two",
+    {"text": "c one", "attributes": {"size": 9.0}}, {"footnote": ["d"]}]}],)"},
+    };
+    for (const auto& [find, expected] : kCases) {
+        const ZQString path = fFolder.Write("pieces.json", kInPieces);
+        Open(path);
+        Do({{"do", "options"}, {"mode", "grep"}, {"find", find}, {"change", "1"}, {"scope", "document"}});
+        Do(R"({"do": "changeAll"})");
+        Do(Saving(path));
+        ZQString lines = kInPieces;
+        lines.replace(0, lines.find("\n  \"spreads\""), expected);
+        EXPECT_EQ(ReadFile(path), lines) << find;
+    }
+}
+
 TEST_F(DocumentFileTest, WritesATextFileBackByteForByte) {
     using namespace std::string_literals;
     const std::pair<ZQString, ZQString> kCases[] = {

@@ -139,6 +139,13 @@ TEST(FileSearch, AnOutputThatIsNotARegularFileIsWrittenWhereItStands) {
         << "a stream gets the kind of what was read";
     run("{ echo held; findchange change --text one --to 1 a.txt -o /dev/stdout; } >stream.txt");
     EXPECT_EQ(ReadFile(folder.Path("stream.txt")), "held\n1 two\n") << "the count goes to standard error";
+    run("{ echo held; findchange change --text one --to 1 a.txt -o /dev/fd/1; } >stream.txt 2>/dev/null");
+    EXPECT_EQ(ReadFile(folder.Path("stream.txt")), "held\n1 two\n") << "a stream under another name";
+    EXPECT_EQ(run(R"(printf '%s\n' '{"do": "open", "file": "doc.json"}' '{"do": "save", "file": "/dev/stderr"}' | )"
+                  "findchange requests 2>&1 >/dev/null")
+                  .output,
+              ReadFile(folder.Path("doc.json")))
+        << "a saved document too";
     EXPECT_EQ(run("findchange change --text one --to 1 a.txt -o dangling.txt").output, "1\n");
     EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("dangling.txt")));
     EXPECT_EQ(ReadFile(folder.Path("made.txt")), "1 two\n");
@@ -149,6 +156,7 @@ TEST(FileSearch, AnOutputThatCannotBeWrittenIsAnErrorBeforeTheChange) {
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
     const std::string a = folder.Write("a.txt", "one\n");
     folder.Write("doc.json", R"({"stories": [{"id": "s", "content": ["one"]}, {"id": "t"}]})");
+    folder.Write("broken.json", "{");  // read only once the output is known to be writable
     std::filesystem::create_directory(folder.Path("folder"));
     std::filesystem::create_symlink("loop.txt", folder.Path("loop.txt"));
     const std::string readOnly = folder.Write("read-only.txt", "one\n");
@@ -160,6 +168,9 @@ TEST(FileSearch, AnOutputThatCannotBeWrittenIsAnErrorBeforeTheChange) {
         {"--grep '(' --to x doc.json -o out.txt", "out.txt: a text file holds one story"},
         {"--grep '(' --to x a.txt -o folder", "folder: this is a folder, not a file"},
         {"--grep '(' --to x a.txt -o none/out.txt", "none/out.txt: No such file or directory"},
+        {"--grep '(' --to x a.txt -o ''", ": No such file or directory"},
+        {"--grep '(' --to x a.txt -o none/", "none/: No such file or directory"},
+        {"--grep '(' --to x broken.json -o none/out.json", "none/out.json: No such file or directory"},
         {"--grep '(' --to x a.txt -o loop.txt", "loop.txt: Too many levels of symbolic links"},
         {"--grep '(' --to x --in-place read-only.txt", "read-only.txt: Permission denied"},
     };
@@ -196,13 +207,29 @@ TEST(FileSearch, AQueryMustLoadWholeOrNothingIsSearched) {
 
     EXPECT_EQ(run("find --query cat.xml a.txt").output, "a.txt:main:4-7: cat\na.txt:main:9-12: cat\n");
     EXPECT_EQ(run("find --query words.xml --case-sensitive a.txt").output, "a.txt:main:4-8: cats\n");
-    for (const char* query : {"future.xml", "partial.xml", "none.xml"}) {
+    for (const char* query : {"future.xml", "partial.xml"}) {
         for (const char* command : {"find", "change --in-place"}) {
             const ShellResult result = run(std::string(command) + " --query " + query + " a.txt");
             EXPECT_EQ(result.status, 2) << command << " " << query;
             EXPECT_THAT(result.output, testing::StartsWith(std::string("findchange: a.txt: ") + query + ": "));
         }
     }
+    std::filesystem::create_directory(folder.Path("folder.xml"));
+    const std::pair<const char*, const char*> kUnreadable[] = {
+        {"none.xml", "findchange: none.xml: No such file or directory\n"},
+        {"folder.xml", "findchange: folder.xml: this is a folder, not a file\n"},
+    };
+    for (const auto& [query, message] : kUnreadable) {
+        for (const char* command : {"find", "change --in-place"}) {
+            const ShellResult result = run(std::string(command) + " --query " + query + " a.txt none.txt");
+            EXPECT_EQ(result.status, 2) << command << " " << query;
+            EXPECT_EQ(result.output, message) << "once, before any file is read";
+        }
+    }
+    const ShellResult objects =
+        run("change --query " + SourcePath("examples/thin-strokes.xml") + " --to x --in-place a.txt");
+    EXPECT_EQ(objects.status, 2);
+    EXPECT_THAT(objects.output, testing::HasSubstr("thin-strokes.xml: --to takes the place of a change string"));
     EXPECT_EQ(ReadFile(a), "Cat cats\ncat\n");
     EXPECT_EQ(run("change --query cat.xml --in-place a.txt").output, "2\n");
     EXPECT_EQ(ReadFile(a), "Cat dogs\ndog\n");

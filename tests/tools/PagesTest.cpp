@@ -56,7 +56,8 @@ std::vector<Example> ReadExamples(const std::string& page) {
     return examples;
 }
 
-/// The time that an answer took differs from run to run: any number stands for any other.
+/// The time that an answer took differs from run to run: any number stands for any other. All else is as written,
+/// down to the order of keys and the form of numbers.
 bool IsSameLine(const std::string& printed, const std::string& written) {
     if (printed == written) return true;
     if (!written.starts_with('{')) return false;
@@ -67,7 +68,7 @@ bool IsSameLine(const std::string& printed, const std::string& written) {
             expected["seconds"].is_number() && actual.contains("seconds") && actual["seconds"].is_number()) {
             expected["seconds"] = actual["seconds"];
         }
-        return expected == actual;
+        return expected.dump() == actual.dump();
     } catch (const Json::exception&) {
         return false;
     }

@@ -73,16 +73,19 @@ bool ReadsAs(const Json& description, const Json& written) {
     }
 }
 
-/// The writer's description, brought as near as it can be to the source without changing what it means: the
-/// source's keys at their defaults put back, keys that the source could leave out left out.
+/// The writer's description, brought as near as it can be to the source without changing what it means: runs in the
+/// source's pieces, the source's keys at their defaults put back, keys that the source could leave out left out.
 Json NearestTo(const Json& source, const Json& written) {
-    Json both = written;
+    Json split = written;
+    SplitRunsLike(split, source);
+    Json both = split;
     AddMissingKeys(both, source);
     RemoveKeysNotIn(both, source);
     if (both != written && ReadsAs(both, written)) return both;
-    Json added = written;
+    Json added = split;
     AddMissingKeys(added, source);
     if (added != written && ReadsAs(added, written)) return added;
+    if (split != written && ReadsAs(split, written)) return split;
     return written;
 }
 
@@ -122,6 +125,10 @@ bool IsDocumentPath(std::string_view path) {
     return path.ends_with(".json");
 }
 
+void CheckCanWriteFile(const ZQString& path) {
+    WithPathInErrors(path, [&] { standin::CheckCanWrite(path); });
+}
+
 void CheckCanSave(const UIDRef& document, const ZQString& path, bool asDocument) {
     WithPathInErrors(path, [&] {
         standin::CheckCanWrite(path);
@@ -141,6 +148,15 @@ void SaveDocumentFile(const UIDRef& document, const ZQString& path, bool asDocum
     });
 }
 
+bool IsSavedAsDocument(const UIDRef& document, const ZQString& path) {
+    if (IsDocumentPath(path)) return true;
+    try {
+        return standin::IsWrittenInPlace(path) && FindSource(document);
+    } catch (const std::system_error&) {
+        return false;  // for the save to report
+    }
+}
+
 void SaveDocumentFile(const UIDRef& document, const ZQString& path) {
-    SaveDocumentFile(document, path, IsDocumentPath(path));
+    SaveDocumentFile(document, path, IsSavedAsDocument(document, path));
 }

@@ -18,8 +18,14 @@ Json DescribeDocument(const UIDRef& document);
 
 bool IsDocumentPath(std::string_view path);
 
+/// Whether the document is saved to `path` as a document rather than as plain text: by the path's name, or, for what
+/// has no name to tell, such as a stream or a device, by the kind of what the document was opened from.
+bool IsSavedAsDocument(const UIDRef& document, const ZQString& path);
+
+/// Throws InputError if no file can be written to `path`, as far as that can be known before anything is written.
+void CheckCanWriteFile(const ZQString& path);
 /// Throws InputError if the document cannot be saved to `path`, as far as that can be known before it is written.
-/// `asDocument` says whether it is saved as a document or as plain text; by default the path's name says it.
+/// `asDocument` says whether it is saved as a document or as plain text; by default IsSavedAsDocument says it.
 void CheckCanSave(const UIDRef& document, const ZQString& path, bool asDocument);
 /// A document that was read from a JSON file is written in its layout, so that what did not change looks the same.
 void SaveDocumentFile(const UIDRef& document, const ZQString& path, bool asDocument);

@@ -56,8 +56,18 @@ void LoadQuery(SearchedFile& file, const ZQString& query) {
     if (answer["code"] != kQueryLoaded) file.Fail(query + ": " + answer.value("problem", ZQString("cannot be loaded")));
 }
 
+/// What the hits of the other modes become is in the query itself, so a --to would be lost without a word.
+void CheckQueryTakesChangeString(const SearchedFile& file, const FileSearch& search, const ZQString& query) {
+    const FindChangeSearchMode mode = QuerySessionPreferences<IFindChangeOptions>()->GetSearchMode();
+    if (search.to && mode != kTextSearchMode && mode != kGrepSearchMode)
+        file.Fail(query + ": --to takes the place of a change string, which only text and GREP queries have");
+}
+
 void SetOptions(SearchedFile& file, const FileSearch& search) {
-    if (search.query) LoadQuery(file, *search.query);
+    if (search.query) {
+        LoadQuery(file, *search.query);
+        CheckQueryTakesChangeString(file, search, *search.query);
+    }
     Json request{{"do", "options"}, {"scope", "document"}};
     if (search.text || search.grep) {
         request["mode"] = search.grep ? "grep" : "text";
@@ -216,25 +226,14 @@ int64_t ChangeAll(SearchedFile& file) {
 }
 
 /// `-o -` is standard output.
-ZQString GetOutputPath(const SearchedFile& file, const FileSearch& search) {
-    if (!search.output) return file.Path();
+ZQString GetOutputPath(const ZQString& file, const FileSearch& search) {
+    if (!search.output) return file;
     return *search.output == "-" ? "/proc/self/fd/1" : *search.output;
 }
 
-/// A stream has no name to tell its kind, so it gets the kind of the file that was read. A path that cannot be
-/// followed is left to the check of the output to report.
-bool IsSavedAsDocument(const SearchedFile& file, const ZQString& output) {
-    if (IsDocumentPath(output)) return true;
-    try {
-        return standin::IsWrittenInPlace(output) && IsDocumentPath(file.Path());
-    } catch (const std::system_error&) {
-        return false;
-    }
-}
-
 int64_t ChangeAndSave(SearchedFile& file, const FileSearch& search) {
-    const ZQString output = GetOutputPath(file, search);
-    const bool asDocument = IsSavedAsDocument(file, output);
+    const ZQString output = GetOutputPath(file.Path(), search);
+    const bool asDocument = IsSavedAsDocument(file.Document(), output);
     CheckCanSave(file.Document(), output, asDocument);
     const int64_t count = ChangeAll(file);
     if (count == 0) CheckPattern(file);
@@ -271,6 +270,8 @@ Tally ForEachFile(const FileSearch& search, int64_t (*work)(SearchedFile&, const
     tally.filesDone = search.files.size() - paths.size();
     for (const ZQString& path : paths) {
         try {
+            // An output that cannot be written is told before a long file is read.
+            if (isChange) CheckCanWriteFile(GetOutputPath(path, search));
             SearchedFile file(path);
             SetOptions(file, search);
             tally.hits += work(file, search);
@@ -291,13 +292,29 @@ bool IsStandardOutput(const ZQString& path) {
                            output.st_dev == file.st_dev && output.st_ino == file.st_ino);
 }
 
+/// A query that cannot be read at all is wrong for every file alike, so it is reported once, before any is read.
+bool CanReadQuery(const FileSearch& search) {
+    if (!search.query) return true;
+    try {
+        std::ignore = standin::ReadWholeFile(*search.query);
+        return true;
+    } catch (const std::system_error& error) {
+        const bool isFolder = error.code() == std::errc::is_a_directory;
+        std::cerr << "findchange: " << *search.query << ": "
+                  << (isFolder ? "this is a folder, not a file" : error.code().message()) << '\n';
+        return false;
+    }
+}
+
 }  // namespace
 
 ExitStatus FindInFiles(const FileSearch& search) {
+    if (!CanReadQuery(search)) return kExitError;
     return ForEachFile(search, PrintHits, false).GetStatus(search);
 }
 
 ExitStatus ChangeInFiles(const FileSearch& search) {
+    if (!CanReadQuery(search)) return kExitError;
     const Tally tally = ForEachFile(search, ChangeAndSave, true);
     // The count would spoil a document written to standard output.
     std::ostream& countStream = search.output && IsStandardOutput(*search.output) ? std::cerr : std::cout;

@@ -4,8 +4,34 @@
 
 namespace {
 
+/// Whether two values of a list could be one thing before and after a change: of one kind, and for objects, the same
+/// id or some key in common, so that a footnote is not taken for the run of text that stood where it now stands.
+bool CouldBeTheSame(const Json& value, const Json& model) {
+    if (value.is_number() || model.is_number()) return value.is_number() && model.is_number();
+    if (value.type() != model.type()) return false;
+    if (!value.is_object()) return true;
+    const auto id = value.find("id");
+    const auto modelId = model.find("id");
+    if (id != value.end() || modelId != model.end()) {
+        return id != value.end() && modelId != model.end() && *id == *modelId;
+    }
+    return std::ranges::any_of(value.items(), [&](const auto& member) { return model.contains(member.key()); });
+}
+
+/// How far ahead the alignment looks for an element's counterpart past elements that were added or removed.
+constexpr size_t kLookAhead = 8;
+
+/// The first of `count` positions from `from` on at which `matches` holds, if any.
+template <class Matches>
+std::optional<size_t> FindAhead(size_t from, size_t count, Matches matches) {
+    for (size_t at = from; at < from + count; ++at) {
+        if (matches(at)) return at;
+    }
+    return std::nullopt;
+}
+
 /// Which element of the old list each element of the new one stands for: those of the unchanged beginning and end,
-/// and between them those at the same place.
+/// and between them, in order, those that could be the same, past a few added or removed.
 std::vector<std::optional<size_t>> AlignElements(const Json& list, const Json& model) {
     const size_t count = list.size();
     const size_t modelCount = model.size();
@@ -15,11 +41,30 @@ std::vector<std::optional<size_t>> AlignElements(const Json& list, const Json& m
     while (tail < count - head && tail < modelCount - head && list[count - 1 - tail] == model[modelCount - 1 - tail])
         ++tail;
     std::vector<std::optional<size_t>> matches(count);
-    for (size_t i = 0; i < count; ++i) {
-        if (i >= count - tail) {
-            matches[i] = i - count + modelCount;
-        } else if (i < modelCount - tail) {
-            matches[i] = i;
+    for (size_t i = 0; i < head; ++i) matches[i] = i;
+    for (size_t i = count - tail; i < count; ++i) matches[i] = i - count + modelCount;
+
+    const size_t end = count - tail;
+    const size_t modelEnd = modelCount - tail;
+    for (size_t i = head, j = head; i < end && j < modelEnd;) {
+        const auto isCounterpartOf = [&](size_t element, size_t modelElement) {
+            return CouldBeTheSame(list[element], model[modelElement]);
+        };
+        if (isCounterpartOf(i, j)) {
+            matches[i++] = j++;
+            continue;
+        }
+        const std::optional<size_t> removedTo =
+            FindAhead(j + 1, std::min(kLookAhead, modelEnd - j - 1), [&](size_t at) { return isCounterpartOf(i, at); });
+        const std::optional<size_t> addedTo =
+            FindAhead(i + 1, std::min(kLookAhead, end - i - 1), [&](size_t at) { return isCounterpartOf(at, j); });
+        if (removedTo && (!addedTo || *removedTo - j <= *addedTo - i)) {
+            j = *removedTo;
+        } else if (addedTo) {
+            i = *addedTo;
+        } else {
+            ++i;
+            ++j;
         }
     }
     return matches;
@@ -141,35 +186,67 @@ void WriteCompact(const Json& value, ZQString& out) {
     out += value.is_object() ? '}' : ']';
 }
 
-/// The indentation of the line that `space` ends on, when it spans lines.
-std::optional<std::string_view> IndentationOf(std::string_view space) {
-    const size_t lineEnd = space.rfind('\n');
+/// The last line end of `space`, as the file writes it, and the indentation after it, when it spans lines.
+std::optional<std::string_view> LineBreakOf(std::string_view space) {
+    size_t lineEnd = space.rfind('\n');
     if (lineEnd == std::string_view::npos) return std::nullopt;
-    return space.substr(lineEnd + 1);
+    if (lineEnd > 0 && space[lineEnd - 1] == '\r') --lineEnd;
+    return space.substr(lineEnd);
+}
+
+bool IsASCII(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+/// Whether a string that holds more than ASCII was written in ASCII, with escapes.
+bool IsEscapedToASCII(const Json& string, const Shape& shape) {
+    return IsASCII(shape.text) && !IsASCII(string.get_ref<const ZQString&>());
+}
+
+/// Whether a new member is written over several lines: as the objects and lists among the members were, or, where
+/// there are none, as the members stand on lines of their own.
+bool IsSpreadOverLines(const Json& model, const Shape& shape) {
+    bool hasStructured = false;
+    size_t i = 0;
+    for (const auto& [key, member] : model.items()) {
+        if (member.is_structured() && !member.empty()) {
+            if (shape.members[i].text.find('\n') != std::string_view::npos) return true;
+            hasStructured = true;
+        }
+        ++i;
+    }
+    return !hasStructured;
 }
 
 class LayoutWriter {
 public:
     ZQString& Out() { return fOut; }
 
-    void Write(const Json& value, const Json* model, const Shape* shape, std::optional<std::string_view> indentation) {
+    void Write(const Json& value, const Json* model, const Shape* shape, std::optional<std::string_view> lineBreak) {
         if (model && shape && *model == value) {
             fOut += shape->text;
+        } else if (model && shape && value.is_string() && model->is_string() && IsEscapedToASCII(*model, *shape)) {
+            fOut += value.dump(-1, ' ', true, Json::error_handler_t::replace);
         } else if (model && shape && value.is_structured() && value.type() == model->type() && !value.empty() &&
                    !model->empty()) {
             WriteMembers(value, *model, *shape);
         } else {
-            WriteNew(value, indentation);
+            WriteNew(value, lineBreak);
         }
     }
 
 private:
-    /// Over lines where what stood there did, indented as it was.
-    void WriteNew(const Json& value, std::optional<std::string_view> indentation) {
-        if (!indentation) return WriteCompact(value, fOut);
-        for (const char c : Dump(value, 2)) {
-            fOut += c;
-            if (c == '\n') fOut += *indentation;
+    /// Over lines where what stood there did, with its line ends and indentation, by tabs in a file indented by tabs.
+    void WriteNew(const Json& value, std::optional<std::string_view> lineBreak) {
+        if (!lineBreak) return WriteCompact(value, fOut);
+        const bool isTabbed = lineBreak->ends_with('\t');
+        for (const char c :
+             value.dump(isTabbed ? 1 : 2, isTabbed ? '\t' : ' ', false, Json::error_handler_t::replace)) {
+            if (c == '\n') {
+                fOut += *lineBreak;
+            } else {
+                fOut += c;
+            }
         }
     }
 
@@ -194,8 +271,9 @@ private:
 
         const std::string_view firstSpace = shape.spaceBefore.front();
         const std::string_view laterSpace = shape.spaceBefore.size() > 1 ? shape.spaceBefore[1]
-                                            : IndentationOf(firstSpace)  ? firstSpace
+                                            : LineBreakOf(firstSpace)    ? firstSpace
                                                                          : " ";
+        const bool isSpreadOverLines = IsSpreadOverLines(model, shape);
         fOut += isObject ? '{' : '[';
         size_t i = 0;
         for (const auto& [key, member] : value.items()) {
@@ -205,10 +283,12 @@ private:
             if (i++ > 0) fOut += ',';
             fOut += space;
             if (isObject) fOut += Dump(key) + ZQString(match ? shape.colons[*match] : shape.colons.front());
+            std::optional<std::string_view> lineBreak = LineBreakOf(space);
+            if (!isSpreadOverLines) lineBreak.reset();
             if (match) {
-                Write(member, modelMembers[*match], &shape.members[*match], IndentationOf(space));
+                Write(member, modelMembers[*match], &shape.members[*match], lineBreak);
             } else {
-                WriteNew(member, IndentationOf(space));
+                WriteNew(member, lineBreak);
             }
         }
         fOut += shape.closing;
@@ -218,7 +298,128 @@ private:
     ZQString fOut;
 };
 
+/// The text and the formats of a piece of content that is formatted text and nothing else. Formats are compared
+/// whatever the order of their keys.
+struct TextPiece {
+    ZQString text;
+    nlohmann::json formats;
+};
+
+std::optional<TextPiece> ReadTextPiece(const Json& piece) {
+    constexpr std::string_view kFormatKeys[] = {"text", "characterStyle", "paragraphStyle", "attributes"};
+    if (piece.is_string()) return TextPiece{piece.get<ZQString>(), nlohmann::json::object()};
+    const auto text = piece.is_object() ? piece.find("text") : piece.end();
+    if (!piece.is_object() || text == piece.end() || !text->is_string()) return std::nullopt;
+    Json formats = piece;
+    formats.erase("text");
+    for (const auto& [key, member] : formats.items()) {
+        if (std::ranges::find(kFormatKeys, key) == std::end(kFormatKeys)) return std::nullopt;
+    }
+    return TextPiece{text->get<ZQString>(), nlohmann::json::parse(formats.dump())};
+}
+
+/// Takes `part` off the front or the back of `text` when it is there and leaves something.
+bool TakeOff(std::string_view& text, std::string_view part, bool isFront) {
+    if (text.size() <= part.size() || !(isFront ? text.starts_with(part) : text.ends_with(part))) return false;
+    text = isFront ? text.substr(part.size()) : text.substr(0, text.size() - part.size());
+    return true;
+}
+
+/// The texts that `text` falls into where it begins or ends with whole pieces of `run`, the texts of pieces of one
+/// format that the reader joined; only `text` when it does not.
+std::vector<ZQString> SplitLike(std::string_view text, const std::vector<ZQString>& run) {
+    std::vector<ZQString> front;
+    std::vector<ZQString> back;
+    size_t first = 0;
+    size_t last = run.size();
+    for (bool isTaken = true; isTaken && last - first > 1;) {
+        isTaken = false;
+        if (TakeOff(text, run[first], true)) {
+            front.push_back(run[first++]);
+            isTaken = true;
+        }
+        if (last - first > 1 && TakeOff(text, run[last - 1], false)) {
+            back.push_back(run[--last]);
+            isTaken = true;
+        }
+    }
+    front.emplace_back(text);
+    front.insert(front.end(), back.rbegin(), back.rend());
+    return front;
+}
+
+Json WithText(const Json& piece, const ZQString& text) {
+    if (piece.is_string()) return text;
+    Json copy = piece;
+    copy["text"] = text;
+    return copy;
+}
+
+/// Splits each run of `content` that stands for pieces of one format in `model`, where their texts are still whole.
+/// The writer never gives two such pieces side by side, so each run stands for all the pieces of its format that
+/// follow one another where it stands in `model`.
+void SplitContentLike(Json& content, const Json& model) {
+    std::vector<std::optional<TextPiece>> modelPieces;
+    for (const Json& piece : model) modelPieces.push_back(ReadTextPiece(piece));
+    Json split = Json::array();
+    size_t next = 0;  // the first piece of `model` that nothing was matched to
+    for (Json& piece : content) {
+        const std::optional<TextPiece> text = ReadTextPiece(piece);
+        const auto isCounterpart = [&](size_t at) {
+            if (!text) return CouldBeTheSame(piece, model[at]);
+            return modelPieces[at] && modelPieces[at]->formats == text->formats;
+        };
+        const std::optional<size_t> match = FindAhead(next, std::min(kLookAhead, model.size() - next), isCounterpart);
+        if (!match || !text) {
+            if (match) next = *match + 1;
+            split.push_back(std::move(piece));
+            continue;
+        }
+        const TextPiece& found = *text;
+        const auto samePieceAt = [&](size_t at) -> const TextPiece* {
+            if (at >= model.size() || !modelPieces[at]) return nullptr;
+            const TextPiece& each = *modelPieces[at];
+            return each.formats == found.formats ? &each : nullptr;
+        };
+        std::vector<ZQString> run;
+        for (next = *match; const TextPiece* each = samePieceAt(next); ++next) run.push_back(each->text);
+        for (const ZQString& each : SplitLike(found.text, run)) split.push_back(WithText(piece, each));
+    }
+    content = std::move(split);
+}
+
+enum class Holds { kOther, kContent, kTableRows, kTableRow };
+
+Holds WhatKeyHolds(std::string_view key) {
+    constexpr std::string_view kContentKeys[] = {"content", "footnote", "note", "hiddenText"};
+    if (key == "table") return Holds::kTableRows;
+    return std::ranges::find(kContentKeys, key) == std::end(kContentKeys) ? Holds::kOther : Holds::kContent;
+}
+
+void SplitRunsLike(Json& value, const Json& model, Holds holds) {
+    if (!value.is_structured() || value.type() != model.type()) return;
+    if (value.is_object()) {
+        for (auto& [key, member] : value.items()) {
+            if (const auto found = model.find(key); found != model.end())
+                SplitRunsLike(member, *found, WhatKeyHolds(key));
+        }
+        return;
+    }
+    if (holds == Holds::kContent) SplitContentLike(value, model);
+    const Holds elementsHold = holds == Holds::kTableRows  ? Holds::kTableRow
+                               : holds == Holds::kTableRow ? Holds::kContent
+                                                           : Holds::kOther;
+    const std::vector<std::optional<size_t>> matches = AlignElements(value, model);
+    for (size_t i = 0; i < matches.size(); ++i) {
+        if (const std::optional<size_t> match = matches[i]) SplitRunsLike(value[i], model[*match], elementsHold);
+    }
+}
+
 }  // namespace
+
+void SplitRunsLike(Json& value, const Json& model) {
+    SplitRunsLike(value, model, Holds::kOther);
+}
 
 void OrderKeysLike(Json& value, const Json& model) {
     ForEachCounterpart(value, model, OrderKeysLike);
@@ -251,11 +452,17 @@ void RemoveKeysNotIn(Json& value, const Json& model) {
 
 ZQString WriteInLayoutOf(const Json& value, std::string_view source) {
     const Json model = Json::parse(source);
-    ShapeReader reader(source);
     LayoutWriter writer;
+    // The parser passes over a byte-order mark; so does the layout, which keeps it.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (source.starts_with(kByteOrderMark)) {
+        writer.Out() += kByteOrderMark;
+        source.remove_prefix(kByteOrderMark.size());
+    }
+    ShapeReader reader(source);
     writer.Out() += reader.ReadSpace();
     const Shape shape = reader.ReadValue();
-    writer.Write(value, &model, &shape, "");
+    writer.Write(value, &model, &shape, "\n");
     writer.Out() += source.substr(reader.Position());
     return std::move(writer.Out());
 }

@@ -9,6 +9,10 @@
 /// their order. Lists are matched element by element.
 void OrderKeysLike(Json& value, const Json& model);
 
+/// Splits each run of text in the content of `value` where the same content of `model` gave it in pieces, as far as
+/// those pieces are still whole, so that a change in one piece leaves the others as they were written.
+void SplitRunsLike(Json& value, const Json& model);
+
 /// Adds to each object of `value` the keys that the same object of `model` has and it lacks.
 void AddMissingKeys(Json& value, const Json& model);
 

@@ -1,6 +1,8 @@
 #include "SearchRequests.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "FindChangeErrors.h"
 #include "IFindChangeOptions.h"
@@ -38,13 +40,44 @@ private:
     bool fCancels;
 };
 
+/// The paragraphs that a search could not get through, as `story:start-end`, the first few of them.
+ZQString NameParagraphs(const std::vector<Quillara::TextRange>& paragraphs) {
+    constexpr size_t kNamed = 3;
+    ZQString names;
+    for (size_t index = 0; index < std::min(paragraphs.size(), kNamed); ++index) {
+        const Quillara::TextRange& paragraph = paragraphs[index];
+        names += (index == 0 ? "" : ", ") + GetName(paragraph.story) + ":" + std::to_string(paragraph.start) + "-" +
+                 std::to_string(paragraph.End());
+    }
+    if (paragraphs.size() > kNamed) names += " and " + std::to_string(paragraphs.size() - kNamed) + " more";
+    return names;
+}
+
+/// The message of the error, if any, names the paragraph where it arose; `failed` add their stories.
+void ThrowGlobalError(const std::vector<Quillara::TextRange>& failed = {}) {
+    const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
+    if (error == kFindChangeGrepTooComplexError) {
+        const ZQString& message = ErrorUtils::ZQGetGlobalErrorMessage();
+        if (failed.size() == 1 && !message.empty()) throw InputError(GetName(failed.front().story) + ": " + message);
+        const ZQString wording = "the pattern is too complex to match in this text";
+        if (!failed.empty()) throw InputError(NameParagraphs(failed) + ": " + wording);
+        throw InputError(message.empty() ? wording : message);
+    }
+    if (error != kSuccess) throw InputError("a command failed with error " + std::to_string(error));
+}
+
+TextOutcome NamingFailure(const TextOutcome& outcome) {
+    if (outcome.failed.story) ThrowGlobalError({outcome.failed});
+    return outcome;
+}
+
 template <TextOutcome (IFindChangeService::*kOperation)()>
 Json StepThroughText(Workbench& workbench, const JsonView& /*request*/) {
-    return DescribeTextHit(workbench, (*CreateService().*kOperation)());
+    return DescribeTextHit(workbench, NamingFailure((*CreateService().*kOperation)()));
 }
 
 Json ChangeAllText(Workbench& /*workbench*/, const JsonView& /*request*/) {
-    const TextOutcome outcome = CreateService()->ReplaceAllText();
+    const TextOutcome outcome = NamingFailure(CreateService()->ReplaceAllText());
     return {{"result", outcome.result}, {"count", outcome.replaceCount}};
 }
 
@@ -70,15 +103,6 @@ const RequestTable kRequests{
     {"changeAll", InCurrentMode<&ModeRequests::changeAll>},
 };
 
-void ThrowGlobalError() {
-    const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
-    if (error == kFindChangeGrepTooComplexError) {
-        const ZQString& where = ErrorUtils::ZQGetGlobalErrorMessage();
-        throw InputError(where.empty() ? "the pattern is too complex to match in this text" : where);
-    }
-    if (error != kSuccess) throw InputError("a command failed with error " + std::to_string(error));
-}
-
 }  // namespace
 
 ModeTable::ModeTable(std::initializer_list<ModeRequests> rows) {
@@ -98,8 +122,12 @@ Json RunAsPanel(RequestHandler handler, Workbench& workbench, const JsonView& re
 std::optional<FindChangeResult> FindEveryTextHit(const std::function<void(const Quillara::TextRange&)>& visit) {
     if (Modes().contains(QuerySessionPreferences<IFindChangeOptions>()->GetSearchMode())) return std::nullopt;
     const PanelAtWork panel(0);
-    const FindChangeResult result = CreateService()->FindEveryText(visit).result;
-    ThrowGlobalError();
+    std::vector<Quillara::TextRange> failed;
+    const FindChangeResult result =
+        CreateService()
+            ->FindEveryText(visit, [&](const Quillara::TextRange& paragraph) { failed.push_back(paragraph); })
+            .result;
+    ThrowGlobalError(failed);
     return result;
 }
 

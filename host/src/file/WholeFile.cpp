@@ -109,12 +109,21 @@ struct Target {
     bool isWrittenInPlace = false;
 };
 
-/// The number N of a link /proc/self/fd/N, or of this process's number instead of "self".
+/// Whether `folder` is this process's or this thread's folder of open streams, under whatever name: /proc/self/fd,
+/// /proc/PID/fd, /dev/fd or a link to one of them.
+bool IsOwnStreamFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::canonical(folder, error);
+    if (error) return false;
+    for (const char* own : {"/proc/self/fd", "/proc/thread-self/fd"}) {
+        if (std::filesystem::canonical(own, error) == real && !error) return true;
+    }
+    return false;
+}
+
+/// The number N of a link N in this process's folder of open streams.
 std::optional<int> FindOwnStream(const std::filesystem::path& link) {
-    const std::filesystem::path folder = link.parent_path();
-    const std::string owner = folder.parent_path().filename();
-    const bool isOwn = owner == "self" || owner == "thread-self" || owner == std::to_string(getpid());
-    if (folder.filename() != "fd" || !isOwn) return std::nullopt;
+    if (!IsOwnStreamFolder(link.parent_path())) return std::nullopt;
     try {
         size_t end = 0;
         const int number = std::stoi(link.filename(), &end);
@@ -166,6 +175,8 @@ bool IsWritable(const std::filesystem::path& path, int mode) {
 
 void CheckCanReplace(const Target& target) {
     if (target.stream) return;
+    // An empty path, or one that ends in a slash, names no file that could be made.
+    if (!target.status && target.path.filename().empty()) Fail(ENOENT);
     if (target.status && S_ISDIR(target.status->st_mode)) Fail(EISDIR);
     if (target.status && !IsWritable(target.path, W_OK)) Fail(EACCES);
     if (target.isWrittenInPlace) return;

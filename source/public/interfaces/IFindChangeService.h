@@ -18,6 +18,8 @@ struct TextOutcome {
     TextIndex end = kInvalidTextIndex;
     /// Of a change-all.
     int32_t replaceCount = 0;
+    /// With the error of a search that could not get through a paragraph: that paragraph.
+    Quillara::TextRange failed;
 };
 
 /// What a font request came to. Its hit is in a story, or else it is `item`.
@@ -66,8 +68,11 @@ public:
 
     virtual TextOutcome FindText() = 0;
     /// Begins a walk and hands `visit` each hit that FindText would find one after another, without selecting any.
-    /// The result is kFindChangeNoMoreFound after a hit, else kFindChangeNotFound, or kFindChangeNoResult.
-    virtual TextOutcome FindEveryText(const std::function<void(const Quillara::TextRange&)>& visit) = 0;
+    /// The result is kFindChangeNoMoreFound after a hit, else kFindChangeNotFound, or kFindChangeNoResult. A paragraph
+    /// that the search cannot get through goes to `failed`, and the walk goes on behind it; the global error code is
+    /// then left set.
+    virtual TextOutcome FindEveryText(const std::function<void(const Quillara::TextRange&)>& visit,
+                                      const std::function<void(const Quillara::TextRange&)>& failed) = 0;
     /// Changes the hit of the find just before it, as one undo step.
     virtual TextOutcome ReplaceText() = 0;
     /// Changes the current hit, if there is one, and finds the next.

@@ -28,6 +28,52 @@ constexpr std::pair<std::string_view, std::string_view> kPerlOnlyNames[] = {
     {"xposixspace", "\\p{White_Space}"},
     {"title", "\\p{gc=Lt}"},
     {"titlecase", "\\p{gc=Lt}"},
+    {"xdigit", "\\p{Hex_Digit}"},
+    {"xposixalnum", "[\\p{Alphabetic}\\p{Nd}]"},
+    {"xposixalpha", "\\p{Alphabetic}"},
+    {"xposixblank", "[\\t\\p{gc=Zs}]"},
+    {"xposixcntrl", "\\p{gc=Cc}"},
+    {"xposixdigit", "\\p{gc=Nd}"},
+    {"xposixgraph", "[^\\p{White_Space}\\p{gc=Cc}\\p{gc=Cs}\\p{gc=Cn}]"},
+    {"xposixlower", "\\p{Lowercase}"},
+    {"xposixprint", "[[^\\p{White_Space}\\p{gc=Cc}\\p{gc=Cs}\\p{gc=Cn}][\\t\\p{gc=Zs}]-[\\p{gc=Cc}]]"},
+    {"xposixpunct", "[\\p{gc=P}\\$+<=>\\^`|~]"},
+    {"xposixupper", "\\p{Uppercase}"},
+    {"xposixxdigit", "\\p{Hex_Digit}"},
+    {"posixalnum", "[0-9A-Za-z]"},
+    {"posixalpha", "[A-Za-z]"},
+    {"posixblank", "[\\t\\ ]"},
+    {"posixcntrl", "[\\x00-\\x1F\\x7F]"},
+    {"posixdigit", "[0-9]"},
+    {"posixgraph", "[!-~]"},
+    {"posixlower", "[a-z]"},
+    {"posixprint", "[\\ -~]"},
+    {"posixpunct", "[!-/:-@\\[-`\\{-~]"},
+    {"posixspace", "[\\t-\\r\\ ]"},
+    {"posixupper", "[A-Z]"},
+    {"posixword", "[0-9A-Z_a-z]"},
+    {"posixxdigit", "[0-9A-Fa-f]"},
+};
+
+/// Where case is ignored, Perl takes a letter of one case for any cased letter, and a property of one case for any
+/// character with case.
+constexpr std::pair<std::string_view, std::string_view> kCaselessNames[] = {
+    {"lu", "\\p{LC}"},
+    {"uppercaseletter", "\\p{LC}"},
+    {"ll", "\\p{LC}"},
+    {"lowercaseletter", "\\p{LC}"},
+    {"lt", "\\p{Cased}"},
+    {"titlecaseletter", "\\p{Cased}"},
+    {"title", "\\p{Cased}"},
+    {"titlecase", "\\p{Cased}"},
+    {"upper", "\\p{Cased}"},
+    {"uppercase", "\\p{Cased}"},
+    {"xposixupper", "\\p{Cased}"},
+    {"lower", "\\p{Cased}"},
+    {"lowercase", "\\p{Cased}"},
+    {"xposixlower", "\\p{Cased}"},
+    {"posixupper", "[A-Za-z]"},
+    {"posixlower", "[A-Za-z]"},
 };
 
 constexpr int kHexadecimal = 16;
@@ -108,6 +154,12 @@ std::optional<Property> ResolveName(const std::string& name) {
         const auto members = SetOfValue(UCHAR_SCRIPT_EXTENSIONS, script);
         if (members) return Property{.members = *members};
     }
+    // As in Perl, a block may be named without "In" where no script has its name.
+    const int32_t block = u_getPropertyValueEnum(UCHAR_BLOCK, name.c_str());
+    if (block != UCHAR_INVALID_CODE) {
+        const auto members = SetOfValue(UCHAR_BLOCK, block);
+        if (members) return Property{.members = *members};
+    }
     const auto members = SetOfPattern("\\p{" + name + "}");
     return members ? std::optional(Property{.members = *members}) : std::nullopt;
 }
@@ -123,6 +175,18 @@ std::optional<Property> Resolve(const std::string& name) {
         if (members) return Property{.members = *members};
     }
     return std::nullopt;
+}
+
+std::optional<Property> ResolveCaseless(const std::string& name) {
+    std::string loose = LooseName(name);
+    for (const std::string_view prefix : {"is", "gc=", "gc:", "generalcategory=", "category="}) {
+        if (loose.starts_with(prefix)) loose.erase(0, prefix.size());
+    }
+    const auto* caseless =
+        std::ranges::find(kCaselessNames, loose, &std::pair<std::string_view, std::string_view>::first);
+    if (caseless == std::end(kCaselessNames)) return std::nullopt;
+    const auto members = SetOfPattern(caseless->second);
+    return members ? std::optional(Property{.members = *members}) : std::nullopt;
 }
 
 size_t SensitivityIndex(GrepSensitivity sensitivity) {
@@ -221,7 +285,48 @@ bool IsPropertyEscape(const GrepToken& token) {
     return !token.character && text.size() >= 3 && text[0] == U'\\' && (text[1] == U'p' || text[1] == U'P');
 }
 
-std::optional<WideString> WritePropertyClass(const GrepToken& token, GrepSensitivity sensitivity, bool ignoresCase) {
+CaseScope::CaseScope(WideStringView pattern) : fPattern(pattern), fMayIgnore(MayIgnoreCase(pattern)) {}
+
+GrepCase CaseScope::At(const GrepToken& token) {
+    if (!fMayIgnore) return GrepCase::kKept;
+    if (token.context == GrepToken::Context::kPlain && token.IsSyntax(U")") && !fOuter.empty()) {
+        fIgnores = fOuter.back();
+        fOuter.pop_back();
+    } else if (token.context == GrepToken::Context::kPlain && token.IsSyntax(U"(")) {
+        OpenGroup(fPattern.substr(static_cast<size_t>(token.text.data() - fPattern.data()) + 1));
+    }
+    return fIgnores ? GrepCase::kIgnored : GrepCase::kMayBeIgnored;
+}
+
+/// "(?i)" holds for the rest of the group that it stands in, "(?i:" for its own group; "-" turns off what follows it,
+/// and "^" what was on.
+void CaseScope::OpenGroup(WideStringView rest) {
+    bool ignores = fIgnores;
+    size_t at = 1;
+    if (rest.starts_with(U'?')) {
+        for (bool turnsOn = true; at < rest.size(); ++at) {
+            const UTF32TextChar flag = rest[at];
+            if (flag == U'-') {
+                turnsOn = false;
+            } else if (flag == U'^') {
+                ignores = false;
+            } else if (flag == U'i') {
+                ignores = turnsOn;
+            } else if (flag < U'a' || flag > U'z') {
+                break;
+            }
+        }
+    }
+    const bool hasFlags = at > 1 && at < rest.size();
+    if (hasFlags && rest[at] == U')') {
+        fOuter.push_back(ignores);  // what its closing parenthesis leaves behind
+        return;
+    }
+    fOuter.push_back(fIgnores);
+    if (hasFlags && rest[at] == U':') fIgnores = ignores;
+}
+
+std::optional<WideString> WritePropertyClass(const GrepToken& token, GrepSensitivity sensitivity, GrepCase grepCase) {
     if (!IsPropertyEscape(token)) return std::nullopt;
     const bool isBraced = token.text[2] == U'{';
     bool isNegated = token.text[1] == U'P';
@@ -233,12 +338,17 @@ std::optional<WideString> WritePropertyClass(const GrepToken& token, GrepSensiti
     }
     name.erase(name.find_last_not_of(' ') + 1);
 
-    std::optional<Property> property = Resolve(name);
+    const bool ignoresCase = grepCase == GrepCase::kIgnored;
+    // The engine may ignore case where the scope has not been told right, and then it should take the members one by
+    // one.
+    const bool mayIgnoreCase = grepCase != GrepCase::kKept;
+    std::optional<Property> property = ignoresCase ? ResolveCaseless(name) : std::nullopt;
+    if (!property) property = Resolve(name);
     if (!property) return std::nullopt;
     const bool isInClass = token.IsInClass();
     // Where case is ignored, the engine takes a category of one case, though not a group, for all letters.
     const bool isGroup = property->engineName && property->engineName->ends_with('*');
-    const bool mayLoseCase = ignoresCase && !isGroup && property->members.containsSome(CasedCharacters());
+    const bool mayLoseCase = mayIgnoreCase && !isGroup && property->members.containsSome(CasedCharacters());
     if (property->engineName && !mayLoseCase) {
         const WideString named = U"[:" + WideString(isNegated ? U"^" : U"") + ToWide(*property->engineName) + U":]";
         return isInClass ? named : U"[" + named + U"]";
@@ -248,9 +358,10 @@ std::optional<WideString> WritePropertyClass(const GrepToken& token, GrepSensiti
     // Perl negates a property after it has taken in every case of its members.
     if (isNegated && ignoresCase) members.closeOver(USET_CASE_INSENSITIVE);
     members.removeAllStrings();
-    if (isNegated) members.complement();
+    // A story character that stands for a member is one: the negation leaves out what members are folded to as well.
     AddFoldedMembers(members, sensitivity);
-    const WideString written = WriteMembers(members, ignoresCase);
+    if (isNegated) members.complement();
+    const WideString written = WriteMembers(members, mayIgnoreCase);
     if (isInClass) return written;
     // A class with no members cannot be written, but one that excludes every character can.
     return written.empty() ? WideString(U"[^\\x{0}-\\x{10FFFF}]") : U"[" + written + U"]";

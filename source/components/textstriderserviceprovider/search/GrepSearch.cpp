@@ -30,6 +30,19 @@ struct Start {
     }
 };
 
+/// One hit of a backward search's chain, with where the forward search behind it begins.
+struct Link {
+    RangeData hit;  ///< nothing for the first link, which begins at the start of the range
+    Start behind;
+};
+
+/// Where a backward search stood last, so that the next one can tell whether it goes on from there.
+struct BackwardStep {
+    const ITextModel* story = nullptr;
+    RangeData hit;
+    TextIndex refusedEmptyAt = kInvalidTextIndex;
+};
+
 /// What a thread has learnt about one revision of a story for one expression. It outlasts the searchers, since "find
 /// next" makes one for each hit.
 struct SearchMemory {
@@ -38,9 +51,12 @@ struct SearchMemory {
     GrepTextWindow window;
     PrefilterText mirror;  ///< of the window, for the prefilter
 
-    /// Where each search began that went from hit to hit through `chainRange`.
-    std::vector<Start> chain;
+    /// The hits, one after another from its start, of the range that a backward search began with.
+    std::vector<Link> chain;
     RangeData chainRange;
+    /// It outlasts an edit, which is what a change does to the hit that it stood at.
+    std::optional<BackwardStep> lastBackward;
+    GrepCaptures lastLinkCaptures;
 
     // Of the last match. They are kept so that their memory is used again.
     std::vector<RegularExpression::Group> groups;
@@ -83,9 +99,12 @@ public:
     std::optional<RangeData> Find(RangeData range, ScanDirection direction, TextIndex refusedEmptyAt) {
         if (!fCanSearch || !Prepare(range)) return std::nullopt;
         try {
-            return direction == ScanDirection::kForward
-                       ? FindFirst({.from = range.start, .refusedEmptyAt = refusedEmptyAt}, range.end)
-                       : FindLast(range);
+            const std::optional<RangeData> hit =
+                direction == ScanDirection::kForward
+                    ? FindFirst({.from = range.start, .refusedEmptyAt = refusedEmptyAt}, range.end)
+                    : FindLast(range, refusedEmptyAt);
+            if (hit && fRecordedCaptures) *fRecordedCaptures = fMemory.captures;
+            return hit;
         } catch (const RegularExpression::TooComplex&) {
             const RangeData paragraph = LocateRefusal();
             ErrorUtils::ZQSetGlobalErrorCode(kFindChangeGrepTooComplexError,
@@ -139,6 +158,7 @@ private:
     /// Brings what is known of the story up to date, and clips the range to it. False if nothing is left.
     bool Prepare(RangeData& range) {
         const uint64_t revision = fStrand->GetRevision();
+        if (fMemory.expression != fExpression) fMemory.lastBackward.reset();
         if (fMemory.revision != revision || fMemory.expression != fExpression) {
             fMemory.revision = revision;
             fMemory.expression = fExpression;
@@ -168,10 +188,7 @@ private:
             if (match.start == end && !HoldsEmptyMatchAtEnd(end, start)) break;
             const std::optional<TextIndex> wrong = fExpression->markers.FindWrongMarker(
                 fStory, fText, match, {fMatchedSubject, fMemory.groups.front(), fMemory.window});
-            if (!wrong) {
-                if (fRecordedCaptures) *fRecordedCaptures = fMemory.captures;
-                return match;
-            }
+            if (!wrong) return match;
             // A repeat may give back the markers from the first of the wrong kind on.
             if (*wrong > match.start) {
                 const Start again{
@@ -200,32 +217,51 @@ private:
         return match.start == end && match.IsEmpty();
     }
 
-    /// Goes on with the chain of hits from its last link within the range, or from ever earlier ones.
-    std::optional<RangeData> FindLast(RangeData range) {
-        std::vector<Start>& chain = fMemory.chain;
-        if (chain.empty() || range.start != fMemory.chainRange.start || range.end > fMemory.chainRange.end) {
-            chain.assign(1, {.from = range.start});
+    /// The hit that comes before the one at the range's end: the last of the hits that FindFirst gives one after
+    /// another from the range's start that ends by the range's end, but for an empty one at `refusedEmptyAt`. While the
+    /// search steps back from hit to hit, the hits are those of the range that it began with, so that a repeat or a
+    /// look-ahead still sees the text behind the hit it stands at, as it did going forward. Stepping back takes linear
+    /// time.
+    std::optional<RangeData> FindLast(RangeData range, TextIndex refusedEmptyAt) {
+        std::vector<Link>& chain = fMemory.chain;
+        const std::optional<BackwardStep> last = std::exchange(fMemory.lastBackward, std::nullopt);
+        const bool goesOn = last && last->story == fStory && range.end == last->hit.start &&
+                            refusedEmptyAt == last->refusedEmptyAt && range.start == fMemory.chainRange.start;
+        if (!goesOn || chain.empty() || range.end > fMemory.chainRange.end) {
+            // An edit has made the text behind the range new. What stood there was most likely what a repeat took in.
+            if (goesOn && chain.empty() && !last->hit.IsEmpty()) refusedEmptyAt = range.end;
+            chain.assign(1, {.behind = {.from = range.start}});
+            fMemory.chainRange = range;
         }
-        fMemory.chainRange = range;
-        while (chain.size() > 1 && chain.back().from >= range.end) chain.pop_back();
+        const auto isBefore = [&](RangeData hit) {
+            return hit.end <= range.end && (!hit.IsEmpty() || hit.start != refusedEmptyAt);
+        };
 
-        for (size_t stride = 1;; stride *= 2) {
-            if (const auto hit = ExtendChain(range.end)) return hit;
-            if (chain.size() == 1) return std::nullopt;
-            chain.resize(chain.size() - std::min(stride, chain.size() - 1));
+        // The hits that are before form the front of the chain, and the first that is not ends it.
+        bool isCut = false;
+        while (chain.size() > 1 && !isBefore(chain.back().hit)) {
+            chain.pop_back();
+            isCut = true;
         }
-    }
+        bool hasCapturesOfLast = false;
+        while (!isCut) {
+            const std::optional<RangeData> hit = FindFirst(chain.back().behind, fMemory.chainRange.end);
+            if (!hit || !isBefore(*hit)) break;
+            chain.push_back({.hit = *hit, .behind = Start::Behind(*hit)});
+            fMemory.lastLinkCaptures = fMemory.captures;
+            hasCapturesOfLast = true;
+        }
+        if (chain.size() == 1) return std::nullopt;
 
-    std::optional<RangeData> ExtendChain(TextIndex end) {
-        std::optional<RangeData> last;
-        // NOLINTBEGIN(bugprone-unchecked-optional-access): the while condition checks it.
-        while (const auto hit = FindFirst(fMemory.chain.back(), end)) {
-            last = hit;
-            if (hit->end >= end) break;
-            fMemory.chain.push_back(Start::Behind(*hit));
+        const RangeData hit = chain.back().hit;
+        if (hasCapturesOfLast) {
+            std::swap(fMemory.captures, fMemory.lastLinkCaptures);
+        } else {
+            FindFirst(chain[chain.size() - 2].behind, fMemory.chainRange.end);  // for its captures
         }
-        // NOLINTEND(bugprone-unchecked-optional-access)
-        return last;
+        fMemory.lastBackward =
+            BackwardStep{.story = fStory, .hit = hit, .refusedEmptyAt = hit.IsEmpty() ? hit.start : kInvalidTextIndex};
+        return hit;
     }
 
     /// Leaves the first match at or behind the start in the memory's captures.
@@ -355,8 +391,8 @@ std::optional<RangeData> GrepSearcher::FindFirst(RangeData range, TextIndex refu
     return fSearch->Find(range, ScanDirection::kForward, refusedEmptyAt);
 }
 
-std::optional<RangeData> GrepSearcher::FindLast(RangeData range) {
-    return fSearch->Find(range, ScanDirection::kBackward, kInvalidTextIndex);
+std::optional<RangeData> GrepSearcher::FindLast(RangeData range, TextIndex refusedEmptyAt) {
+    return fSearch->Find(range, ScanDirection::kBackward, refusedEmptyAt);
 }
 
 std::optional<RangeData> SearchForGrepText(const ITextModel* story, WideStringView pattern, GrepSensitivity sensitivity,

@@ -37,8 +37,11 @@ public:
     /// An empty match counts anywhere except at `refusedEmptyAt`, where the caller has just had an empty hit; a longer
     /// match may still begin there. So hit after hit are those of a global match in Perl.
     std::optional<RangeData> FindFirst(RangeData range, TextIndex refusedEmptyAt = kInvalidTextIndex);
-    /// The last of the hits that FindFirst gives one after another. Stepping back through a range takes linear time.
-    std::optional<RangeData> FindLast(RangeData range);
+    /// The last of the hits that FindFirst gives one after another from the range's start, of those that end by the
+    /// range's end, but for an empty one at `refusedEmptyAt`. A search that steps back from hit to hit ends its range
+    /// at the start of the last and refuses it there if it was empty; it is then given the hits of the range it began
+    /// with, the text behind each one included, which are Perl's in reverse. Stepping back takes linear time.
+    std::optional<RangeData> FindLast(RangeData range, TextIndex refusedEmptyAt = kInvalidTextIndex);
 
 private:
     class Search;

@@ -53,7 +53,7 @@ WideString Literal(UTF32TextChar c) {
 class ExpressionWriter {
 public:
     ExpressionWriter(WideStringView pattern, Tokens tokens, GrepSensitivity sensitivity, const LanguageQuotes& quotes)
-        : fSensitivity(sensitivity), fQuotes(quotes), fMayIgnoreCase(MayIgnoreCase(pattern)) {
+        : fSensitivity(sensitivity), fQuotes(quotes), fCaseScope(pattern) {
         while (!tokens.empty()) {
             const size_t count = tokens.front().isInRange ? 3 : 1;
             for (const GrepToken& token : tokens.first(count)) Write(token);
@@ -67,8 +67,9 @@ public:
 
 private:
     void Write(const GrepToken& token) {
+        const GrepCase grepCase = fCaseScope.At(token);
         if (!token.character) {
-            const std::optional<WideString> property = WritePropertyClass(token, fSensitivity, fMayIgnoreCase);
+            const std::optional<WideString> property = WritePropertyClass(token, fSensitivity, grepCase);
             fText += property ? *property : WideString(token.text);
             return;
         }
@@ -105,7 +106,7 @@ private:
 
     GrepSensitivity fSensitivity;
     LanguageQuotes fQuotes;
-    bool fMayIgnoreCase;
+    CaseScope fCaseScope;
     WideString fText;
     WideString fMarkerCodes;
 };

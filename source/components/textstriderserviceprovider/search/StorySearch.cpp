@@ -94,7 +94,7 @@ private:
         const GrepSensitivity sensitivity{fOptions->GetWidthSensitive(fMode), fOptions->GetKanaSensitive(fMode)};
         return [searcher = std::make_shared<GrepSearcher>(fModel, pattern, sensitivity),
                 isForward = fDirection == ScanDirection::kForward](RangeData range, TextIndex refusedEmptyAt) {
-            return isForward ? searcher->FindFirst(range, refusedEmptyAt) : searcher->FindLast(range);
+            return isForward ? searcher->FindFirst(range, refusedEmptyAt) : searcher->FindLast(range, refusedEmptyAt);
         };
     }
 

@@ -10,6 +10,7 @@
 #include "service/BorderHits.h"
 #include "service/ChangeAllClient.h"
 #include "service/ChangeHit.h"
+#include "service/FailedParagraph.h"
 #include "service/HitFinder.h"
 #include "service/HitRecorder.h"
 #include "service/HitVisibility.h"
@@ -55,27 +56,47 @@ RangeData GetNextParagraph(const StoryText& text, RangeData rest, bool backward)
     return paragraph;
 }
 
-/// The paragraph of `rest` nearest to where the search began that the search cannot get through on its own, or all of
-/// `rest` if each can be searched. It leaves the global error code as it was, and its message.
-RangeData FindFailingParagraph(const HitFinder& finder, const ITextModel* story, RangeData rest, bool backward) {
+/// The paragraph of `rest` nearest to where the search began that the search either cannot get through on its own or
+/// finds a hit in; all of `rest`, as failing, if there is neither. It leaves the global error code as it was, with the
+/// message of the failing paragraph.
+struct ParagraphAhead {
+    RangeData paragraph;
+    bool fails = true;
+};
+
+ParagraphAhead FindParagraphAhead(const HitFinder& finder, const ITextModel* story, RangeData rest, bool backward) {
     const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode();
     // A copy, since the searches below replace it.
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
-    const ZQString message = ErrorUtils::ZQGetGlobalErrorMessage();
+    ZQString message = ErrorUtils::ZQGetGlobalErrorMessage();
     const StoryText text = InterfacePtr<ITextStrand>(story)->GetText();
-    RangeData failing = rest;
+    ParagraphAhead ahead{rest};
     for (RangeData left = rest; !left.IsEmpty();) {
         const RangeData paragraph = GetNextParagraph(text, left, backward);
         ErrorUtils::ZQSetGlobalErrorCode(kSuccess);
-        finder.Find(paragraph);
-        if (ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) {
-            failing = paragraph;
+        const bool hasHit = finder.Find(paragraph).has_value();
+        if (ErrorUtils::ZQGetGlobalErrorCode() != kSuccess || hasHit) {
+            ahead = {paragraph, !hasHit};
+            // The search of the failing paragraph alone names it, where the walk met it first, in either direction.
+            if (!hasHit) message = ErrorUtils::ZQGetGlobalErrorMessage();
             break;
         }
         (backward ? left.end : left.start) = backward ? paragraph.start : paragraph.end;
     }
     ErrorUtils::ZQSetGlobalErrorCode(error, message);
-    return failing;
+    return ahead;
+}
+
+/// Notes where a search failed, as the search names it: without the paragraph end.
+void NoteParagraph(ITextModel* story, RangeData paragraph) {
+    const StoryText text = InterfacePtr<ITextStrand>(story)->GetText();
+    if (!paragraph.IsEmpty() && text[paragraph.end - 1] == kTextChar_CR) --paragraph.end;
+    NoteFailedParagraph({GetUIDRef(story), paragraph.start, paragraph.Length()});
+}
+
+/// The piece as far as the end of `paragraph` in the direction of the walk.
+StriderPiece UpTo(StriderPiece piece, RangeData paragraph) {
+    (piece.backward ? piece.safeStart : piece.safeEnd) = piece.backward ? paragraph.start : paragraph.end;
+    return piece;
 }
 
 /// The client of every text, GREP, glyph and transliterate request.
@@ -182,9 +203,8 @@ private:
 
     /// The strider takes a piece for finished once the position is at its far end, but a pattern may yet match the
     /// empty text there. The walk then waits one short of that end, and the next search makes up for it.
-    TextIndex GetPlaceBehind(const StriderPiece& piece, RangeData hit, HitFinder::NextSearch next) {
-        fIsShortOfFarEnd = Finder().IsGrep() && next.position == GetFarEnd(piece) && piece.safeStart < piece.safeEnd &&
-                           (!piece.backward || hit.IsEmpty());
+    TextIndex GetPlaceBehind(const StriderPiece& piece, HitFinder::NextSearch next) {
+        fIsShortOfFarEnd = Finder().IsGrep() && next.position == GetFarEnd(piece) && piece.safeStart < piece.safeEnd;
         fRefusedEmptyAt = next.refusedEmptyAt;
         return fIsShortOfFarEnd ? GetOneShortOfFarEnd(piece)
                                 : std::clamp(next.position, piece.safeStart, piece.safeEnd);
@@ -196,7 +216,7 @@ private:
     }
 
     void SuspendBehind(ITextStrider* strider, const StriderPiece& piece, RangeData hit, HitFinder::NextSearch next) {
-        strider->SetPosition(GetPlaceBehind(piece, hit, next));
+        strider->SetPosition(GetPlaceBehind(piece, next));
         if (const InterfacePtr<ISubject> subject{fAction == kFindNextAction ? strider : nullptr}) {
             subject->Change(GetHitMessage(piece.story, hit.start), IID_ITEXTSTRIDEREVENTS, nullptr);
         }
@@ -210,8 +230,24 @@ private:
         for (;;) {
             const HitFinder::NextSearch start{.position = piece.position,
                                               .refusedEmptyAt = std::exchange(fRefusedEmptyAt, kInvalidTextIndex)};
-            const std::optional<RangeData> hit = FindNewHit(piece, start, false);
-            if (!hit && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) return PassOverFailure(strider, piece);
+            std::optional<RangeData> hit = FindNewHit(piece, start, false);
+            if (!hit && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) {
+                const ParagraphAhead ahead =
+                    FindParagraphAhead(Finder(), piece.story, GetRest(piece, piece.position), piece.backward);
+                if (ahead.fails) return PassOverFailure(strider, piece, ahead.paragraph);
+                // A hit comes before the failure in the order of the walk, and is found first.
+                ErrorUtils::ZQSetGlobalErrorCode(kSuccess);
+                hit = FindNewHit(UpTo(piece, ahead.paragraph), start, false);
+                if (!hit && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) {
+                    return PassOverFailure(strider, piece, ahead.paragraph);
+                }
+                if (!hit) {
+                    // Its hit was reported already: the search goes on behind it.
+                    piece.position = piece.backward ? ahead.paragraph.start : ahead.paragraph.end;
+                    piece.atWrapStart = false;
+                    continue;
+                }
+            }
             if (MoveWrapPoint(strider, piece, hit)) return true;
             if (!hit) return SkipRest(strider, piece);
 
@@ -223,7 +259,7 @@ private:
                 return false;
             }
             (*sink)({fStory, hit->start, hit->Length()});
-            piece.position = GetPlaceBehind(piece, *hit, next);
+            piece.position = GetPlaceBehind(piece, next);
             if (piece.position == GetFarEnd(piece)) {
                 strider->SetPosition(piece.position);
                 return true;
@@ -241,9 +277,8 @@ private:
 
     /// The failure is the request's, but the walk waits behind the paragraph where the search failed, without a hit, so
     /// that the next search neither meets the failure again nor finds a hit once more.
-    bool PassOverFailure(ITextStrider* strider, const StriderPiece& piece) const {
-        const RangeData failing =
-            FindFailingParagraph(Finder(), piece.story, GetRest(piece, piece.position), piece.backward);
+    bool PassOverFailure(ITextStrider* strider, const StriderPiece& piece, RangeData failing) const {
+        NoteParagraph(piece.story, failing);
         strider->SetPosition(piece.backward ? failing.start : failing.end);
         strider->QueryScope()->ClearClientFocus(strider->GetCursor());
         strider->Suspend();
@@ -287,6 +322,7 @@ private:
             // A script is told nothing of a cancelled change-all, so nothing of it may remain.
             if (!SearchHasReached(next.position)) return isScripted ? TakeBackEverything() : KeepFinishedStories();
             const std::optional<RangeData> hit = FindNewHit(piece, next, fHasHiddenFrame && !isScripted);
+            if (!hit && ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) NoteFailure(piece, next.position);
             if (next.position == piece.position && MoveWrapPoint(strider, piece, hit)) return true;
             if (!hit) break;
 
@@ -295,6 +331,18 @@ private:
             next = Finder().GetPositionBehind(piece, *hit);
         }
         return EndPiece(strider, piece);
+    }
+
+    /// A change-all that fails is refused whole; the paragraph where it failed is named.
+    void NoteFailure(const StriderPiece& piece, TextIndex position) const {
+        for (RangeData rest = GetRest(piece, position); !rest.IsEmpty();) {
+            const ParagraphAhead ahead = FindParagraphAhead(Finder(), piece.story, rest, piece.backward);
+            if (ahead.fails) {
+                NoteParagraph(piece.story, ahead.paragraph);
+                return;
+            }
+            (piece.backward ? rest.end : rest.start) = piece.backward ? ahead.paragraph.start : ahead.paragraph.end;
+        }
     }
 
     InterfacePtr<IFindChangeOptions> fOptions;

@@ -4,7 +4,9 @@
 #include "TextStriderImplementationIDs.h"
 #include "host/command/CmdUtils.h"
 #include "host/core/Assert.h"
+#include "host/core/ErrorUtils.h"
 #include "plugins/FactoryRecord.h"
+#include "service/FailedParagraph.h"
 #include "service/FontRequests.h"
 #include "service/ObjectRequests.h"
 #include "service/RunTextCommand.h"
@@ -12,10 +14,24 @@
 
 namespace {
 
+/// With the error of a search that could not get through a paragraph, the outcome names that paragraph. A command
+/// whose changes are to stand although its search failed holds the error back until they are done.
+TextOutcome RunNamingFailure(ICommand* command, ITextStriderClient* client) {
+    TakeSearchFailure();
+    TextOutcome outcome = RunTextCommand(command, client);
+    if (const std::optional<SearchFailure> failure = TakeSearchFailure()) {
+        if (ErrorUtils::ZQGetGlobalErrorCode() == kSuccess) {
+            ErrorUtils::ZQSetGlobalErrorCode(failure->error, failure->message);
+        }
+        outcome.failed = failure->paragraph;
+    }
+    return outcome;
+}
+
 TextOutcome RunTextRequest(ClassID commandClass, std::string_view uncreatableMessage) {
     const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(commandClass);
     Assert(command, uncreatableMessage);
-    return RunTextCommand(command, CreateObject<ITextStriderClient>(kFindChangeClientBoss));
+    return RunNamingFailure(command, CreateObject<ITextStriderClient>(kFindChangeClientBoss));
 }
 
 class FindChangeService final : public CZQUnknown<IFindChangeService> {
@@ -26,7 +42,8 @@ public:
         return RunTextRequest(kFindTextCmdBoss, "Failed to create the find text command");
     }
 
-    TextOutcome FindEveryText(const std::function<void(const Quillara::TextRange&)>& visit) override {
+    TextOutcome FindEveryText(const std::function<void(const Quillara::TextRange&)>& visit,
+                              const std::function<void(const Quillara::TextRange&)>& failed) override {
         StopTextStrider();
         const auto client = CreateObject<ITextStriderClient>(kFindChangeClientBoss);
         const InterfacePtr<IFoundTextSink> sink(client);
@@ -35,11 +52,22 @@ public:
             hasHit = true;
             visit(hit);
         });
-        const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(kFindTextCmdBoss);
-        Assert(command, "Failed to create the find text command");
-        TextOutcome outcome = RunTextCommand(command, client);
-        // A walk that waits behind a failure goes on as finds do.
+        std::optional<SearchFailure> failure;
+        TextOutcome outcome;
+        for (;;) {
+            const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(kFindTextCmdBoss);
+            Assert(command, "Failed to create the find text command");
+            outcome = RunNamingFailure(command, client);
+            // A walk that waits behind a failure goes on as finds do.
+            const InterfacePtr<ITextStrider> strider = LookUpTextStrider();
+            if (!outcome.failed.story || !strider || !strider->IsSuspended()) break;
+            failure = SearchFailure{outcome.failed, ErrorUtils::ZQGetGlobalErrorCode(),
+                                    ErrorUtils::ZQGetGlobalErrorMessage()};
+            if (failed) failed(outcome.failed);
+            ErrorUtils::ZQSetGlobalErrorCode(kSuccess);
+        }
         sink->Set(nullptr);
+        if (failure) ErrorUtils::ZQSetGlobalErrorCode(failure->error, failure->message);
         if (outcome.result == kFindChangeNotFound && hasHit) outcome.result = kFindChangeNoMoreFound;
         return outcome;
     }

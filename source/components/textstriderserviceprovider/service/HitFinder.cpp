@@ -33,9 +33,9 @@ void HitFinder::NextSearch::MoveBy(int32_t distance) {
 }
 
 HitFinder::NextSearch HitFinder::GetPositionBehind(const StriderPiece& piece, RangeData hit) const {
-    const int32_t step = hit.IsEmpty() ? 1 : 0;
-    if (piece.backward) return {.position = hit.start - step};
-    if (!fGrepContinuation) return {.position = hit.end + step};
+    // Backward, the search ends where the hit began, and refuses an empty one there: the hit before may end there too.
+    if (piece.backward) return {.position = hit.start, .refusedEmptyAt = hit.IsEmpty() ? hit.start : kInvalidTextIndex};
+    if (!fGrepContinuation) return {.position = hit.end + (hit.IsEmpty() ? 1 : 0)};
     // Perl's rule: the next match may begin where an empty one stood, but may not be empty there.
     const TextIndex next = std::max(fGrepContinuation->NextPosition(hit.end, piece.safeEnd), hit.end);
     return {.position = next, .refusedEmptyAt = hit.IsEmpty() && next == hit.end ? next : kInvalidTextIndex};

@@ -13,7 +13,7 @@ public:
     bool IsFor(const ITextModel* story) const { return story == fStory; }
     bool IsGrep() const { return fGrepContinuation.has_value(); }
 
-    /// Where the search goes on behind a hit. Forward behind an empty hit it stays, and refuses that hit there.
+    /// Where the search goes on behind a hit. Behind an empty hit it stays, and refuses that hit there.
     struct NextSearch {
         TextIndex position = kInvalidTextIndex;
         TextIndex refusedEmptyAt = kInvalidTextIndex;
@@ -26,7 +26,7 @@ public:
         return fSearch.Find(range, refusedEmptyAt);
     }
 
-    /// Backward it steps over an empty hit, and so may lie one outside the piece.
+    /// Forward, a search that is not GREP steps over an empty hit, and so may lie one outside the piece.
     NextSearch GetPositionBehind(const StriderPiece& piece, RangeData hit) const;
 
 private:

@@ -13,6 +13,7 @@
 #include "host/ui/UsageLogging.h"
 #include "plugins/FactoryRecord.h"
 #include "search/OptionPredicates.h"
+#include "service/FailedParagraph.h"
 #include "service/UsageEvents.h"
 
 namespace {
@@ -137,16 +138,21 @@ private:
 
     static FindChangeResult ChangeAndFind(const Walk& walk) {
         const FindChangeResult statusAtEnd = walk.strider->IsSuspended() ? kFindChangeNoMoreFound : kFindChangeNotFound;
+        bool hasChanged = false;
         if (const Quillara::TextRange hit = walk.strider->GetClientSelection(); hit.story && walk.IsAtHit()) {
             walk.action->SetAction(kChangeAction);
             const bool reachedEnd = walk.ResumeAt(hit.start);
             if (!walk.strider->IsSuspended()) return walk.GetStatus(reachedEnd, kFindChangeNotFound);
             if (ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) return kFindChangeNoResult;
             walk.RecordFoundRange();
+            hasChanged = true;
         }
 
         walk.action->SetAction(kFindNextAction);
         const FindChangeResult status = walk.GetStatus(walk.strider->Walk(), statusAtEnd);
+        // The change stands, and the walk waits behind the paragraph where the search failed: the error, which would
+        // take the change back, is held back until the change is done.
+        if (hasChanged && IsSearchFailureNoted()) ErrorUtils::ZQSetGlobalErrorCode(kSuccess);
         if (status == kFindChangeFound) walk.RecordFoundRange();
         return status;
     }

@@ -167,3 +167,7 @@ RangeList JoinTouchingRanges(const RangeList& ranges) {
     }
     return joined;
 }
+
+bool JoinsWithinThread(const ITextModel& story, TextIndex end) {
+    return story.GetSpan(end).start < end;
+}

@@ -15,6 +15,10 @@ RangeList GetWrapAroundRanges(const ITextModel& story, const RangeList& selectio
 /// From the selection to the story's end; backward, from the story's start to the selection's end.
 RangeList GetRangesToStoryEnd(const ITextModel& story, const RangeList& selection, bool backward);
 
+/// Whether a range that ends at `end` and one that begins there lie in one thread, as the two ends of a list that wraps
+/// round do. At a thread's start the one before it ends its own thread, and the two only touch.
+bool JoinsWithinThread(const ITextModel& story, TextIndex end);
+
 /// `ranges` in their order, without the text that `covered` holds; they may overlap. An empty range stays unless it
 /// lies inside what is covered.
 RangeList LeaveOut(const RangeList& ranges, RangeList covered);

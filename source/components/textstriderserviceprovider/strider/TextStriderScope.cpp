@@ -13,12 +13,17 @@ namespace {
 
 const Factory<TextStriderScope> kFactory(kTextStriderScopeImpl);
 
-/// Whether the last range leads up to the point at which the walk of the first begins.
+/// Whether the last range leads up to the point at which the walk of the first begins, in the same thread. A walk
+/// that begins at a thread's start, as at a footnote's or a cell's, only touches the end of the thread before it: were
+/// that taken for the wrap point, moving it would carry that thread's end into the first one, and the walk would meet
+/// the first one's start, and an empty hit there, once more.
 bool Wraps(const FocusList& list, bool backward) {
     if (list.size() < 2) return false;
     const RangeData first = list.front()->GetCurrentRange();
     const RangeData last = list.back()->GetCurrentRange();
-    return backward ? last.start == first.end : last.end == first.start;
+    if (backward ? last.start != first.end : last.end != first.start) return false;
+    const InterfacePtr<ITextModel> story(list.front()->GetStory());
+    return story && JoinsWithinThread(*story, backward ? first.end : first.start);
 }
 
 /// Whether no other range of the list begins between the starts of its first and its last.
