@@ -267,13 +267,14 @@ private:
     /// optional, stands for it. A reference whose group is not yet closed, or that reads case otherwise, is refused,
     /// and so is one that a digit follows, which the engines may read as a larger number.
     bool AppendBackReference(size_t number) {
-        if (fIndex + 1 < fTokens.size() && fTokens[fIndex + 1].character && *fTokens[fIndex + 1].character >= U'0' &&
-            *fTokens[fIndex + 1].character <= U'9') {
-            return false;
+        if (fIndex + 1 < fTokens.size()) {
+            const std::optional<UTF32TextChar> next = fTokens[fIndex + 1].character;
+            if (next.value_or(0) >= U'0' && next.value_or(0) <= U'9') return false;
         }
-        if (number >= fCaptures.size() || !fCaptures[number] || fCaptures[number]->ignoresCase != fIgnoresCase)
-            return false;
-        Append("(?:(?:" + fCaptures[number]->text + ")?)", Last::kAtom);
+        if (number >= fCaptures.size()) return false;
+        const std::optional<Capture>& capture = fCaptures[number];
+        if (!capture || capture->ignoresCase != fIgnoresCase) return false;
+        Append("(?:(?:" + capture->text + ")?)", Last::kAtom);
         fLastGroupHoldsChoice = true;
         return true;
     }
