@@ -16,6 +16,12 @@ bool IsNoteCode(UTF32TextChar code) {
     return CharacterOfMarkerCode(code) == kTextChar_FootnoteMarker;
 }
 
+/// The character that a token stands for, or NUL for syntax: no code of a marker or bound is NUL. Reading it once
+/// here, rather than through the optional at each test, also keeps the static analysis of these parsers quick.
+UTF32TextChar CharacterOf(const GrepToken& token) {
+    return token.character.value_or(0);
+}
+
 bool IsPlainSyntax(const GrepToken& token, WideStringView syntax) {
     return token.context == Context::kPlain && token.IsSyntax(syntax);
 }
@@ -33,8 +39,8 @@ size_t RepeatLength(Tokens tokens, size_t at) {
     } else if (IsPlainSyntax(tokens[at], U"{")) {
         size_t end = at + 1;
         const auto isBound = [](const GrepToken& token) {
-            return token.character &&
-                   ((*token.character >= U'0' && *token.character <= U'9') || *token.character == U',');
+            const UTF32TextChar c = CharacterOf(token);
+            return (c >= U'0' && c <= U'9') || c == U',';
         };
         while (end < tokens.size() && isBound(tokens[end])) ++end;
         if (end > at + 1 && end < tokens.size() && IsPlainSyntax(tokens[end], U"}")) length = end + 1 - at;
@@ -107,9 +113,9 @@ private:
         WideString codes;
         for (size_t at = begin; at < end; ++at) {
             const GrepToken& token = fTokens[at];
-            const bool counts =
-                token.character && IsMarker(*token.character) && token.context != Context::kNegatedClass;
-            if (counts && !Contains(codes, *token.character)) codes += *token.character;
+            const UTF32TextChar c = CharacterOf(token);
+            const bool counts = IsMarker(c) && token.context != Context::kNegatedClass;
+            if (counts && !Contains(codes, c)) codes += c;
         }
         return codes;
     }
@@ -140,8 +146,8 @@ private:
             CloseAlternative();
         } else if (IsPlainSyntax(token, U"[") || IsPlainSyntax(token, U"[^")) {
             return TakeClass(at);
-        } else if (token.character && IsMarker(*token.character) && !token.IsInClass()) {
-            return Wrap(at, at + 1, WideString(1, *token.character));
+        } else if (IsMarker(CharacterOf(token)) && !token.IsInClass()) {
+            return Wrap(at, at + 1, WideString(1, CharacterOf(token)));
         } else if (const int32_t group = ReferencedGroup(token); group > 0 && group <= std::ssize(fUserGroups)) {
             const std::string number = std::to_string(fUserGroups[group - 1]);
             Append({fMarked.texts.emplace_back(U"\\g{" + WideString(number.begin(), number.end()) + U"}")});
@@ -161,9 +167,9 @@ private:
         WideString codes;
         size_t end = at + 1;
         for (; end < fTokens.size() && !IsPlainSyntax(fTokens[end], U"]"); ++end) {
-            const auto& c = fTokens[end].character;
-            const bool isMarker = c && (excludes ? CharacterOfMarkerCode(*c) && !IsNoteCode(*c) : IsMarker(*c));
-            if (isMarker && !Contains(codes, *c)) codes += *c;
+            const UTF32TextChar c = CharacterOf(fTokens[end]);
+            const bool isMarker = excludes ? CharacterOfMarkerCode(c) && !IsNoteCode(c) : IsMarker(c);
+            if (isMarker && !Contains(codes, c)) codes += c;
         }
         if (codes.empty() || end == fTokens.size()) {
             AddAtom(std::nullopt);
