@@ -87,6 +87,8 @@ std::vector<Comparison> MakeRows() {
         {"alternation-3000-words", MakeAlternation(3000)},
         {"alternation-10000-words", MakeAlternation(10000)},
         {"nested-repeats", R"((\w+\s?)+;)"},
+        {"nested-repeats-behind-a-look-ahead", R"((?=\w)(\w+\s?)+;)"},
+        {"nested-repeats-with-a-reference", R"((\w)\1(\w+\s?)+;)"},
         {"no-match-nested-repeats", "(a*)*b", Reference::kPerl, [] { return WideStringView(GetRunsOfA()); }},
         {"repeated-group-grep-P", "(.*,){12}", Reference::kGrep},
     };

@@ -408,6 +408,13 @@ TEST_F(GrepSearchTest, RepeatsWithinRepeatsAnswerWhereAMatchCanBeProvedOrRuledOu
     const auto second = static_cast<TextIndex>(text.find('\r') + 1);
     const std::string kFound[][2] = {
         {"(\\w+\\s?)+;", std::to_string(second) + "-" + std::to_string(last)},
+        // Look-arounds and references, which the proof reads more loosely than the engine.
+        {"(?=\\w)(\\w+\\s?)+;", std::to_string(second) + "-" + std::to_string(last)},
+        {"(\\w+\\s?)+;(?!x)", std::to_string(second) + "-" + std::to_string(last)},
+        {"(\\w+\\s?)+;(?=\\s)", std::to_string(second) + "-" + std::to_string(last)},
+        {"(?<=d)(\\w+\\s?)+;", std::to_string(second + 4) + "-" + std::to_string(last)},
+        {"(\\w)\\1(\\w+\\s?)+;", ""},
+        {"(\\w+) \\1(\\w+\\s?)+;", ""},
         {"(a*)*b", ""},
         {"(.*d){12}", "0-" + std::to_string(words.rfind('d') + 1) + " " + std::to_string(second) + "-" +
                           std::to_string(second + words.size() + 3)},
@@ -445,9 +452,12 @@ TEST_F(GrepSearchTest, BadPatternsFindNothingAndSayWhy) {
     EXPECT_FALSE(GetGrepPatternError(U"ab\\2"));
     EXPECT_EQ(ErrorUtils::ZQGetGlobalErrorCode(), kSuccess);
 
-    // A reference leaves the engine on its own, and its repeats within repeats take it exponential time.
+    // A reference to a group within a look-around leaves the engine on its own, and its repeats within repeats take
+    // it exponential time. One to a group that the proof reads is ruled out at once.
     SetText(std::string(40, 'a') + "!");
     EXPECT_FALSE(Search("(\\w+\\w+)+\\1$", fAll));
+    EXPECT_EQ(ErrorUtils::ZQGetGlobalErrorCode(), kSuccess);
+    EXPECT_FALSE(Search("(?=(a))(\\w+\\w+)+\\1$", fAll));
     EXPECT_NE(ErrorUtils::ZQGetGlobalErrorCode(), kSuccess);
 }
 

@@ -30,7 +30,8 @@ private:
     }
 
     std::string Piece(int depth) {
-        static const char* const kAssertions[] = {"^", "$", "\\b", "\\B", "\\A", "\\z"};
+        static const char* const kAssertions[] = {"^",   "$",     "\\b",   "\\B",    "\\A",
+                                                  "\\z", "(?=a)", "(?!b)", "(?<=a)", "(?<! )"};
         if (Pick(8) == 0) return kAssertions[Pick(std::size(kAssertions))];
         return Atom(depth) + Repeat();
     }
@@ -120,7 +121,8 @@ TEST(MatchPrefilter, FindsWhereTheEngineFindsTheFirstMatchOnGeneratedPatterns) {
             // or in a class that holds some, for any such, as the prefilter reads them; otherwise the two agree.
             const auto holds = [&](const char* piece) { return pattern.find(piece) != std::string::npos; };
             const bool isWide = text % 4 == 3;
-            const bool isLoose = holds("\\n") || holds("x{e9}") || (isWide && (holds("\\d") || holds(":alpha:")));
+            const bool isLoose = holds("\\n") || holds("(?=") || holds("(?!") || holds("(?<") || holds("x{e9}") ||
+                                 (isWide && (holds("\\d") || holds(":alpha:")));
             ASSERT_TRUE(isLoose ? start <= groups.front().begin : start == groups.front().begin)
                 << pattern << " -> " << prefilter->GetTranslation() << " in "
                 << ToUTF8(WideString(characters.begin(), characters.end()));
@@ -130,12 +132,18 @@ TEST(MatchPrefilter, FindsWhereTheEngineFindsTheFirstMatchOnGeneratedPatterns) {
 }
 
 TEST(MatchPrefilter, TakesOnlyWhatItReadsAsTheEngineDoes) {
-    const char* const kTaken[] = {R"((\w+\s?)+;)", "(.*,){12}", R"(\b(?:one|two|three)\b)",
-                                  "[^a-z]+",       "(?i)abc",   "a{2,5}?b",
-                                  R"(\Q(a)\E)",    "(?i:a)b",   "(?#note)a"};
-    const char* const kRefused[] = {R"((a)\1)", "a\\b*",  "a(?=b)", "(?<=a)b", "a++",   "a*+",
-                                    R"(\p{L})", "(?x) a", R"(a\Z)", "(?s).",   R"(\X)", R"(a\Kb)",
-                                    "(?>a*)",   "(?|a)",  "a{,2}",  "a{2000}", "a\\",   "(?<n>a)b"};
+    const char* const kTaken[] = {R"((\w+\s?)+;)",  "(.*,){12}", R"(\b(?:one|two|three)\b)",
+                                  "[^a-z]+",        "(?i)abc",   "a{2,5}?b",
+                                  R"(\Q(a)\E)",     "(?i:a)b",   "(?#note)a",
+                                  "a(?=b)",         "(?<=a)b",   R"((a)\1+)",
+                                  R"((?=(a))(b)\2)"};
+    const char* const kRefused[] = {R"((a\1))",     R"((a)\10)",   R"((?i)(a)(?-i)\1)",
+                                    R"((?=(a))\1)", "(?=(?<n>a))", "(?=a)*",
+                                    "a\\b*",        "a++",         "a*+",
+                                    R"(\p{L})",     "(?x) a",      R"(a\Z)",
+                                    "(?s).",        R"(\X)",       R"(a\Kb)",
+                                    "(?>a*)",       "(?|a)",       "a{,2}",
+                                    "a{2000}",      "a\\",         "(?<n>a)b"};
     for (const char* pattern : kTaken) EXPECT_TRUE(MatchPrefilter::Make(ToWide(pattern))) << pattern;
     for (const char* pattern : kRefused) EXPECT_FALSE(MatchPrefilter::Make(ToWide(pattern))) << pattern;
 

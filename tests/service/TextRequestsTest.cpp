@@ -550,7 +550,8 @@ TEST_F(TextRequests, AScriptGetsOneRangeForEachChangedHit) {
 TEST_F(TextRequests, APatternThatIsTooComplexIsAnErrorAndChangesNothing) {
     Open({{"stories",
            {{{"id", "s"}, {"content", {"abab"}}}, {{"id", "t"}, {"content", {"ab ab\r" + ZQString(40, 'a') + "!"}}}}}});
-    SetOptions(Grep(R"((\w+\w+)+\1$)", "x"));
+    // An atomic group leaves the engine on its own, and the repeats within repeats take it exponential time.
+    SetOptions(Grep(R"((\w+\w+)+\1(?>$))", "x"));
     EXPECT_THAT(ErrorOf({{"do", "changeAll"}}), testing::HasSubstr("too complex to match in the paragraph at 6-47"));
     EXPECT_EQ(Text(), "abab");
 }
@@ -572,7 +573,8 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
     const ZQString failed = "the pattern is too complex to match in this text";
     const ZQString first = "t: the pattern is too complex to match in the paragraph at 3-303";
     const ZQString second = "t: the pattern is too complex to match in the paragraph at 304-604";
-    SetOptions(Grep(R"((a*)*\1b)", "", R"({"scope": "document"})"));
+    // An atomic group leaves the engine on its own.
+    SetOptions(Grep(R"((a*)*\1(?>b))", "", R"({"scope": "document"})"));
     EXPECT_EQ(hit(), "s0");
     EXPECT_EQ(hit(), "t0");
     EXPECT_EQ(hit(), first);
@@ -584,7 +586,7 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
 
     // A change-all is refused whole, naming the paragraph where it failed first.
     Do(R"({"do": "select"})");
-    SetOptions(Grep(R"((a*)*\1b)", "x", R"({"scope": "document"})"));
+    SetOptions(Grep(R"((a*)*\1(?>b))", "x", R"({"scope": "document"})"));
     EXPECT_EQ(ErrorOf({{"do", "changeAll"}}), first);
     EXPECT_EQ(Text("t"), "ab\r" + tooMany + "\r" + tooMany + "\rab");
     // A change-find keeps its change, and the failure behind it names the paragraph in the changed text.
@@ -596,7 +598,7 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
     Do(R"({"do": "select"})");
 
     // Backward the hits behind the failing paragraphs in the text come first, as they do in the walk.
-    SetOptions(Grep(R"((a*)*\1b)", "", R"({"scope": "document", "backwards": true})"));
+    SetOptions(Grep(R"((a*)*\1(?>b))", "", R"({"scope": "document", "backwards": true})"));
     EXPECT_EQ(hit(), "u0");
     EXPECT_EQ(hit(), "t605");
     EXPECT_EQ(hit(), second);
@@ -610,7 +612,7 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
     // Every hit is handed over in one walk all the same, and the failing paragraphs are named.
     Do(R"({"do": "select"})");
     for (const bool backwards : {false, true}) {
-        Json options = Grep(R"((a*)*\1b)", "", R"({"scope": "document"})");
+        Json options = Grep(R"((a*)*\1(?>b))", "", R"({"scope": "document"})");
         options["backwards"] = backwards;
         SetOptions(options);
         ZQString hits;

@@ -259,8 +259,59 @@ private:
             case U'V':
                 return AppendClass(text);
             default:
-                return false;
+                return text[1] >= U'1' && text[1] <= U'9' && AppendBackReference(text[1] - U'0');
         }
+    }
+
+    /// What a group captured matches the group, unless the group took no part; so the group's own translation, made
+    /// optional, stands for it. A reference whose group is not yet closed, or that reads case otherwise, is refused,
+    /// and so is one that a digit follows, which the engines may read as a larger number.
+    bool AppendBackReference(size_t number) {
+        if (fIndex + 1 < fTokens.size()) {
+            const std::optional<UTF32TextChar> next = fTokens[fIndex + 1].character;
+            if (next.value_or(0) >= U'0' && next.value_or(0) <= U'9') return false;
+        }
+        if (number >= fCaptures.size()) return false;
+        const std::optional<Capture>& capture = fCaptures[number];
+        if (!capture || capture->ignoresCase != fIgnoresCase) return false;
+        Append("(?:(?:" + capture->text + ")?)", Last::kAtom);
+        fLastGroupHoldsChoice = true;
+        return true;
+    }
+
+    /// Whether the group that opens here closes with the last token.
+    bool EndsExpression() const {
+        size_t depth = 0;
+        for (size_t i = fIndex; i < fTokens.size(); ++i) {
+            const GrepToken& token = fTokens[i];
+            if (token.context != GrepToken::Context::kPlain) continue;
+            if (token.IsSyntax(U"(")) ++depth;
+            if (token.IsSyntax(U")") && --depth == 0) return i + 1 == fTokens.size();
+        }
+        return false;
+    }
+
+    /// A look-around is read as if it always held, which every match of the engine's still does. Groups within it
+    /// are counted, for the references that follow, but cannot be referred to.
+    bool SkipLookAround() {
+        size_t depth = 0;
+        for (; fIndex < fTokens.size(); ++fIndex) {
+            const GrepToken& token = fTokens[fIndex];
+            if (token.context != GrepToken::Context::kPlain) continue;
+            if (token.IsSyntax(U"(")) {
+                ++depth;
+                const WideStringView rest = Rest();
+                if (!rest.starts_with(U"(?")) {
+                    fCaptures.emplace_back();
+                } else if (std::ranges::none_of(kLookArounds, [&](WideStringView s) { return rest.starts_with(s); }) &&
+                           !rest.starts_with(U"(?:")) {
+                    return false;
+                }
+            } else if (token.IsSyntax(U")") && --depth == 0) {
+                return Append("", Last::kAssertion);
+            }
+        }
+        return false;
     }
 
     /// Groups capture nothing in the second engine; of the flags only case folding has a counterpart.
@@ -269,8 +320,20 @@ private:
         if (rest.starts_with(U"(*")) return false;
         if (!rest.starts_with(U"(?")) {
             OpenFrame();
-            return Append("(", Last::kNothing);
+            fFrames.back().capture = fCaptures.size();
+            fCaptures.emplace_back();
+            Append("(", Last::kNothing);
+            fFrames.back().textStart = fText.size();
+            return true;
         }
+        if (rest.starts_with(U"(?=") && fFrames.size() == 1 && EndsExpression()) {
+            // What follows the match then need not be kept apart from it.
+            Skip(3);
+            OpenFrame();
+            return Append("(?:", Last::kNothing);
+        }
+        if (std::ranges::any_of(kLookArounds, [&](WideStringView s) { return rest.starts_with(s); }))
+            return SkipLookAround();
         if (rest.starts_with(U"(?:")) {
             Skip(3);
             OpenFrame();
@@ -295,6 +358,9 @@ private:
         fFrames.pop_back();
         fIgnoresCase = group.ignoresCase;
         fFrames.back().holdsChoice = fFrames.back().holdsChoice || group.holdsChoice;
+        if (group.capture)
+            fCaptures[*group.capture] =
+                Capture{.text = fText.substr(group.textStart), .ignoresCase = group.ignoresCase};
         Append(")", Last::kAtom);
         fLastGroupHoldsChoice = group.holdsChoice;
         return true;
@@ -363,7 +429,16 @@ private:
     struct Frame {
         bool ignoresCase = false;
         bool holdsChoice = false;
+        std::optional<size_t> capture;  ///< its number, if it captures
+        size_t textStart = 0;           ///< where its translation begins
     };
+    static constexpr std::array<WideStringView, 4> kLookArounds{U"(?=", U"(?!", U"(?<=", U"(?<!"};
+    /// The translation of each capturing group, by number, once it is closed.
+    struct Capture {
+        std::string text;
+        bool ignoresCase = false;
+    };
+    std::vector<std::optional<Capture>> fCaptures{std::nullopt};
 
     Last fLast = Last::kNothing;
     bool fIgnoresCase = false;

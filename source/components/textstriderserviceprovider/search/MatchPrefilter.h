@@ -57,7 +57,8 @@ class MatchPrefilter {
 public:
     using Character = RegularExpression::Character;
 
-    /// Nothing for an expression in the first engine's syntax that holds a construct without an exact counterpart.
+    /// Nothing for an expression in the first engine's syntax that holds a construct without a counterpart, exact or
+    /// looser.
     static std::unique_ptr<const MatchPrefilter> Make(WideStringView expression);
     MatchPrefilter(WideStringView expression, std::unique_ptr<re2::RE2> program, bool readsUnicodeAlike,
                    bool repeatsChoices);
