@@ -83,6 +83,10 @@ TEST_P(GrepChangeTest, EmptyMatchesChangeWhatAStreamEditorWould) {
         {"\\d*", "-", "a1b", "-a--b-"},
         {"a??", "-", "aa", "-----"},
         {"(?=a)|a", "-", "aa", "----"},
+        // A lazy repeat hits nothing first, and then what it can take at the same place.
+        {"\\A\\w*?", "", "ab cd", "b cd"},
+        {"x*?", "<$0>", "xx", "<><x><><x><>"},
+        {"(?:|a)", "<$0>", "a", "<><a><>"},
     });
 }
 
@@ -97,6 +101,9 @@ TEST_P(GrepChangeTest, EmptyMatchesChangeTheSameFromTheEndBack) {
         {"(a)?", "<$1>", "bab", "<>b<a><>b<>"},
         {"(?!a)", "#", "aab", "aa#b#"},
         {"a|", "-", "aba", "--b--"},
+        {"\\A\\w*?", "]$0[", "ab cd", "][]a[b cd"},
+        {"x*?", "<$0>", "xx", "<><x><><x><>"},
+        {"(?:|a)", "<$0>", "a", "<><a><>"},
     });
 }
 

@@ -663,6 +663,8 @@ TEST_F(TextRequests, TheRecordSortsAndJoinsHits) {
     data->SetChangeString(U"x");
     data->AddReplacement(9, 1);
     data->AddReplacement(2, 1);
+    // An empty hit may stand where a longer one begins, but only once.
+    EXPECT_TRUE(data->AddReplacement(9, 0));
     EXPECT_FALSE(data->AddReplacement(9, 0));
     data->SetChangeString(U"y");
     data->AddReplacement(2, 2);

@@ -41,6 +41,8 @@ struct BackwardStep {
     const ITextModel* story = nullptr;
     RangeData hit;
     TextIndex refusedEmptyAt = kInvalidTextIndex;
+    /// An empty hit at the same place came just before it, as where a lazy repeat first matches nothing.
+    bool followsEmptyHit = false;
 };
 
 /// What a thread has learnt about one revision of a story for one expression. It outlasts the searchers, since "find
@@ -229,7 +231,8 @@ private:
                             refusedEmptyAt == last->refusedEmptyAt && range.start == fMemory.chainRange.start;
         if (!goesOn || chain.empty() || range.end > fMemory.chainRange.end) {
             // An edit has made the text behind the range new. What stood there was most likely what a repeat took in.
-            if (goesOn && chain.empty() && !last->hit.IsEmpty()) refusedEmptyAt = range.end;
+            // Unless an empty hit was seen to stand there before it.
+            if (goesOn && chain.empty() && !last->hit.IsEmpty() && !last->followsEmptyHit) refusedEmptyAt = range.end;
             chain.assign(1, {.behind = {.from = range.start}});
             fMemory.chainRange = range;
         }
@@ -259,8 +262,12 @@ private:
         } else {
             FindFirst(chain[chain.size() - 2].behind, fMemory.chainRange.end);  // for its captures
         }
-        fMemory.lastBackward =
-            BackwardStep{.story = fStory, .hit = hit, .refusedEmptyAt = hit.IsEmpty() ? hit.start : kInvalidTextIndex};
+        const bool followsEmptyHit =
+            chain.size() > 2 && chain[chain.size() - 2].hit.IsEmpty() && chain[chain.size() - 2].hit.start == hit.start;
+        fMemory.lastBackward = BackwardStep{.story = fStory,
+                                            .hit = hit,
+                                            .refusedEmptyAt = hit.IsEmpty() ? hit.start : kInvalidTextIndex,
+                                            .followsEmptyHit = followsEmptyHit};
         return hit;
     }
 

@@ -36,7 +36,9 @@ HitFinder::NextSearch HitFinder::GetPositionBehind(const StriderPiece& piece, Ra
     // Backward, the search ends where the hit began, and refuses an empty one there: the hit before may end there too.
     if (piece.backward) return {.position = hit.start, .refusedEmptyAt = hit.IsEmpty() ? hit.start : kInvalidTextIndex};
     if (!fGrepContinuation) return {.position = hit.end + (hit.IsEmpty() ? 1 : 0)};
-    // Perl's rule: the next match may begin where an empty one stood, but may not be empty there.
+    // Perl's rule: the next match may begin where an empty one stood, but may not be empty there. So nothing is
+    // skipped behind an empty hit, even where the pattern's anchor would allow it: a longer match may start there.
+    if (hit.IsEmpty()) return {.position = hit.end, .refusedEmptyAt = hit.end};
     const TextIndex next = std::max(fGrepContinuation->NextPosition(hit.end, piece.safeEnd), hit.end);
-    return {.position = next, .refusedEmptyAt = hit.IsEmpty() && next == hit.end ? next : kInvalidTextIndex};
+    return {.position = next};
 }

@@ -93,9 +93,10 @@ public:
 
     bool AddReplacement(TextIndex textIndex, int32_t length) override {
         if (!CheckCollecting()) return true;
-        if (length <= 0 && fContent.starts.Has(textIndex)) return false;
+        // An empty hit is found once at a place, but a longer hit may begin where it stands.
+        if (length <= 0 && fContent.emptyStarts.Has(textIndex)) return false;
         if (length < 0 || textIndex < 0) return true;
-        fContent.starts.Add(textIndex);
+        if (length == 0) fContent.emptyStarts.Add(textIndex);
 
         const ReplacementInfo* info = ShareInfo();
         if (info->searchMode == kGrepSearchMode && !info->formatsOnly && fContent.story) {
@@ -314,7 +315,7 @@ private:
         std::vector<ReplacementPiece> cutPieces;  // of the last part cut
 
         std::vector<ReplacementRecord> records;
-        HitStarts starts;
+        HitStarts emptyStarts;
         StringPool strings;
         std::deque<std::vector<int32_t>> copiedCodes;  // of the records that have any
         std::deque<ReplacementInfo> shared;
