@@ -208,6 +208,7 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
          "cd]\r[b]",
          2},
         {noted, Grep("\\w", "x"), "xx\x04xx\rx", 5},
+        {ParseJson(R"(["walking", {"footnote": ["x"]}])"), Grep(".+", "ed"), "ed\x04\red", 2},
         {ParseJson(R"(["x\r", {"table": [[["t"]]]}, "\ry"])"), Grep("\\r\\r", "\\r"), "x\r\x16\ry\rt", 0},
         {ParseJson(R"(["ab\r", {"table": [[["x"]]]}, "cd"])"), Grep("^(\\w?)", "[$1]"), "[a]b\r\x16[c]d\r[x]", 3},
         {noted, Grep("b.c", "[$0]", R"({"footnotes": false})"),
