@@ -110,19 +110,19 @@ void PrintAgainstLimit(double value, double limit) {
 }
 
 void PrintTimes(PairedTimes& times) {
-    std::printf("%-36s %10s %12s %8s %7s\n", "", "ms", "baseline ms", "ratio", "limit");
+    std::printf("%-40s %10s %12s %8s %7s\n", "", "ms", "baseline ms", "ratio", "limit");
     for (const Comparison& row : Comparisons()) {
         const auto [subject, baseline, ratio] = times.Get(row.name);
         if (subject == 0 || baseline == 0) continue;
-        std::printf("%-36s %10.1f %12.1f", row.name.c_str(), subject * 1000, baseline * 1000);
+        std::printf("%-40s %10.1f %12.1f", row.name.c_str(), subject * 1000, baseline * 1000);
         PrintAgainstLimit(ratio, row.limit);
     }
 }
 
 void PrintMemory() {
-    std::printf("\n%69s %7s\n", "peak bytes a character", "limit");
+    std::printf("\n%73s %7s\n", "peak bytes a character", "limit");
     for (const Job& job : kJobs) {
-        std::printf("memory/%-53s", job.name);
+        std::printf("memory/%-57s", job.name);
         PrintAgainstLimit(MeasurePeakBytesPerCharacter(job), kBytesPerCharacterLimit);
     }
 }
