@@ -2,7 +2,6 @@
 
 #include "Names.h"
 #include "TextStriderIDs.h"
-#include "core/BossTable.h"
 #include "host/core/ISubject.h"
 #include "host/core/Session.h"
 #include "host/layout/IDocument.h"
@@ -10,23 +9,12 @@
 #include "host/ui/UsageLogging.h"
 #include "object/ObjectWalk.h"
 #include "support/EngineTest.h"
+#include "support/MessageRecorder.h"
 
 namespace {
 
 using testing::ElementsAre;
 using Names = std::vector<ZQString>;
-
-constexpr ClassID kListenerBoss{0x7F0301};
-
-struct Listener final : CObserver {
-    using CObserver::CObserver;
-
-    void Update(MessageID change, ISubject*, ZQIID, IZQUnknown*) override { heard.push_back(change); }
-
-    std::vector<MessageID> heard;
-};
-
-const standin::BossTable kBosses{{kListenerBoss, {standin::Host<Listener>()}}};
 
 // "rest" goes on from "first" on another spread.
 constexpr const char* kBook = R"({
@@ -188,7 +176,7 @@ TEST_F(ObjectSearchTest, ALockedStoryProtectsWhatItsAnchoredGroupsHold) {
     options.update({{"lockedStories", true}});
     SetOptions(options.dump().c_str());
     // Each is found as locked, and a change leaves it alone.
-    const auto listener = CreateObject<Listener>(kListenerBoss);
+    const auto listener = CreateObject<MessageRecorder>(kMessageRecorderBoss);
     const InterfacePtr<ISubject> subject(LookUpObjectStrider());
     subject->AttachObserver(listener, IID_IOBJECTSTRIDEREVENTS);
     const std::pair<const char*, MessageID> kHits[] = {
@@ -296,7 +284,7 @@ TEST_F(ObjectSearchTest, EachCommandAnnouncesItsOutcomeOnTheStrider) {
         {"id": "l", "kind": "unassigned", "layer": "L", "attributes": {"strokeWeight": 2}}]}]})");
     SetOptions(kTwoToFive);
     SetOptions(R"({"scope": "document", "hiddenLayers": true, "lockedLayers": true})");
-    const auto listener = CreateObject<Listener>(kListenerBoss);
+    const auto listener = CreateObject<MessageRecorder>(kMessageRecorderBoss);
     const InterfacePtr<ISubject> subject(LookUpObjectStrider());
     subject->AttachObserver(listener, IID_IOBJECTSTRIDEREVENTS);
     const auto heard = [&listener] { return std::exchange(listener->heard, {}); };

@@ -6,10 +6,10 @@
 #include "IColorSearchStrider.h"
 #include "StriderLookup.h"
 #include "TextStriderIDs.h"
-#include "core/BossTable.h"
 #include "host/core/ISubject.h"
 #include "host/selection/ISelection.h"
 #include "support/EngineTest.h"
+#include "support/MessageRecorder.h"
 
 namespace {
 
@@ -17,18 +17,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 using Hits = std::vector<ZQString>;
-
-constexpr ClassID kListenerBoss{0x7F0401};
-
-struct Listener final : CObserver {
-    using CObserver::CObserver;
-
-    void Update(MessageID change, ISubject*, ZQIID, IZQUnknown*) override { heard.push_back(change); }
-
-    std::vector<MessageID> heard;
-};
-
-const standin::BossTable kBosses{{kListenerBoss, {standin::Host<Listener>()}}};
 
 constexpr const char* kDocument = R"({
   "swatches": {"Red": [0, 100, 100, 0], "Blue": [100, 60, 0, 0], "Scarlet": [0, 100, 100, 0]},
@@ -116,7 +104,7 @@ TEST_F(ColorSearchTest, AHitThatALockedStoryHoldsIsFoundAsLocked) {
                              {"anchored": {"id": "g", "kind": "group", "items": [
                                  {"id": "seal", "kind": "unassigned", "attributes": {"fillColor": "Red"}}]}}]}]})");
     SetOptions(R"({"findFormat": {"color": "Red"}, "lockedStories": true, "scope": "document"})");
-    const auto listener = CreateObject<Listener>(kListenerBoss);
+    const auto listener = CreateObject<MessageRecorder>(kMessageRecorderBoss);
     const InterfacePtr<ISubject> subject(
         QueryStrider<IColorSearchStrider>(kColorSearchStriderService, kColorSearchStriderServiceProviderBoss));
     subject->AttachObserver(listener, IID_ICOLORSEARCHEVENTS);
