@@ -41,9 +41,10 @@ TEST_F(ByNameCodecTest, ObjectsAreFoundAgainByName) {
         {kTextAttrBulletCharStyleBoss, R"(<e cls_id="107551" value="NormalParagraphStyle"/>)", std::nullopt},
         {kTextAttrLanguageBoss, R"(<e cls_id="6941" value="English"/>)", english},
         {kTextAttrLanguageBoss, R"(<e cls_id="6941" value=""/>)", std::nullopt},
-        // Conditions: empty and unknown names are left out.
+        // Conditions: empty names are left out; an unknown one refuses the list, whose change would strip the text.
         {kTextAttrConditionsBoss, "<e cls_id=\"132884\" value=\"&#9;&#9;A&#9;&#9;B&#9;\"/>", std::vector{a, b}},
-        {kTextAttrConditionsBoss, "<e cls_id=\"132884\" value=\"B&#9;C&#9;B\"/>", std::vector{b, b}},
+        {kTextAttrConditionsBoss, "<e cls_id=\"132884\" value=\"B&#9;A&#9;B\"/>", std::vector{b, a, b}},
+        {kTextAttrConditionsBoss, "<e cls_id=\"132884\" value=\"B&#9;C&#9;B\"/>", std::nullopt},
         {kTextAttrConditionsBoss, R"(<e cls_id="132884" value=""/>)", std::vector<UID>()},
         {kTextAttrConditionsBoss, R"(<e cls_id="132885" value="A"/>)", std::nullopt},
         {kTextAttrConditionsBoss, R"(<e cls_id="132884"/>)", std::nullopt},

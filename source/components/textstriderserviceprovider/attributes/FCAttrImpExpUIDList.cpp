@@ -38,17 +38,21 @@ std::optional<WideString> JoinConditionNames(IDataBase* database, const std::vec
     return text;
 }
 
-/// Names that no condition has are left out; empty names give nothing.
-std::vector<UID> FindConditions(const WideString& text) {
+/// Empty names give nothing. Nothing when a name is of no condition: the list would set or find other conditions
+/// than the query's, and a change that replaces conditions would strip the text of its own. Every name is looked up,
+/// so that each one that is missing is told.
+std::optional<std::vector<UID>> FindConditions(const WideString& text) {
     using Separator = boost::char_separator<UTF32TextChar>;
     const UTF32TextChar separators[] = {kConditionSeparator, 0};
     const boost::tokenizer<Separator, WideString::const_iterator, WideString> names(text, Separator(separators));
     std::vector<UID> conditions;
+    bool isWhole = true;
     for (const WideString& name : names) {
-        if (const UID condition = FindQueryObject(ResourceKind::kCondition, ToUTF8(name)))
-            conditions.push_back(condition);
+        const UID condition = FindQueryObject(ResourceKind::kCondition, ToUTF8(name));
+        if (condition) conditions.push_back(condition);
+        isWhole = isWhole && condition;
     }
-    return conditions;
+    return isWhole ? std::optional(std::move(conditions)) : std::nullopt;
 }
 
 /// The conditions of text, as their names separated by TABs.
@@ -70,9 +74,11 @@ public:
         const WideString* text = FindDataAttribute(element, names::kValue);
         const InterfacePtr<IWorkspace> workspace = QuerySessionWorkspace();
         if (!attrClass || !IsConditions(*attrClass) || !text || !workspace) return false;
+        const std::optional<std::vector<UID>> conditions = FindConditions(*text);
+        if (!conditions) return false;
         const InterfacePtr<ITextAttrUIDList> list(this);
         if (!Assert(list, "newValue")) return false;
-        list->Set(FindConditions(*text));
+        list->Set(*conditions);
         return true;
     }
 };
