@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "core/BossTable.h"
 #include "host/attribute/Resources.h"
@@ -40,7 +41,10 @@ public:
         const bool isScrap = target->GetMagicBytes() != DBUtils::kDocumentMagicBytes;
         if (whenMissing == WhenMissing::kDrop || (uid && !isScrap)) return uid;
 
-        if (!uid) uid = workspace->FindOrCreate(resource->GetKind(), resource->GetName());
+        if (!uid) {
+            uid = workspace->FindOrCreate(resource->GetKind(), resource->GetName());
+            fImported.emplace(target, uid);
+        }
         // A style can refer to itself, through its bullet style for instance.
         if (std::ranges::find(fBeingCopied, source) == fBeingCopied.end()) {
             fBeingCopied.push_back(source);
@@ -49,6 +53,8 @@ public:
         }
         return uid;
     }
+
+    bool IsImported(const UIDRef& object) const override { return fImported.contains(object); }
 
 private:
     static void CopyDefinition(const UIDRef& source, const UIDRef& copy) {
@@ -60,6 +66,7 @@ private:
     }
 
     std::vector<UIDRef> fBeingCopied;
+    std::set<UIDRef> fImported;
 };
 
 class ImportedUIDMap final : public CZQUnknown<IImportedUIDMap> {

@@ -14,6 +14,9 @@ public:
     /// The counterpart of `source` in `target`, or kInvalidUID. An import is undoable and brings along whatever the
     /// object refers to. A document keeps its own definition of a name; a scrap database takes the source's.
     virtual UID Convert(const UIDRef& source, IDataBase* target, WhenMissing whenMissing) = 0;
+    /// Whether an import made `object` as the counterpart of another database's, and not the owner of its database:
+    /// what a document brought into the application's workspace is no definition of the application's own.
+    virtual bool IsImported(const UIDRef& object) const = 0;
 };
 
 /// On the session: remembers imports. It forgets a copy that was undone, deleted or closed.

@@ -14,15 +14,22 @@ UIDRef FindInFrontDocument(ResourceKind kind, std::string_view name) {
     return found ? UIDRef(front.GetDataBase(), found) : kInvalidUIDRef;
 }
 
+/// What the application defines itself: not what an earlier document, loaded or saved from, brought in.
+UID FindApplicationDefinition(const IWorkspace& workspace, ResourceKind kind, std::string_view name,
+                              const IImportService& importer) {
+    const UID found = workspace.Find(kind, name);
+    return found && !importer.IsImported({GetDataBase(&workspace), found}) ? found : kInvalidUID;
+}
+
 }  // namespace
 
 UID FindQueryObject(ResourceKind kind, std::string_view name) {
     const InterfacePtr<IWorkspace> workspace = QuerySessionWorkspace();
-    if (!workspace || name.empty()) return kInvalidUID;
-    if (const UID found = workspace->Find(kind, name)) return found;
+    const InterfacePtr<IImportService> importer = QuerySessionInterface<IImportService>();
+    if (!workspace || !importer || name.empty()) return kInvalidUID;
+    if (const UID own = FindApplicationDefinition(*workspace, kind, name, *importer)) return own;
     if (const UIDRef inDocument = FindInFrontDocument(kind, name)) {
-        const InterfacePtr<IImportService> importer = QuerySessionInterface<IImportService>();
-        return importer ? importer->Convert(inDocument, GetDataBase(workspace), WhenMissing::kImport) : kInvalidUID;
+        return importer->Convert(inDocument, GetDataBase(workspace), WhenMissing::kImport);
     }
     return kind == ResourceKind::kLanguage ? workspace->FindOrCreate(kind, name) : kInvalidUID;
 }

@@ -19,8 +19,9 @@ inline IDataBase* GetSessionWorkspaceDataBase() {
 /// empty name or one that nothing has.
 ///
 /// The workspace is where a query was saved from, but it lasts only as long as the application runs, and a query is
-/// read back in a later run as often as in the same one. So a name that the workspace lacks is looked for in the
-/// front document, the one that the query is loaded for, and brought from there into the workspace, as a save brings
-/// what only a document has. A language needs nothing but its name, and is made when neither has it, as a font family
-/// is taken from the installed fonts.
+/// read back in a later run as often as in the same one. So a name that the application does not define itself is
+/// looked for in the front document, the one that the query is loaded for, and brought from there into the
+/// workspace, as a save brings what only a document has. What an earlier document brought into the workspace is never
+/// taken for the front one's: each document gets what it would get alone. A language needs nothing but its name, and
+/// is made when neither has it, as a font family is taken from the installed fonts.
 UID FindQueryObject(ResourceKind kind, std::string_view name);
