@@ -38,6 +38,7 @@ TEST_F(QueryNamesTest, AConditionThatTheDocumentLacksMakesTheLoadPartialInEither
         Open(lacking);
         const Json loaded = Load("q.xml");
         EXPECT_EQ(loaded["code"], kQueryIncomplete);
+        EXPECT_THAT(loaded.value("problem", ""), testing::EndsWith(R"("Draft" is not in the document)"));
         const Json options = Do(R"({"do": "options"})")["options"];
         EXPECT_EQ(options["findFormat"], Json::object());
         EXPECT_EQ(options["changeFormat"], Json::object());
@@ -99,7 +100,10 @@ TEST_F(QueryNamesTest, EachFileGetsWhatItWouldGetAloneWhateverWasOpenedBefore) {
 
         for (const char* name : {"a.json", "b.json"}) Write(std::string("2") + name, ReadFile(fFolder.Path(name)));
         const std::string copies = files[0] == 'a' ? "2a.json 2b.json" : "2b.json 2a.json";
-        EXPECT_EQ(run("change --query object.xml --in-place " + copies).status, 2);
+        const ShellResult changed = run("change --query object.xml --in-place " + copies);
+        EXPECT_EQ(changed.status, 2);
+        EXPECT_THAT(changed.output, testing::HasSubstr("findchange: 2b.json: object.xml: the fill colour \"Teal\" and "
+                                                       "the object style \"Plain\" are not in 2b.json\n"));
         EXPECT_EQ(ReadFile(fFolder.Path("2b.json")), kDocumentB) << "nothing of A is written into B";
         EXPECT_THAT(ReadFile(fFolder.Path("2a.json")), testing::HasSubstr(R"("objectStyle": "Plain")"));
     }
@@ -120,6 +124,50 @@ TEST_F(QueryNamesTest, EachFileGetsWhatItWouldGetAloneWhateverWasOpenedBefore) {
     Ask("close");
     EXPECT_EQ(Load("text.xml")["code"], kQueryIncomplete) << "with no document, only the application's own serve";
     EXPECT_EQ(Load("black.xml")["code"], kQueryLoaded);
+}
+
+TEST_F(QueryNamesTest, OneErrorNamesEveryMissingNameInTheOrderOfTheFile) {
+    // Each name once, by what refers to it; the names of one place that follow one another share a clause.
+    const struct {
+        int mode;
+        const char* description;
+        const char* problem;
+    } kCases[] = {
+        {0,
+         R"(<FindString value="x"/><FindFormatSettings><TextAttribute cls_id="6913" value="Teal"/>)"
+         R"(<TextAttribute type="cstyle" value="Tiny"/><TextAttribute type="cstyle" value="Strong"/>)"
+         R"(<TextAttribute cls_id="6955" psname="Nowhere-Regular" technology="Type1"/>)"
+         R"(<TextAttribute cls_id="132884" value="Print&#9;Draft&#9;Gone"/></FindFormatSettings>)"
+         R"(<ReplaceFormatSettings><TextAttribute cls_id="6930" value="Teal"/><TextAttribute cls_id="6913" value="Rust"/>)"
+         R"(<TextAttribute type="xmltag" value="Note"/><TextAttribute type="pstyle" value="Notes:Aside"/>)"
+         R"(<TextAttribute cls_id="6915" value="big"/><TextAttribute cls_id="6913" value="Teal"/>)"
+         R"(</ReplaceFormatSettings>)",
+         R"(the fill colour "Teal" and the character style "Tiny" are not in the document; the font "Nowhere-Regular" )"
+         R"(is not installed; the conditions "Draft" and "Gone", the stroke colour "Teal", the XML tag "Note" and the )"
+         R"(paragraph style "Notes:Aside" are not in the document; ReplaceFormatSettings: the size cannot be read)"},
+        {2,
+         R"(<ReplaceGlyph><GlyphAttribute cls_id="6955" psname="Nowhere-Bold" technology="Type1"/>)"
+         R"(<GlyphAttribute type="glyphInfo" gtype="other" gindex="1" value="12"/></ReplaceGlyph>)",
+         R"(the font "Nowhere-Bold" is not installed)"},
+        {3,
+         R"(<FindFormatSettings><GraphicsAttribute type="objectstyle" value="Plain"/>)"
+         R"(<GraphicsAttribute cls_id="28264" value="Teal"/><GraphicsAttribute cls_id="28264" value="Rust"/>)"
+         R"(</FindFormatSettings>)",
+         R"(the object style "Plain" and the fill colour "Teal" are not in the document)"},
+        {5, R"(<FindFormatSettings><FindColorValue cls_id="18883" value="Teal"/></FindFormatSettings>)",
+         R"(the colour "Teal" is not in the document)"},
+    };
+    Json document = ParseJson(kDocumentB);
+    document["conditions"] = {"Print"};
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.description);
+        Restart();
+        Open(document);
+        Write("q.xml", QueryFile(each.mode, each.description));
+        const Json loaded = Load("q.xml");
+        EXPECT_EQ(loaded["code"], kQueryIncomplete);
+        EXPECT_EQ(loaded.value("problem", ""), each.problem);
+    }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ const ModeCase kModes[] = {
          "masterPages": true, "hiddenLayers": true, "lockedLayers": true, "lockedStories": true,
          "findFormat": {"paragraphStyle": "[Normal]", "attributes": {"size": 12, "fillColor": "Black"}},
          "changeFormat": {"attributes": {"size": 14}, "case": "lowercase", "xmlTag": "b", "conditionMode": "add"}})",
-     R"({"stories": [{"id": "s", "content": [
+     R"({"xmlTags": ["b"], "stories": [{"id": "s", "content": [
            {"text": "one\ttwo one\tt ", "paragraphStyle": "[Normal]", "attributes": {"size": 12}},
            {"text": "one\tthree One\tt\r", "paragraphStyle": "[Normal]", "attributes": {"size": 12}}, "one\tt"]}]})"},
     {"grep",

@@ -1,5 +1,6 @@
 #include "DocumentFile.h"
 
+#include <filesystem>
 #include <map>
 #include <system_error>
 
@@ -92,7 +93,7 @@ Json NearestTo(const Json& source, const Json& written) {
 }  // namespace
 
 UIDRef OpenDocumentFile(const ZQString& path) {
-    return WithPathInErrors(path, [&] {
+    const UIDRef opened = WithPathInErrors(path, [&] {
         if (IsDocumentPath(path)) {
             ZQString text = standin::ReadWholeFile(path);
             const Json description = ParseJson(text);
@@ -100,6 +101,9 @@ UIDRef OpenDocumentFile(const ZQString& path) {
         }
         return ReadAndOpen([&](const UIDRef& document) { ReadPlainText(standin::ReadWholeFile(path), document); });
     });
+    // What the module tells the user names the document by its file.
+    InterfacePtr<IDocument>(opened)->SetName(std::filesystem::path(path).filename());
+    return opened;
 }
 
 UIDRef OpenDocumentJson(const JsonView& description) {

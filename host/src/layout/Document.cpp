@@ -41,6 +41,8 @@ public:
     using CZQUnknown::CZQUnknown;
 
     UIDRef GetDocWorkspace() const override { return fWorkspace; }
+    const ZQString& GetName() const override { return fName; }
+    void SetName(const ZQString& name) override { fName = name; }
     /// Frames ask their layer each time, so nothing is ever out of date.
     void PrepareLayout() override {}
 
@@ -60,6 +62,7 @@ public:
 
 private:
     UIDRef fWorkspace;
+    ZQString fName;
     std::vector<UID> fLayers;
     std::unordered_map<ZQString, UID> fLayersByName;
 };

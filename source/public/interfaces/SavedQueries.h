@@ -34,7 +34,7 @@ public:
 inline constexpr ZQIID IID_IFCQUERYXMLREADER{0x8425};
 
 /// Its boss takes an IXMLDOMDocumentPtrHack and an IUIFlagData. It leaves a QueryErrorCode in its IIntData, and in its
-/// IStringData the first thing that went wrong.
+/// IStringData every part that it left out, in the order of the file.
 class IFCQueryXMLReader : public IZQUnknown {
 public:
     static constexpr ZQIID kIID = IID_IFCQUERYXMLREADER;

@@ -11,6 +11,10 @@ public:
     static constexpr ZQIID kIID{0xE02};
 
     virtual UIDRef GetDocWorkspace() const = 0;
+    /// What the user knows the document by, such as the name of the file that it was opened from; empty for one that
+    /// has no name yet.
+    virtual const ZQString& GetName() const = 0;
+    virtual void SetName(const ZQString& name) = 0;
     /// Brings the visibility and lock state of layers up to date, before they are read for many frames.
     virtual void PrepareLayout() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "attributes/FCAttrImpExpUtils.h"
 #include "attributes/FCQueryDataStringUtils.h"
+#include "attributes/MissingNames.h"
 #include "host/attribute/Resources.h"
 #include "host/core/Assert.h"
 #include "host/core/Session.h"
@@ -27,7 +28,10 @@ UID FindFamily(const IQXXMLDOMElement& element, IWorkspace& workspace) {
     if (!postScriptName || postScriptName->empty()) return kInvalidUID;
     const InterfacePtr<IFontMgr> fonts = QuerySessionInterface<IFontMgr>();
     const InterfacePtr<IZQFont> font = fonts ? fonts->QueryFont(ToUTF8(*postScriptName)) : nullptr;
-    if (!font) return kInvalidUID;
+    if (!font) {
+        MissingNameLog::Note(ResourceKind::kFontFamily, ToUTF8(*postScriptName));
+        return kInvalidUID;
+    }
     return workspace.FindOrCreate(ResourceKind::kFontFamily, font->GetFamilyName());
 }
 

@@ -17,7 +17,7 @@ namespace FontFamilyElement {
 std::optional<XMLAttributeList> Describe(const IFontFamily& family);
 
 /// The family of the installed font that "psname" names, in `workspace`, which gets the family if it lacks it;
-/// kInvalidUID when the name is empty or names no installed font. "technology" is not read.
+/// kInvalidUID when the name is empty or names no installed font, which is noted as missing. "technology" is not read.
 UID FindFamily(const IQXXMLDOMElement& element, IWorkspace& workspace);
 
 }  // namespace FontFamilyElement

@@ -1,5 +1,7 @@
 #include "attributes/SessionWorkspace.h"
 
+#include "attributes/MissingNames.h"
+
 #include "host/attribute/ImportService.h"
 #include "host/layout/IDocument.h"
 
@@ -31,5 +33,7 @@ UID FindQueryObject(ResourceKind kind, std::string_view name) {
     if (const UIDRef inDocument = FindInFrontDocument(kind, name)) {
         return importer->Convert(inDocument, GetDataBase(workspace), WhenMissing::kImport);
     }
-    return kind == ResourceKind::kLanguage ? workspace->FindOrCreate(kind, name) : kInvalidUID;
+    if (kind == ResourceKind::kLanguage) return workspace->FindOrCreate(kind, name);
+    MissingNameLog::Note(kind, name);
+    return kInvalidUID;
 }

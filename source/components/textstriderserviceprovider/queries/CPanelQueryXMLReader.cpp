@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "attributes/SessionWorkspace.h"
 #include "host/core/StringUtils.h"
 #include "host/ui/UIFlags.h"
 #include "queries/QueryOptionFlags.h"
@@ -33,12 +34,19 @@ void CPanelQueryXMLReader::Read() {
         sequence.Abort();
     }
     InterfacePtr<IIntData>(this)->Set(fCode);
-    if (const InterfacePtr<IStringData> problem{this}) problem->Set(fProblem);
+    if (const InterfacePtr<IStringData> problem{this}) problem->Set(fProblems.Describe(DescribeLookupPlace()));
 }
 
 void CPanelQueryXMLReader::Fail(const ZQString& reason) {
     fCode = kQueryIncomplete;
-    if (fProblem.empty()) fProblem = reason;
+    fProblems.Add(reason);
+}
+
+void CPanelQueryXMLReader::FailNames(const ZQString& role, const std::vector<MissingName>& names,
+                                     const ZQString& otherwise) {
+    if (names.empty()) return Fail(otherwise);
+    fCode = kQueryIncomplete;
+    for (const MissingName& name : names) fProblems.AddMissing(role, name);
 }
 
 void CPanelQueryXMLReader::Check(ErrorCode sent, const WideString& element) {
@@ -81,15 +89,22 @@ bool CPanelQueryXMLReader::ReadAttribute(const IQXXMLDOMElement& element, FindCh
                                          AttributeHandlers handlers, AttributeLevels levels, AttributeBossList& list,
                                          const WideString& parent) {
     ClassID attrClass;
+    MissingNameLog missing;
     const AttributeImport outcome = ImportAttribute(element, side == kFindSide, handlers, levels, list, &attrClass);
-    FailAttribute(element, outcome, parent);
+    FailAttribute(element, outcome, attrClass, missing.Take(), parent);
     return outcome == AttributeImport::kImported;
 }
 
-void CPanelQueryXMLReader::FailAttribute(const IQXXMLDOMElement& element, AttributeImport outcome,
-                                         const WideString& parent) {
-    const ZQString attribute = ToUTF8(parent) + ": the attribute " + Quoted(element.FindAttribute(Names::kClsId));
-    if (outcome == AttributeImport::kFailed) Fail(attribute + " cannot be read");
+void CPanelQueryXMLReader::FailAttribute(const IQXXMLDOMElement& element, AttributeImport outcome, ClassID attrClass,
+                                         const std::vector<MissingName>& missing, const WideString& parent) {
+    const std::optional<int32_t> number = ReadNumber(element.FindAttribute(Names::kClsId));
+    const ZQString attribute =
+        ToUTF8(parent) + ": the " +
+        (number ? DescribeAttribute(attrClass) : "attribute " + Quoted(element.FindAttribute(Names::kClsId)));
+    if (outcome == AttributeImport::kFailed) {
+        const ResourceKind kind = missing.empty() ? ResourceKind::kSwatch : missing.front().kind;
+        FailNames(DescribeRole(attrClass, kind), missing, attribute + " cannot be read");
+    }
     if (outcome == AttributeImport::kMisplaced) Fail(attribute + " does not belong here");
 }
 
@@ -119,19 +134,25 @@ void CPanelQueryXMLReader::ReadTextEntry(const IQXXMLDOMElement& entry, TextForm
     if (!type) return;
     bool read = true;
     WideString text;
+    MissingNameLog missing;
     if (*type == Names::kCStyle) {
         read = ReadTextStyleUID(entry, &format.charStyle, true);
     } else if (*type == Names::kPStyle) {
         read = ReadTextStyleUID(entry, &format.paraStyle, false);
-    } else if (*type == Names::kXMLTag || *type == Names::kCaseOption) {
+    } else if (*type == Names::kXMLTag) {
+        read = ReadValueString(entry, &text) && (text.empty() || FindQueryObject(ResourceKind::kXMLTag, ToUTF8(text)));
+        if (read) format.xmlTag = ToUTF8(text);
+    } else if (*type == Names::kCaseOption) {
         read = ReadValueString(entry, &text);
-        if (read) (*type == Names::kXMLTag ? format.xmlTag : format.caseOption) = ToUTF8(text);
+        if (read) format.caseOption = ToUTF8(text);
     } else if (*type == Names::kChangeCondMode) {
         read = ReadValueInt(entry, &format.changeCondMode);
     }
     if (!read) {
-        Fail(ToUTF8(parent) + ": the " + ToUTF8(*type) + " " + Quoted(entry.FindAttribute(Names::kValue)) +
-             " cannot be read");
+        const std::vector<MissingName> names = missing.Take();
+        FailNames(names.empty() ? ZQString() : DescribeKind(names.front().kind), names,
+                  ToUTF8(parent) + ": the " + ToUTF8(*type) + " " + Quoted(entry.FindAttribute(Names::kValue)) +
+                      " cannot be read");
     }
 }
 

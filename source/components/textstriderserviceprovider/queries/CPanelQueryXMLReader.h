@@ -1,8 +1,10 @@
 #pragma once
 
 #include "SavedQueries.h"
+#include "attributes/MissingNames.h"
 #include "queries/QueryAttributes.h"
 #include "queries/QueryFormatSettings.h"
+#include "queries/QueryProblems.h"
 
 /// The base of the six panel readers. Read replays the query in one abortable sequence: it makes the reader's mode the
 /// current one, hands each child of every "Description" to the panel, and then sends what the panel has held back.
@@ -25,8 +27,11 @@ protected:
     /// Sends what the panel has held back, once the load is to stay.
     virtual void ApplyHeldState() {}
 
-    /// Makes the load partial. The first reason is the one reported.
+    /// Makes the load partial. Every reason is reported, in the order of the file.
     void Fail(const ZQString& reason);
+    /// Makes the load partial for names that nothing supplies, each told with `role`, what refers to it; for
+    /// `otherwise` when no name was missing, and something else went wrong.
+    void FailNames(const ZQString& role, const std::vector<MissingName>& names, const ZQString& otherwise);
     /// Fails when an option command that was sent did not succeed.
     void Check(ErrorCode sent, const WideString& element);
 
@@ -40,8 +45,10 @@ protected:
     /// An element with a "cls_id" into `list`. Fails when the element cannot be read, and answers whether it was.
     bool ReadAttribute(const IQXXMLDOMElement& element, FindChangeSide side, AttributeHandlers handlers,
                        AttributeLevels levels, AttributeBossList& list, const WideString& parent);
-    /// Fails for an attribute that could not be read, or does not belong where it stands.
-    void FailAttribute(const IQXXMLDOMElement& element, AttributeImport outcome, const WideString& parent);
+    /// Fails for an attribute that could not be read, or does not belong where it stands. `missing` are the names that
+    /// its reading could not find.
+    void FailAttribute(const IQXXMLDOMElement& element, AttributeImport outcome, ClassID attrClass,
+                       const std::vector<MissingName>& missing, const WideString& parent);
     /// "FindFormatSettings" or "ReplaceFormatSettings" in the form of the text-based panels.
     TextFormatSettings ReadTextFormatSettings(const IQXXMLDOMElement& settings, FindChangeSide side);
     /// Sends both formats of a text-based panel.
@@ -56,7 +63,7 @@ private:
 
     FindChangeSearchMode fMode;
     int32_t fCode = kQueryLoaded;
-    ZQString fProblem;
+    QueryProblems fProblems;
 };
 
 /// Calls `visit` with each child of `element` that is an element.

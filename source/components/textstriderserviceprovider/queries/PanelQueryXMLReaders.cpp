@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "TextStriderImplementationIDs.h"
 #include "host/attribute/TextAttributeIDs.h"
 #include "host/core/ISubject.h"
@@ -124,12 +127,13 @@ private:
     void ReadGlyph(const IQXXMLDOMElement& glyph, FindChangeSide side) {
         AttributeBossList font;
         bool fontFailed = false;
+        std::vector<MissingName> missingFonts;
         bool fromFontGroup = false;
         ForEachChildElement(glyph, [&](const IQXXMLDOMElement& entry) {
             if (entry.GetNodeName() != Names::kGlyphAttribute || !entry.GetAttributes()) return;
             const WideString* type = entry.FindAttribute(Names::kType);
             if (entry.FindAttribute(Names::kClsId)) {
-                ReadFontAttribute(entry, side, font, fontFailed, glyph.GetNodeName());
+                ReadFontAttribute(entry, side, font, fontFailed, missingFonts, glyph.GetNodeName());
             } else if (type && *type == Names::kGlyphInfo) {
                 ReadGlyphID(entry, side);
             } else if (type && *type == Names::kRosInfo) {
@@ -137,19 +141,25 @@ private:
             }
         });
         // A glyph of a CID font group needs no single font: the group stands for it.
-        if (fontFailed && !fromFontGroup) Fail(NameOf(glyph) + ": the font cannot be found");
+        if (fontFailed && !fromFontGroup) {
+            FailNames(DescribeKind(ResourceKind::kFontFamily), missingFonts,
+                      NameOf(glyph) + ": the font cannot be found");
+        }
         fFonts[side] = std::move(font);
     }
 
+    /// A font that cannot be found is held back in `missingFonts`, with `fontFailed`.
     void ReadFontAttribute(const IQXXMLDOMElement& entry, FindChangeSide side, AttributeBossList& font,
-                           bool& fontFailed, const WideString& parent) {
+                           bool& fontFailed, std::vector<MissingName>& missingFonts, const WideString& parent) {
         ClassID attrClass;
+        MissingNameLog missing;
         const AttributeImport outcome =
             ImportAttribute(entry, side == kFindSide, AttributeHandlers::kCodecOnly, kTextLevels, font, &attrClass);
         if (outcome == AttributeImport::kFailed && attrClass == kTextAttrFontUIDBoss) {
             fontFailed = true;
+            std::ranges::move(missing.Take(), std::back_inserter(missingFonts));
         } else {
-            FailAttribute(entry, outcome, parent);
+            FailAttribute(entry, outcome, attrClass, missing.Take(), parent);
         }
     }
 
@@ -218,12 +228,20 @@ private:
             if (entry.FindAttribute(Names::kClsId)) {
                 ReadAttribute(entry, side, AttributeHandlers::kCodecOnly, kPageItemLevels, format.attributes,
                               settings.GetNodeName());
-            } else if (type && *type == Names::kObjectStyle && !ReadObjectStyleUID(entry, &format.objectStyle)) {
-                Fail(NameOf(settings) + ": the object style cannot be found");
+            } else if (type && *type == Names::kObjectStyle) {
+                ReadObjectStyle(entry, format, settings);
             }
         });
         fFormats[side] = std::move(format);
         SendFormat(side);
+    }
+
+    void ReadObjectStyle(const IQXXMLDOMElement& entry, ObjectFormatSettings& format,
+                         const IQXXMLDOMElement& settings) {
+        MissingNameLog missing;
+        if (ReadObjectStyleUID(entry, &format.objectStyle)) return;
+        FailNames(DescribeKind(ResourceKind::kObjectStyle), missing.Take(),
+                  NameOf(settings) + ": the object style cannot be found");
     }
 
     void SendFormat(FindChangeSide side) {
