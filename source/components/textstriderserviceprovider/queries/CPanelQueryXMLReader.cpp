@@ -42,11 +42,13 @@ void CPanelQueryXMLReader::Fail(const ZQString& reason) {
     fProblems.Add(reason);
 }
 
-void CPanelQueryXMLReader::FailNames(const ZQString& role, const std::vector<MissingName>& names,
+void CPanelQueryXMLReader::FailNames(std::optional<ClassID> attrClass, const std::vector<MissingName>& names,
                                      const ZQString& otherwise) {
     if (names.empty()) return Fail(otherwise);
     fCode = kQueryIncomplete;
-    for (const MissingName& name : names) fProblems.AddMissing(role, name);
+    for (const MissingName& name : names) {
+        fProblems.AddMissing(attrClass ? DescribeRole(*attrClass, name.kind) : DescribeKind(name.kind), name);
+    }
 }
 
 void CPanelQueryXMLReader::Check(ErrorCode sent, const WideString& element) {
@@ -101,10 +103,7 @@ void CPanelQueryXMLReader::FailAttribute(const IQXXMLDOMElement& element, Attrib
     const ZQString attribute =
         ToUTF8(parent) + ": the " +
         (number ? DescribeAttribute(attrClass) : "attribute " + Quoted(element.FindAttribute(Names::kClsId)));
-    if (outcome == AttributeImport::kFailed) {
-        const ResourceKind kind = missing.empty() ? ResourceKind::kSwatch : missing.front().kind;
-        FailNames(DescribeRole(attrClass, kind), missing, attribute + " cannot be read");
-    }
+    if (outcome == AttributeImport::kFailed) FailNames(attrClass, missing, attribute + " cannot be read");
     if (outcome == AttributeImport::kMisplaced) Fail(attribute + " does not belong here");
 }
 
@@ -149,8 +148,7 @@ void CPanelQueryXMLReader::ReadTextEntry(const IQXXMLDOMElement& entry, TextForm
         read = ReadValueInt(entry, &format.changeCondMode);
     }
     if (!read) {
-        const std::vector<MissingName> names = missing.Take();
-        FailNames(names.empty() ? ZQString() : DescribeKind(names.front().kind), names,
+        FailNames(std::nullopt, missing.Take(),
                   ToUTF8(parent) + ": the " + ToUTF8(*type) + " " + Quoted(entry.FindAttribute(Names::kValue)) +
                       " cannot be read");
     }

@@ -29,9 +29,10 @@ protected:
 
     /// Makes the load partial. Every reason is reported, in the order of the file.
     void Fail(const ZQString& reason);
-    /// Makes the load partial for names that nothing supplies, each told with `role`, what refers to it; for
-    /// `otherwise` when no name was missing, and something else went wrong.
-    void FailNames(const ZQString& role, const std::vector<MissingName>& names, const ZQString& otherwise);
+    /// Makes the load partial for names that nothing supplies, each told with what refers to it: the attribute of
+    /// `attrClass`, or for an entry without a class the kind of the name. For `otherwise` when no name was missing,
+    /// and something else went wrong.
+    void FailNames(std::optional<ClassID> attrClass, const std::vector<MissingName>& names, const ZQString& otherwise);
     /// Fails when an option command that was sent did not succeed.
     void Check(ErrorCode sent, const WideString& element);
 

@@ -142,8 +142,7 @@ private:
         });
         // A glyph of a CID font group needs no single font: the group stands for it.
         if (fontFailed && !fromFontGroup) {
-            FailNames(DescribeKind(ResourceKind::kFontFamily), missingFonts,
-                      NameOf(glyph) + ": the font cannot be found");
+            FailNames(kTextAttrFontUIDBoss, missingFonts, NameOf(glyph) + ": the font cannot be found");
         }
         fFonts[side] = std::move(font);
     }
@@ -240,8 +239,7 @@ private:
                          const IQXXMLDOMElement& settings) {
         MissingNameLog missing;
         if (ReadObjectStyleUID(entry, &format.objectStyle)) return;
-        FailNames(DescribeKind(ResourceKind::kObjectStyle), missing.Take(),
-                  NameOf(settings) + ": the object style cannot be found");
+        FailNames(std::nullopt, missing.Take(), NameOf(settings) + ": the object style cannot be found");
     }
 
     void SendFormat(FindChangeSide side) {

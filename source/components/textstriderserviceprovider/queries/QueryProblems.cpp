@@ -99,31 +99,29 @@ void QueryProblems::AddOnce(Problem problem) {
 }
 
 ZQString QueryProblems::Describe(const ZQString& place) const {
-    std::vector<ZQString> clauses;
-    for (auto problem = fProblems.begin(); problem != fProblems.end();) {
-        if (const auto* text = std::get_if<ZQString>(&*problem)) {
-            clauses.push_back(*text);
-            ++problem;
-            continue;
-        }
-        // The names that follow one another and are missing from the same place, those of one role together.
-        const MissingName& first = std::get<Missing>(*problem).name;
-        const bool isFont = first.kind == ResourceKind::kFontFamily;
-        std::vector<RoleNames> roles;
-        size_t count = 0;
-        for (; problem != fProblems.end(); ++problem, ++count) {
-            const auto* missing = std::get_if<Missing>(&*problem);
-            if (!missing || (missing->name.kind == ResourceKind::kFontFamily) != isFont) break;
-            if (roles.empty() || roles.back().role != missing->role) roles.push_back({missing->role, {}});
-            roles.back().names.push_back(Quoted(missing->name.name));
-        }
-        std::vector<ZQString> described;
-        std::ranges::transform(roles, std::back_inserter(described), DescribeRoleNames);
-        clauses.push_back(JoinAsList(described) + WhereMissing(first, place, count > 1));
-    }
     ZQString text;
-    for (const ZQString& clause : clauses) text += (text.empty() ? "" : "; ") + clause;
+    for (auto problem = fProblems.begin(); problem != fProblems.end();) {
+        const auto* reason = std::get_if<ZQString>(&*problem);
+        text += (text.empty() ? "" : "; ") + (reason ? *reason : DescribeMissingRun(problem, place));
+        if (reason) ++problem;
+    }
     return text;
+}
+
+ZQString QueryProblems::DescribeMissingRun(std::vector<Problem>::const_iterator& problem, const ZQString& place) const {
+    const MissingName& first = std::get<Missing>(*problem).name;
+    const bool isFont = first.kind == ResourceKind::kFontFamily;
+    std::vector<RoleNames> roles;
+    size_t count = 0;
+    for (; problem != fProblems.end(); ++problem, ++count) {
+        const auto* missing = std::get_if<Missing>(&*problem);
+        if (!missing || (missing->name.kind == ResourceKind::kFontFamily) != isFont) break;
+        if (roles.empty() || roles.back().role != missing->role) roles.push_back({missing->role, {}});
+        roles.back().names.push_back(Quoted(missing->name.name));
+    }
+    std::vector<ZQString> described;
+    std::ranges::transform(roles, std::back_inserter(described), DescribeRoleNames);
+    return JoinAsList(described) + WhereMissing(first, place, count > 1);
 }
 
 ZQString DescribeAttribute(ClassID attribute) {

@@ -28,6 +28,9 @@ private:
     using Problem = std::variant<ZQString, Missing>;
 
     void AddOnce(Problem problem);
+    /// The clause of the missing names from `problem` on that are missing from the same place, those of one role
+    /// together; `problem` is left behind them.
+    ZQString DescribeMissingRun(std::vector<Problem>::const_iterator& problem, const ZQString& place) const;
 
     std::vector<Problem> fProblems;
 };
@@ -37,7 +40,8 @@ private:
 ZQString DescribeAttribute(ClassID attribute);
 /// What a name of that kind names, such as "character style".
 ZQString DescribeKind(ResourceKind kind);
-/// What a missing name of an attribute is told with: the kind where the attribute holds a list of names.
+/// What a missing name of an attribute is told with: the attribute, or the kind of the name where the attribute
+/// holds a list of names, or the host does not know it.
 ZQString DescribeRole(ClassID attribute, ResourceKind kind);
 /// Where a query's names are looked for: the name of the front document, "the document" for one without a name,
 /// "the application" when none is open.
