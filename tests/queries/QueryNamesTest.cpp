@@ -91,7 +91,7 @@ TEST_F(QueryNamesTest, EachFileGetsWhatItWouldGetAloneWhateverWasOpenedBefore) {
         return RunShell("cd " + fFolder.Path() + " && findchange " + arguments);
     };
     const std::string hitInA = "a.json:s:0-4: teal\n";
-    const std::string refusedB = "findchange: b.json: text.xml: [^\n]*\n";
+    const std::string refusedB = "findchange: b.json: text.xml: the fill colour \"Teal\" is not in b.json\n";
     for (const char* files : {"a.json b.json", "b.json a.json"}) {
         SCOPED_TRACE(files);
         const ShellResult found = run(std::string("find --query text.xml ") + files);
