@@ -193,7 +193,7 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         {"a\r\rb\r", Grep("$", "!"), "a!\r!\rb!\r!", 4},
         {"\ra\r", Grep("^", "> ", R"({"backwards": true})"), "> \r> a\r> ", 3},
         {"a\rb", Grep("^", "> ", R"({"changeFormat": {"characterStyle": "Strong"}})"), "> a\r> b", 2},
-        {"a\rb", Grep("^"), "a\rb", 0},
+        {"a\rb", Grep("^"), "a\rb", 2},
         {"aa\raa", Grep("^a"), "a\ra", 2},
         {"  a  \r b ", Grep("^ +| +$"), "a\rb", 4},
         {"ab a", Grep("a(b)?", "$1", R"({"changeFormat": {"characterStyle": "Strong"}})"), "b ", 2},

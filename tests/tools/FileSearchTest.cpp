@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <random>
@@ -112,6 +113,25 @@ TEST(FileSearch, ChangeWritesOnlyWhatItShould) {
 
     EXPECT_EQ(change("--text one --to '' --in-place a.txt b.txt").output, "2\n");
     EXPECT_EQ(ReadFile(a) + ReadFile(b), "  two\r\nthree  four\n");
+}
+
+TEST(FileSearch, ChangeCountsAndExitsAsFindDoes) {
+    // Empty hits, and hits that read the same once changed, count as changes.
+    const TemporaryFolder folder;
+    folder.Write("a.txt", "ab ab\n");
+    const std::pair<const char*, const char*> kCases[] = {
+        {"--grep '(?=b)'", "--to ''"}, {"--grep '(x)?(?=b)'", "--to '$1'"}, {"--grep 'x*'", "--to ''"},
+        {"--grep '\\b'", "--to ''"},   {"--grep 'a'", "--to 'a'"},          {"--text a", "--to a"},
+        {"--grep '(?=c)'", "--to ''"},
+    };
+    for (const auto& [find, to] : kCases) {
+        const std::string command = "cd " + folder.Path() + " && findchange ";
+        const ShellResult found = RunShell(command + "find " + find + " a.txt");
+        const ShellResult changed = RunShell(command + "change " + find + " " + to + " a.txt -o out.txt");
+        const auto lines = std::ranges::count(found.output, '\n');
+        EXPECT_EQ(changed.output, std::to_string(lines) + "\n") << find;
+        EXPECT_EQ(changed.status, found.status) << find;
+    }
 }
 
 TEST(FileSearch, ChangeWorksOnEachFileOnceWhateverItsNames) {
