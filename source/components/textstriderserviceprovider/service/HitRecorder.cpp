@@ -28,6 +28,7 @@ HitRecorder::HitRecorder(IReplaceAllTextData& data, IFindChangeOptions& options)
     data.SetChangeCaseOption(info.caseOption);
     data.SetChangeCondMode(info.changeCondMode);
     data.SetKeepsFootnotes(info.keepsFootnotes);
+    data.SetBackwards(info.backwards);
 }
 
 bool HitRecorder::Record(RangeData hit) {

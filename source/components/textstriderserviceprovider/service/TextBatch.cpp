@@ -29,31 +29,50 @@ bool HaveSameChange(const ReplacementRecord& a, const ReplacementRecord& b) {
 TextBatch::TextBatch(ITextModel* story)
     : fStory(story), fStrand(story), fEditing(story), fTextUtils(UtilsBoss::QueryUtils<ITextUtils>()) {}
 
-ErrorCode TextBatch::Replace(std::span<const ReplacementRecord> batch) {
-    fCasedTexts.clear();
-    fLastCased = nullptr;
-    return CmdUtils::ProcessCommand(CreateReplaceCommand(batch));
-}
-
 RangeData TextBatch::GetReplacedRange(const ReplacementRecord& record) const {
     RangeData range = record.GetRange();
     fTextUtils->ExcludeOuterNoteAnchors(fStory, range);
     return range;
 }
 
-InterfacePtr<ICommand> TextBatch::CreateReplaceCommand(std::span<const ReplacementRecord> batch) {
+bool TextBatch::StartsRightBehind(const ReplacementRecord& before, const ReplacementRecord& empty) {
+    return empty.length == 0 && !empty.continuesHit && !empty.info->backwards &&
+           before.GetRange().end == empty.textIndex;
+}
+
+ErrorCode TextBatch::Replace(std::span<const ReplacementRecord> batch) {
+    fCasedTexts.clear();
+    fLastCased = nullptr;
+    Replacements behind;
+    ErrorCode error = CmdUtils::ProcessCommand(fEditing->ReplaceBatchCmd(CollectReplacements(batch, behind)));
+    if (error == kSuccess && !behind.empty()) error = CmdUtils::ProcessCommand(fEditing->ReplaceBatchCmd(behind));
+    return error;
+}
+
+/// Text put in at an empty hit takes the formats of the text around it as the text reads when the hit is changed, as
+/// in a change after each find. Going forward, the hits in front of it have been changed by then, so text put in right
+/// behind the new text of a hit goes in afterwards, in `behind`, where that new text has moved it.
+TextBatch::Replacements TextBatch::CollectReplacements(std::span<const ReplacementRecord> batch, Replacements& behind) {
     const StoryText text = fStrand->GetText();
-    std::vector<SingleReplacementInfo> replacements;
+    Replacements replacements;
     replacements.reserve(batch.size());
+    int32_t growth = 0;  // of the text in front of the record, once `replacements` are made
+    TextIndex lastChangedEnd = kInvalidTextIndex;
     for (const ReplacementRecord& record : batch) {
         if (record.info->formatsOnly) continue;
         const RangeData range = GetReplacedRange(record);
         // Text that already reads as its new text keeps its formats; a case option has already been applied to it.
         const WideStringView newText = GetCasedText(record, range, text);
         if (FindChangeStriderUtils::AlreadyHolds(text, range, newText)) continue;
+        if (range.IsEmpty() && !record.continuesHit && !record.info->backwards && range.start == lastChangedEnd) {
+            behind.push_back({range.start + growth, 0, newText});
+            continue;
+        }
         replacements.push_back({range.start, range.Length(), newText});
+        growth += Length(newText) - range.Length();
+        lastChangedEnd = range.end;
     }
-    return fEditing->ReplaceBatchCmd(std::move(replacements));
+    return replacements;
 }
 
 WideStringView TextBatch::GetCasedText(const ReplacementRecord& record, RangeData range, const StoryText& text) {
