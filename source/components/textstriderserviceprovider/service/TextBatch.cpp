@@ -24,6 +24,11 @@ bool HaveSameChange(const ReplacementRecord& a, const ReplacementRecord& b) {
     return a.info == b.info && a.changeString == b.changeString;
 }
 
+/// An empty hit of a forward change, whose new text follows the changes in front of it.
+bool FollowsChangesInFront(const ReplacementRecord& record) {
+    return record.length == 0 && !record.continuesHit && !record.info->backwards;
+}
+
 }  // namespace
 
 TextBatch::TextBatch(ITextModel* story)
@@ -36,8 +41,7 @@ RangeData TextBatch::GetReplacedRange(const ReplacementRecord& record) const {
 }
 
 bool TextBatch::StartsRightBehind(const ReplacementRecord& before, const ReplacementRecord& empty) {
-    return empty.length == 0 && !empty.continuesHit && !empty.info->backwards &&
-           before.GetRange().end == empty.textIndex;
+    return FollowsChangesInFront(empty) && before.GetRange().end == empty.textIndex;
 }
 
 ErrorCode TextBatch::Replace(std::span<const ReplacementRecord> batch) {
@@ -64,7 +68,7 @@ TextBatch::Replacements TextBatch::CollectReplacements(std::span<const Replaceme
         // Text that already reads as its new text keeps its formats; a case option has already been applied to it.
         const WideStringView newText = GetCasedText(record, range, text);
         if (FindChangeStriderUtils::AlreadyHolds(text, range, newText)) continue;
-        if (range.IsEmpty() && !record.continuesHit && !record.info->backwards && range.start == lastChangedEnd) {
+        if (FollowsChangesInFront(record) && range.IsEmpty() && range.start == lastChangedEnd) {
             behind.push_back({range.start + growth, 0, newText});
             continue;
         }
