@@ -238,8 +238,8 @@ TEST(FileSearch, PlainTextTakesNoPageNumberAndTheFileStaysAsItWas) {
         "number.json",
         R"({"stories": [{"id": "s", "content": ["a", {"text": "\u0018", "attributes": {"pageNumber": 0}}]}]})");
     const std::pair<const char*, const char*> kCases[] = {
-        {"--text b --to 'x^=' --in-place a.txt", "a.txt: a text file holds no page numbers or text variables"},
-        {"--grep b --to '~>' a.txt -o out.txt", "out.txt: a text file holds no page numbers or text variables"},
+        {"--text b --to 'x^=' --in-place a.txt", "a.txt: the change puts in a page number"},
+        {"--grep b --to '~>' a.txt -o out.txt", "out.txt: the change puts in a page number"},
         {"--text a --to c number.json -o out.txt", "out.txt: a text file holds no page numbers or text variables"},
     };
     for (const auto& [arguments, message] : kCases) {

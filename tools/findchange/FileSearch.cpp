@@ -13,6 +13,7 @@
 #include "IFindChangeOptions.h"
 #include "IFindChangeUtils.h"
 #include "Names.h"
+#include "PlainText.h"
 #include "Requests.h"
 #include "SavedQueries.h"
 #include "SearchRequests.h"
@@ -239,10 +240,9 @@ int64_t ChangeAndSave(SearchedFile& file, const FileSearch& search) {
     const int64_t count = ChangeAll(file);
     if (count == 0) CheckPattern(file);
     // What the change put in may be more than plain text can hold; the file then stays as it was.
-    try {
-        if (!asDocument) CheckCanSave(file.Document(), output, false);
-    } catch (const InputError& error) {
-        throw InputError(ZQString(error.what()) + "; the change would put one in, and the file is left as it was");
+    if (!asDocument && HoldsObjectMarker(file.Document())) {
+        throw InputError(output +
+                         ": the change puts in a page number, which a text file cannot hold; it is left as it was");
     }
     if (count > 0 || search.output) SaveDocumentFile(file.Document(), output, asDocument);
     return count;
