@@ -48,7 +48,7 @@ public:
             if (remaining == 0) return kSuccess;
             size_t count = std::min(remaining, kBatchSize);
             while (count < remaining &&
-                   TextBatch::StartsRightBehind(records[remaining - count - 1], records[remaining - count])) {
+                   TextBatch::GoInOneBatch(records[remaining - count - 1], records[remaining - count])) {
                 ++count;
             }
             remaining -= count;

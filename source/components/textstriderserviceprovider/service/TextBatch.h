@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "IReplaceAllTextData.h"
+#include "host/text/ITextIndexMarkers.h"
 #include "host/text/ITextModelCmds.h"
 #include "host/text/ITextUtils.h"
 
@@ -18,20 +19,38 @@ public:
     /// What a record replaces: its range without the anchors of notes at either end.
     RangeData GetReplacedRange(const ReplacementRecord& record) const;
 
-    /// Whether `empty` is an empty hit that follows right behind the record before it, whose new text it then follows.
-    /// The two go into one batch.
-    static bool StartsRightBehind(const ReplacementRecord& before, const ReplacementRecord& empty);
+    /// Whether two records in a row go into one batch: the parts of one hit, or an empty hit and the record that ends
+    /// where it stands, whose new text its own then follows.
+    static bool GoInOneBatch(const ReplacementRecord& before, const ReplacementRecord& next);
 
 private:
     using Replacements = std::vector<SingleReplacementInfo>;
 
-    Replacements CollectReplacements(std::span<const ReplacementRecord> batch, Replacements& behind);
+    /// A thread, found again after the replacements by the marker on its closing character, which no hit takes in.
+    struct Thread {
+        TextIndexID closingMark;
+        TextIndex closingAt;  ///< before the replacements
+        UID owner;
+    };
+
+    /// Text to put in once the replacements in front of it are made, at its offset in its thread as they leave it.
+    struct Insertion {
+        size_t thread;  ///< in fThreads
+        int32_t offset;
+        WideStringView text;
+    };
+
+    Replacements CollectReplacements(std::span<const ReplacementRecord> batch, std::vector<Insertion>& behind);
+    Replacements PlaceInsertions(const std::vector<Insertion>& behind);
+    size_t NoteThread(const StoryThread& thread);
     WideStringView GetCasedText(const ReplacementRecord& record, RangeData range, const StoryText& text);
 
     ITextModel* fStory;
     InterfacePtr<ITextStrand> fStrand;
     InterfacePtr<ITextModelCmds> fEditing;
     InterfacePtr<ITextUtils> fTextUtils;
+    InterfacePtr<ITextIndexMarkers> fMarkers;
+    std::vector<Thread> fThreads;  // of this batch's insertions
 
     /// The change strings of this batch whose case was changed, and the one that the last of them was made from.
     std::deque<WideString> fCasedTexts;
