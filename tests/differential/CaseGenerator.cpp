@@ -487,6 +487,14 @@ void MakeTextChange(Draw& draw, GeneratedCase& generated) {
     }
 }
 
+/// Whether the content is text and formats alone, with no object or break, beside which empty hits go their own way.
+bool HoldsTextAlone(const Json& content) {
+    return std::ranges::all_of(content, [](const Json& piece) {
+        return piece.is_string() ||
+               (piece.contains("text") && !piece.value("attributes", Json::object()).contains("break"));
+    });
+}
+
 }  // namespace
 
 Features ParseFeatures(std::string_view text, Features base) {
@@ -522,7 +530,17 @@ GeneratedCase GenerateCase(uint64_t seed, const Features& features) {
     GeneratedCase generated{.seed = seed};
     generated.content = StoryMaker(draw, features).Make();
     generated.grep = !features[static_cast<size_t>(Feature::kLiteral)] || !draw.OneIn(3);
-    if (generated.grep) {
+    if (generated.grep && features[static_cast<size_t>(Feature::kNewTextFormats)] &&
+        HoldsTextAlone(generated.content) && draw.OneIn(8)) {
+        // A repeat that may match nothing hits a run of text and then the empty place behind it, where two formats
+        // may meet.
+        static constexpr std::array<std::string_view, 3> kRunsThenEmpty{"[^\\r]*", "\\w*", "[a-z ]*"};
+        const std::string run(draw.Of(kRunsThenEmpty));
+        generated.pattern = {run, run == "[^\\r]*" ? "[^\\n]*" : run};
+        // Not empty: a change after each find that deletes a whole paragraph misses the empty place behind it.
+        generated.change = generated.perlChange = MakeChange(draw, features, 0);
+        if (generated.change.empty()) generated.change = generated.perlChange = "x";
+    } else if (generated.grep) {
         generated.pattern = PatternMaker(draw, features).Make();
         generated.change = generated.perlChange = MakeChange(draw, features, generated.pattern.groups);
     } else {

@@ -1,3 +1,5 @@
+#include <array>
+#include <charconv>
 #include <random>
 #include <regex>
 #include <thread>
@@ -236,6 +238,25 @@ TEST_F(GrepSearchTest, InvisibleCharactersAreSteppedOverUnlessNamed) {
         {"a\\sb", "a\ab", "0-3"},
         {"ab", "a\ab", "0-3"},
     });
+}
+
+TEST_F(GrepSearchTest, EveryCharacterSteppedOverIsFoundWhereThePatternNamesIt) {
+    for (const UTF32TextChar c : {U'\0', U'\3', U'\7', U'\x16', U'\xAD', U'\u200B', U'\u200C', U'\u200D', U'\uFEFF'}) {
+        std::array<char, 8> digits{};
+        char* end = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<uint32_t>(c), 16).ptr;
+        const std::string escape = "\\x{" + std::string(digits.data(), end) + "}";
+        const std::string literal = ToUTF8(WideString{c});
+        SetContent({{U"a" + WideString{c} + U"b"}});
+        SCOPED_TRACE(escape);
+        for (const std::string& pattern : {std::string("ab"), "a" + literal + "b", "a[" + escape + "]b",
+                                           std::string("a[\\x{0}-\\x{1F}\\x{AD}-\\x{FEFF}]b")}) {
+            EXPECT_EQ(Hits(pattern, fAll), "0-3") << pattern;
+        }
+        for (const std::string& pattern : {escape, literal, "[" + escape + "]", "(?i)" + escape}) {
+            EXPECT_EQ(Hits(pattern, fAll), "1-2") << pattern;
+            EXPECT_EQ(BackwardHits(pattern, fAll), "1-2") << pattern;
+        }
+    }
 }
 
 TEST_F(GrepSearchTest, CapturesBelongToTheHitReported) {

@@ -83,15 +83,42 @@ TEST_F(LiteralSearchTest, TrailingDiacriticsJoinAForwardHitWithinTheRange) {
     EXPECT_EQ(find({0, 5}, kBackward), (RangeData{1, 2}));
 }
 
+TEST_F(LiteralSearchTest, EveryCharacterSteppedOverIsFoundWhereTheFindStringNamesIt) {
+    for (const UTF32TextChar c : {U'\0', U'\3', U'\7', U'\xAD', U'\u200B', U'\u200C', U'\u200D', U'\uFEFF'}) {
+        MakeStory({{U"a" + WideString{c} + U"b"}});
+        ExpectHits(U"ab", {}, {{0, 3}});
+        ExpectHits(U"a" + WideString{c} + U"b", {}, {{0, 3}});
+        ExpectHits(WideString{c}, {}, {{1, 2}});
+    }
+    // A named U+0000 is no stand-in for what the flags make vanish.
+    MakeStory({{U"a\u0640b"}});
+    ExpectHits(U"ab", {.kashidasInsensitive = true}, {{0, 3}});
+    ExpectHits(WideString{U'a', U'\0', U'b'}, {.kashidasInsensitive = true}, {});
+}
+
 TEST_F(LiteralSearchTest, CaseAndQuotesFollowTheLanguageOfTheText) {
     MakeStory({In("English", U"IŞ İŞ “"), In("Turkish", U"IŞ İŞ "), In("German", U"„“"),
                With(U"“IŞ", {{kTextAttrLanguageBoss, kInvalidUID}})});
     for (const bool widthSensitive : {false, true}) {
         ExpectHits(U"iş", {.widthSensitive = widthSensitive}, {{0, 2}, {10, 12}, {16, 18}});
-        ExpectHits(U"ış", {.widthSensitive = widthSensitive}, {{0, 2}, {7, 9}, {16, 18}});
+        ExpectHits(U"ış", {.widthSensitive = widthSensitive}, {{7, 9}});
     }
     ExpectHits({kCode_DoubleOpeningQuote}, {}, {{6, 7}, {13, 14}, {15, 16}});
     ExpectHits({kCode_DoubleClosingQuote}, {}, {{14, 15}});
+}
+
+TEST_F(LiteralSearchTest, TheFourLettersIFoldByUnicodeOutsideTurkishText) {
+    // Unicode's folding leaves the dotless i and the dotted capital to themselves; Turkish pairs each with the other.
+    MakeStory({In("English", U"ıİiI"), In("Turkish", U"ıİiI")});
+    const std::vector<std::pair<WideString, Hits>> cases{
+        {U"ı", {{0, 1}, {4, 5}, {7, 8}}},
+        {U"İ", {{1, 2}, {5, 6}, {6, 7}}},
+        {U"i", {{2, 3}, {3, 4}, {5, 6}, {6, 7}}},
+        {U"I", {{2, 3}, {3, 4}, {4, 5}, {7, 8}}},
+    };
+    for (const bool widthSensitive : {false, true}) {
+        for (const auto& [find, hits] : cases) ExpectHits(find, {.widthSensitive = widthSensitive}, hits);
+    }
 }
 
 TEST_F(LiteralSearchTest, MarkerCodesFindOnlyTheirOwnKind) {

@@ -193,7 +193,7 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         {"a\r\rb\r", Grep("$", "!"), "a!\r!\rb!\r!", 4},
         {"\ra\r", Grep("^", "> ", R"({"backwards": true})"), "> \r> a\r> ", 3},
         {"a\rb", Grep("^", "> ", R"({"changeFormat": {"characterStyle": "Strong"}})"), "> a\r> b", 2},
-        {"a\rb", Grep("^"), "a\rb", 0},
+        {"a\rb", Grep("^"), "a\rb", 2},
         {"aa\raa", Grep("^a"), "a\ra", 2},
         {"  a  \r b ", Grep("^ +| +$"), "a\rb", 4},
         {"ab a", Grep("a(b)?", "$1", R"({"changeFormat": {"characterStyle": "Strong"}})"), "b ", 2},
@@ -264,6 +264,11 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
         {"aPPLE Apple", Literal("apple", "apple"), "apple Apple", 2},
         {"\u05BECat", Literal("\u05BEcat", "dog"), "Dog", 1},
         {ParseJson(R"(["a", {"text": "pp", "characterStyle": "Strong"}, "le"])"), Grep("apple", "apple"), "apple", 1},
+        // Text put in at an empty hit right behind a changed one follows that one's new text, or what is in front of
+        // a deleted one, or at the start of a paragraph what follows.
+        {ParseJson(R"(["ab", {"text": "cd", "characterStyle": "Strong"}])"), Grep(".*", "X"), "XX", 2},
+        {ParseJson(R"(["ab", {"text": "cd", "characterStyle": "Strong"}])"), Grep("[a-z]*", "X~b"), "X\rX\r", 2},
+        {ParseJson(R"(["a", {"text": "bcd", "characterStyle": "Strong"}])"), Grep("(c)d|(?<=d)", "$1"), "abc", 2},
         {"ada b", Grep("da", "x~b", R"({"changeFormat": {"paragraphStyle": "Heading"}})"), "ax\r b", 1},
         {"ada b", Grep("d(a)", "$1~b", R"({"changeFormat": {"paragraphStyle": "Heading"}})"), "aa\r b", 1},
         {"xab ab", Grep("a(b)", ("<$1" + Code(kCode_PageBreak) + Code(kCode_DoubleOpeningQuote) + ">").c_str()),

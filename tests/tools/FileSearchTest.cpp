@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <random>
@@ -14,11 +15,13 @@ namespace {
 TEST(FileSearch, FindPrintsHitsAndExitsAsGrepDoes) {
     const TemporaryFolder folder;
     folder.Write("a.txt", "Cat cats\ncat\n");
+    folder.Write("b.txt", "a\\rb\rc\n");
     const struct {
         const char* arguments;
         int status;
         const char* output;
     } kCases[] = {
+        {"--grep 'a.*' b.txt", 0, "b.txt:main:0-4: a\\\\rb\n"},
         {"--text cat --whole-word a.txt", 0, "a.txt:main:0-3: Cat\na.txt:main:9-12: cat\n"},
         {"--text Cat --case-sensitive a.txt a.txt", 0, "a.txt:main:0-3: Cat\na.txt:main:0-3: Cat\n"},
         {"--grep 's\\rc' a.txt", 0, "a.txt:main:7-10: s\\rc\n"},
@@ -26,6 +29,7 @@ TEST(FileSearch, FindPrintsHitsAndExitsAsGrepDoes) {
         {"--grep '(' a.txt", 2, "findchange: a.txt: invalid pattern: .*\n"},
         {"--text cats none.txt a.txt", 2, "findchange: none.txt: .*\na.txt:main:4-8: cats\n"},
         {"a.txt", 2, "findchange: .*\n"},
+        {"--bogus x a.txt", 2, "findchange: find: --bogus: no such option\n"},
     };
     for (const auto& each : kCases) {
         const ShellResult result = RunShell("cd " + folder.Path() + " && findchange find " + each.arguments);
@@ -70,6 +74,23 @@ std::string LineByLineHits(const std::string& text, const std::regex& pattern) {
     return hits;
 }
 
+TEST(FileSearch, TheCommandLineNamesTheWordThatItDoesNotKnow) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"frobnicate", "frobnicate: no such subcommand; the subcommands are find, change and requests"},
+        {"--bogus find --text a a.txt", "--bogus: no such option; the subcommands are find, change and requests"},
+        {"find --bogus x a.txt", "find: --bogus: no such option"},
+        {"change --text a --to b --bogus a.txt", "change: --bogus: no such option"},
+        {"requests --bogus", "requests: --bogus: no such option"},
+        {"find --text a", "FILE is required"},
+        {"find --text a -- --bogus", "--bogus: No such file or directory"},
+    };
+    for (const auto& [arguments, message] : kCases) {
+        const ShellResult result = RunShell(std::string("findchange ") + arguments);
+        EXPECT_EQ(result.status, 2) << arguments;
+        EXPECT_EQ(result.output, std::string("findchange: ") + message + "\n") << arguments;
+    }
+}
+
 TEST(FileSearch, FindGivesTheHitsOfALineByLineSearch) {
     const TemporaryFolder folder;
     const std::string text = MakeProse(400);
@@ -112,6 +133,25 @@ TEST(FileSearch, ChangeWritesOnlyWhatItShould) {
 
     EXPECT_EQ(change("--text one --to '' --in-place a.txt b.txt").output, "2\n");
     EXPECT_EQ(ReadFile(a) + ReadFile(b), "  two\r\nthree  four\n");
+}
+
+TEST(FileSearch, ChangeCountsAndExitsAsFindDoes) {
+    // Empty hits, and hits that read the same once changed, count as changes.
+    const TemporaryFolder folder;
+    folder.Write("a.txt", "ab ab\n");
+    const std::pair<const char*, const char*> kCases[] = {
+        {"--grep '(?=b)'", "--to ''"}, {"--grep '(x)?(?=b)'", "--to '$1'"}, {"--grep 'x*'", "--to ''"},
+        {"--grep '\\b'", "--to ''"},   {"--grep 'a'", "--to 'a'"},          {"--text a", "--to a"},
+        {"--grep '(?=c)'", "--to ''"},
+    };
+    for (const auto& [find, to] : kCases) {
+        const std::string command = "cd " + folder.Path() + " && findchange ";
+        const ShellResult found = RunShell(command + "find " + find + " a.txt");
+        const ShellResult changed = RunShell(command + "change " + find + " " + to + " a.txt -o out.txt");
+        const auto lines = std::ranges::count(found.output, '\n');
+        EXPECT_EQ(changed.output, std::to_string(lines) + "\n") << find;
+        EXPECT_EQ(changed.status, found.status) << find;
+    }
 }
 
 TEST(FileSearch, ChangeWorksOnEachFileOnceWhateverItsNames) {
@@ -164,13 +204,20 @@ TEST(FileSearch, AnOutputThatCannotBeWrittenIsAnErrorBeforeTheChange) {
     const std::string asUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
     if (geteuid() == 0) std::ignore = chown(readOnly.c_str(), 65534, 65534);
     std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+    // A file that may be written in a folder that may not, where the new file would be made.
+    std::filesystem::create_directory(folder.Path("locked"));
+    std::filesystem::permissions(folder.Write("locked/free.txt", "one\n"), std::filesystem::perms::all);
+    std::filesystem::permissions(folder.Path("locked"),
+                                 std::filesystem::perms::all & ~std::filesystem::perms::others_write &
+                                     ~std::filesystem::perms::owner_write & ~std::filesystem::perms::group_write);
     const std::pair<std::string, std::string> kCases[] = {
         {"--grep '(' --to x doc.json -o out.txt", "out.txt: a text file holds one story"},
         {"--grep '(' --to x a.txt -o folder", "folder: this is a folder, not a file"},
-        {"--grep '(' --to x a.txt -o none/out.txt", "none/out.txt: No such file or directory"},
+        {"--grep '(' --to x a.txt -o none/out.txt", "none/out.txt: the folder none: No such file or directory"},
         {"--grep '(' --to x a.txt -o ''", ": No such file or directory"},
         {"--grep '(' --to x a.txt -o none/", "none/: No such file or directory"},
-        {"--grep '(' --to x broken.json -o none/out.json", "none/out.json: No such file or directory"},
+        {"--grep '(' --to x broken.json -o none/out.json", "none/out.json: the folder none: No such file or directory"},
+        {"--grep '(' --to x --in-place locked/free.txt", "locked/free.txt: the folder locked: Permission denied"},
         {"--grep '(' --to x a.txt -o loop.txt", "loop.txt: Too many levels of symbolic links"},
         {"--grep '(' --to x --in-place read-only.txt", "read-only.txt: Permission denied"},
     };
@@ -181,6 +228,31 @@ TEST(FileSearch, AnOutputThatCannotBeWrittenIsAnErrorBeforeTheChange) {
         EXPECT_THAT(result.output, testing::StartsWith("findchange: " + message)) << arguments;
     }
     EXPECT_EQ(ReadFile(readOnly), "one\n");
+    std::filesystem::permissions(folder.Path("locked"), std::filesystem::perms::all);
+}
+
+TEST(FileSearch, PlainTextTakesNoPageNumberAndTheFileStaysAsItWas) {
+    const TemporaryFolder folder;
+    const std::string a = folder.Write("a.txt", "ab\n");
+    folder.Write(
+        "number.json",
+        R"({"stories": [{"id": "s", "content": ["a", {"text": "\u0018", "attributes": {"pageNumber": 0}}]}]})");
+    const std::pair<const char*, const char*> kCases[] = {
+        {"--text b --to 'x^=' --in-place a.txt", "a.txt: the change puts in a page number"},
+        {"--grep b --to '~>' a.txt -o out.txt", "out.txt: the change puts in a page number"},
+        {"--text a --to c number.json -o out.txt", "out.txt: a text file holds no page numbers or text variables"},
+    };
+    for (const auto& [arguments, message] : kCases) {
+        const ShellResult result = RunShell("cd " + folder.Path() + " && findchange change " + arguments);
+        EXPECT_EQ(result.status, 2) << arguments;
+        EXPECT_THAT(result.output, testing::StartsWith("findchange: " + std::string(message))) << arguments;
+    }
+    EXPECT_EQ(ReadFile(a), "ab\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("out.txt")));
+    // A break becomes the file's line end.
+    EXPECT_EQ(
+        RunShell("cd " + folder.Path() + " && findchange change --grep b --to 'x~Cy' a.txt -o - 2>/dev/null").output,
+        "ax\ny\n");
 }
 
 }  // namespace

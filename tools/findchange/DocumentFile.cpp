@@ -54,6 +54,8 @@ auto WithPathInErrors(const ZQString& path, Action action) {
         return action();
     } catch (const InputError& error) {
         throw InputError(path + ": " + error.what());
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw InputError(path + ": the folder " + error.path1().string() + ": " + error.code().message());
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::is_a_directory) throw InputError(path + ": this is a folder, not a file");
         throw InputError(path + ": " + error.code().message());

@@ -13,6 +13,7 @@
 #include "IFindChangeOptions.h"
 #include "IFindChangeUtils.h"
 #include "Names.h"
+#include "PlainText.h"
 #include "Requests.h"
 #include "SavedQueries.h"
 #include "SearchRequests.h"
@@ -92,11 +93,12 @@ void CheckPattern(const SearchedFile& file) {
 /// The most bytes that one character of a hit takes: four of UTF-8, or an escape such as "\x04".
 constexpr size_t kMostBytesOfCharacter = 4;
 
-/// Line ends and the characters that anchor things are written as escapes; what is no character is U+FFFD.
+/// Line ends and the characters that anchor things are written as escapes, and so is the backslash that begins them;
+/// what is no character is U+FFFD.
 char* WriteOnOneLine(char* out, UTF32TextChar c) {
-    if (c == U'\r' || c == U'\n') {
+    if (c == U'\r' || c == U'\n' || c == U'\\') {
         *out++ = '\\';
-        *out++ = c == U'\r' ? 'r' : 'n';
+        *out++ = c == U'\r' ? 'r' : c == U'\n' ? 'n' : '\\';
     } else if (c < U' ' && c != U'\t') {
         constexpr std::string_view kDigits = "0123456789ABCDEF";
         *out++ = '\\';
@@ -237,6 +239,11 @@ int64_t ChangeAndSave(SearchedFile& file, const FileSearch& search) {
     CheckCanSave(file.Document(), output, asDocument);
     const int64_t count = ChangeAll(file);
     if (count == 0) CheckPattern(file);
+    // What the change put in may be more than plain text can hold; the file then stays as it was.
+    if (!asDocument && HoldsObjectMarker(file.Document())) {
+        throw InputError(output +
+                         ": the change puts in a page number, which a text file cannot hold; it is left as it was");
+    }
     if (count > 0 || search.output) SaveDocumentFile(file.Document(), output, asDocument);
     return count;
 }

@@ -7,9 +7,11 @@
 #include "Names.h"
 #include "attribute/AttributeTable.h"
 #include "core/BossTable.h"
+#include "host/attribute/TextAttributeIDs.h"
 #include "host/core/StringUtils.h"
 #include "host/text/ITextModel.h"
 #include "host/text/ITextStrand.h"
+#include "host/text/OwnedItems.h"
 #include "host/text/TextChar.h"
 #include "layout/Layout.h"
 #include "text/StoryBuilder.h"
@@ -142,5 +144,19 @@ ZQString WritePlainText(const UIDRef& document) {
 }
 
 void CheckPlainTextCanHold(const UIDRef& document) {
-    GetOnlyStory(document);
+    if (HoldsObjectMarker(document)) {
+        throw InputError("a text file holds no page numbers or text variables; save as .json");
+    }
+}
+
+bool HoldsObjectMarker(const UIDRef& document) {
+    const UIDRef story = GetOnlyStory(document);
+    // A U+0018 read from a file is a character like any other; one that shows a page number or a variable is not.
+    const StoryText text = InterfacePtr<ITextStrand>(story)->GetText();
+    if (!Contains(text.Front(), kTextChar_ObjectMarker) && !Contains(text.Back(), kTextChar_ObjectMarker)) return false;
+    return std::ranges::any_of(standin::ReadStory(story).main, [](const standin::ContentPiece& piece) {
+        const bool isVariable = piece.item && piece.item->kind == kTextVariableBoss;
+        return isVariable ||
+               (Contains(piece.text, kTextChar_ObjectMarker) && piece.format.attributes.Has(kTextAttrPageNumberBoss));
+    });
 }

@@ -11,3 +11,7 @@ ZQString WritePlainText(const UIDRef& document);
 
 /// Throws InputError unless WritePlainText can write the document.
 void CheckPlainTextCanHold(const UIDRef& document);
+
+/// Whether the only story of the document holds a page number or a text variable, which plain text loses. Throws
+/// InputError if it has more than one story.
+bool HoldsObjectMarker(const UIDRef& document);

@@ -27,6 +27,12 @@ Result Check(Result result) {
     throw std::system_error(error, std::generic_category());
 }
 
+/// A failure of the folder that a file is written in, which is named, since the file itself may be fine.
+[[noreturn]] void FailInFolder(int error, const std::filesystem::path& folder) {
+    throw std::filesystem::filesystem_error("folder", folder.empty() ? "." : folder,
+                                            std::error_code(error, std::generic_category()));
+}
+
 class Descriptor {
 public:
     explicit Descriptor(int opened) : fNumber(Check(opened)) {}
@@ -182,9 +188,9 @@ void CheckCanReplace(const Target& target) {
     if (target.isWrittenInPlace) return;
     const std::filesystem::path folder = target.path.parent_path();
     struct stat status {};
-    if (stat(folder.empty() ? "." : folder.c_str(), &status) != 0) Fail(errno);
-    if (!S_ISDIR(status.st_mode)) Fail(ENOTDIR);
-    if (!IsWritable(folder, W_OK | X_OK)) Fail(EACCES);
+    if (stat(folder.empty() ? "." : folder.c_str(), &status) != 0) FailInFolder(errno, folder);
+    if (!S_ISDIR(status.st_mode)) FailInFolder(ENOTDIR, folder);
+    if (!IsWritable(folder, W_OK | X_OK)) FailInFolder(EACCES, folder);
 }
 
 void WriteAndRename(const std::filesystem::path& target, std::string_view bytes, const struct stat* replaced) {

@@ -30,6 +30,9 @@ struct ReplacementInfo {
     /// The anchors of footnotes and endnotes that a hit takes in stay unless its new text copies them, as those of
     /// notes always do. False when the find string names footnotes or endnotes: then the change string decides.
     bool keepsFootnotes = true;
+    /// The hits are changed from the last to the first, so that text put in at an empty hit follows the text in front
+    /// of it as it was, and not the new text of a hit that ends there.
+    bool backwards = false;
 
     /// Lists are equal when they are the same object.
     bool operator==(const ReplacementInfo&) const = default;
@@ -78,6 +81,7 @@ public:
     virtual void SetChangeCaseOption(ZQString option) = 0;
     virtual void SetChangeCondMode(int32_t mode) = 0;
     virtual void SetKeepsFootnotes(bool keepsFootnotes) = 0;
+    virtual void SetBackwards(bool backwards) = 0;
 
     /// Hits may come in any order. In GREP mode the change string is expanded from this thread's last match, and a hit
     /// whose note markers it keeps becomes a record for each stretch between them. False for an empty hit at a place

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <unicode/uchar.h>
+
 #include "host/core/StringUtils.h"
 #include "host/core/UnicodeClass.h"
 #include "search/CharacterTypes.h"
@@ -74,9 +76,13 @@ LiteralPattern::LiteralPattern(WideStringView find, const TextSearchFlags& flags
     if (direction == ScanDirection::kForward) std::ranges::reverse(fCharacters);
 }
 
+bool LiteralPattern::IsSteppedOver(UTF32TextChar seen) {
+    return seen == kVanished || seen == kTextChar_Null || UnicodeClass::IsIgnoredCharacter(seen);
+}
+
 bool LiteralPattern::StepsOver(UTF32TextChar wanted, UTF32TextChar seen) {
     if (seen == wanted || (wanted == kCode_IndexMarker && seen == kTextChar_ZeroWidthNoBreakSpace)) return false;
-    return seen == kVanished || UnicodeClass::IsIgnoredCharacter(seen);
+    return IsSteppedOver(seen);
 }
 
 LiteralPattern::Equality LiteralPattern::Compare(UTF32TextChar wanted, UTF32TextChar seen) const {
@@ -85,21 +91,30 @@ LiteralPattern::Equality LiteralPattern::Compare(UTF32TextChar wanted, UTF32Text
     if (fFlags.caseSensitive) return Equality::kUnequal;
 
     const bool isEqual = IsEqualIgnoringCase(wanted, seen, false);
-    const bool hasSmallI = IsSmallI(wanted) || IsSmallI(seen);
-    if (hasSmallI && isEqual != IsEqualIgnoringCase(wanted, seen, true)) return Equality::kByLanguage;
+    const bool hasAnI = IsAnI(wanted) || IsAnI(seen);
+    if (hasAnI && isEqual != IsEqualIgnoringCase(wanted, seen, true)) return Equality::kByLanguage;
     return isEqual ? Equality::kEqual : Equality::kUnequal;
 }
 
 bool LiteralPattern::IsEqualIgnoringCase(UTF32TextChar wanted, UTF32TextChar seen, bool keepsDot) const {
-    return ToUpper(wanted, keepsDot) == ToUpper(seen, keepsDot);
+    if (keepsDot) return ToUpperKeepingDot(wanted) == ToUpperKeepingDot(seen);
+    return FoldCase(wanted) == FoldCase(seen);
 }
 
-bool LiteralPattern::IsSmallI(UTF32TextChar c) const {
-    return c == (fFlags.widthSensitive ? U'i' : U'ｉ');
+bool LiteralPattern::IsAnI(UTF32TextChar c) const {
+    constexpr WideStringView kIs = U"iIıİ";
+    constexpr WideStringView kFullWidthIs = U"ｉＩıİ";  // the dotted capital and the dotless i have no full width
+    return Contains(fFlags.widthSensitive ? kIs : kFullWidthIs, c);
 }
 
-UTF32TextChar LiteralPattern::ToUpper(UTF32TextChar c, bool keepsDot) const {
-    if (keepsDot && IsSmallI(c)) return U'İ';
+UTF32TextChar LiteralPattern::FoldCase(UTF32TextChar c) const {
+    // Simple folding, which leaves the dotless i and the dotted capital I to themselves.
+    const auto folded = static_cast<UTF32TextChar>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
+    return fFlags.widthSensitive ? folded : UnicodeClass::ToFullWidthVariant(folded);
+}
+
+UTF32TextChar LiteralPattern::ToUpperKeepingDot(UTF32TextChar c) const {
+    if (c == (fFlags.widthSensitive ? U'i' : U'ｉ')) return U'İ';
     // The dotless i has no full-width form, but its capital has.
     const UTF32TextChar upper = UnicodeClass::ToUpper(c);
     return fFlags.widthSensitive ? upper : UnicodeClass::ToFullWidthVariant(upper);

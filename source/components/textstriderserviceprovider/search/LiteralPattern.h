@@ -4,8 +4,9 @@
 
 namespace FindChangeStriderUtils {
 
-/// What a character that the flags pass over is mapped to.
-inline constexpr UTF32TextChar kVanished = 0;
+/// What a character that the flags pass over is mapped to: no character, so that a U+0000 that the find string names
+/// finds that character and nothing that vanished.
+inline constexpr UTF32TextChar kVanished = 0x110000;
 
 /// Folds width and kana as the flags allow. A half-width voicing mark goes into the character before it, which is why
 /// the next character matters.
@@ -38,14 +39,20 @@ public:
     /// The mapped find string's last character. The pattern must not be empty.
     UTF32TextChar LastInText() const { return Step() > 0 ? fCharacters.front() : fCharacters.back(); }
 
+    /// Whether a mapped character of the text is one that a search steps over unless the pattern names it.
+    static bool IsSteppedOver(UTF32TextChar seen);
     // `wanted` is a character of the pattern, `seen` a mapped one of the text.
     static bool StepsOver(UTF32TextChar wanted, UTF32TextChar seen);
     Equality Compare(UTF32TextChar wanted, UTF32TextChar seen) const;
+    /// By Unicode's simple case folding; where the language keeps the dot of a capital i, the i goes with that capital
+    /// and the dotless i with the I.
     bool IsEqualIgnoringCase(UTF32TextChar wanted, UTF32TextChar seen, bool keepsDot) const;
 
 private:
-    bool IsSmallI(UTF32TextChar c) const;
-    UTF32TextChar ToUpper(UTF32TextChar c, bool keepsDot) const;
+    /// Whether it is one of the four letters i that the language may fold otherwise.
+    bool IsAnI(UTF32TextChar c) const;
+    UTF32TextChar FoldCase(UTF32TextChar c) const;
+    UTF32TextChar ToUpperKeepingDot(UTF32TextChar c) const;
 
     TextSearchFlags fFlags;
     ScanDirection fDirection;

@@ -91,7 +91,6 @@ private:
         return end;
     }
 
-    /// A U+0000 vanishes as well, as the character that stands for a vanished one.
     static bool IsIgnored(UTF32TextChar c) { return c == kTextChar_Null || UnicodeClass::IsIgnoredCharacter(c); }
 
     /// Whether a mark at `position` makes another syllable of the pattern's last kana.

@@ -17,10 +17,18 @@ namespace {
 
 using Tokens = std::span<const GrepToken>;
 
-constexpr std::array kAlwaysIgnored{kTextChar_Table, kTextChar_TableContinued, kTextChar_Null,
-                                    kTextChar_ZeroWidthJoiner};
-constexpr std::array kIgnoredUnlessNamed{kTextChar_SoftHyphen, kTextChar_EndNestedStyle, kTextChar_IndentToHere,
-                                         kTextChar_ZeroWidthNonJoiner, kTextChar_ZeroWidthSpace};
+/// The characters that a search steps over unless the pattern names them. The zero-width no-break space, which anchors
+/// notes and index markers, is named by "~I" too.
+constexpr std::array kIgnoredUnlessNamed{kTextChar_Null,
+                                         kTextChar_EndNestedStyle,
+                                         kTextChar_IndentToHere,
+                                         kTextChar_Table,
+                                         kTextChar_TableContinued,
+                                         kTextChar_SoftHyphen,
+                                         kTextChar_ZeroWidthSpace,
+                                         kTextChar_ZeroWidthNonJoiner,
+                                         kTextChar_ZeroWidthJoiner,
+                                         kTextChar_ZeroWidthNoBreakSpace};
 /// No character above this one is folded.
 constexpr UTF32TextChar kLastFoldable = 0xFFEF;
 
@@ -40,10 +48,15 @@ LanguageQuotes GetDefaultQuotes(IDataBase* database) {
     return language ? language->GetQuotes() : LanguageQuotes{};
 }
 
-/// The character written so that it cannot be taken for syntax, nor for space that "(?x)" leaves out.
+bool IsSteppedOver(UTF32TextChar c) {
+    return std::ranges::find(kIgnoredUnlessNamed, c) != kIgnoredUnlessNamed.end();
+}
+
+/// The character written so that it cannot be taken for syntax, nor for space that "(?x)" leaves out. The engine would
+/// drop a bare zero-width no-break space, so the characters stepped over are all escaped.
 WideString Literal(UTF32TextChar c) {
-    if (c > U'~') return {c};
-    std::array<char, 2> digits{};
+    if (c > U'~' && !IsSteppedOver(c)) return {c};
+    std::array<char, 6> digits{};  // up to U+10FFFF
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<uint32_t>(c), 16).ptr;
     return U"\\x{" + WideString(digits.data(), end) + U"}";
 }
@@ -77,7 +90,8 @@ private:
         const UTF32TextChar resolved = token.text.size() == 1 ? Resolve(code, token.context) : code;
         const UTF32TextChar written = token.isInRange ? resolved : FoldGrepCharacter(resolved, fSensitivity, false);
         const bool isOctal = token.text.starts_with(U"\\o") || token.text.starts_with(U"\\O");  // the engine has none
-        const bool staysAsItIs = written == token.character && !isOctal;
+        const bool isBareSteppedOver = token.text.size() == 1 && IsSteppedOver(written);
+        const bool staysAsItIs = written == token.character && !isOctal && !isBareSteppedOver;
         fText += staysAsItIs ? WideString(token.text) : SyntaxInPlaceOf(token, Literal(written));
     }
 
@@ -129,11 +143,28 @@ WideString RepairReferences(WideStringView text) {
     return result;
 }
 
+/// Whether the pattern has the character itself, by escape or literally, or a range of a class that holds it.
+bool Names(Tokens tokens, UTF32TextChar c) {
+    while (!tokens.empty()) {
+        const GrepToken& first = tokens.front();
+        if (first.isInRange && tokens.size() >= 3) {
+            const auto last = tokens[2].character;
+            if (first.character && last && *first.character <= c && c <= *last) return true;
+            tokens = tokens.subspan(3);
+        } else {
+            if (first.character == c) return true;
+            tokens = tokens.subspan(1);
+        }
+    }
+    return false;
+}
+
 WideString CollectIgnored(Tokens tokens, WideStringView markerCodes) {
-    WideString ignored(kAlwaysIgnored.begin(), kAlwaysIgnored.end());
-    if (!Contains(markerCodes, kCode_IndexMarker)) ignored += kTextChar_ZeroWidthNoBreakSpace;
+    WideString ignored;
     for (const UTF32TextChar c : kIgnoredUnlessNamed) {
-        if (std::ranges::find(tokens, c, &GrepToken::character) == tokens.end()) ignored += c;
+        const bool isNamed =
+            Names(tokens, c) || (c == kTextChar_ZeroWidthNoBreakSpace && Contains(markerCodes, kCode_IndexMarker));
+        if (!isNamed) ignored += c;
     }
     return ignored;
 }

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "host/core/StringUtils.h"
-#include "host/core/UnicodeClass.h"
 #include "search/CharacterTypes.h"
 #include "search/RunSearch.h"
 
@@ -16,7 +15,7 @@ SkipTable::Entry SkipTable::BuildEntry(UTF32TextChar c) const {
 
     const WideString& wanted = fPattern.Characters();
     const UTF32TextChar seen = MapSearchCharacter(c, kTextChar_Null, fPattern.Flags());
-    if (seen == kVanished || UnicodeClass::IsIgnoredCharacter(seen)) {
+    if (LiteralPattern::IsSteppedOver(seen)) {
         const int32_t shift = LiteralPattern::StepsOver(wanted.front(), seen) ? fPattern.Step() : 0;
         return {static_cast<int8_t>(shift), kKnown | kIrregular};
     }

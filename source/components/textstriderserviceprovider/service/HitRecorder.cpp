@@ -13,7 +13,6 @@ HitRecorder::HitRecorder(IReplaceAllTextData& data, IFindChangeOptions& options)
     const std::optional<Replacement> change = ReadReplacement(&options, GetDataBase(fStory));
     if (!change) return;
     fCanChange = true;
-    fInsertsText = !change->text.empty();
 
     const ReplacementInfo& info = change->info;
     data.SetChangeString(change->text);
@@ -29,10 +28,11 @@ HitRecorder::HitRecorder(IReplaceAllTextData& data, IFindChangeOptions& options)
     data.SetChangeCaseOption(info.caseOption);
     data.SetChangeCondMode(info.changeCondMode);
     data.SetKeepsFootnotes(info.keepsFootnotes);
+    data.SetBackwards(info.backwards);
 }
 
 bool HitRecorder::Record(RangeData hit) {
     if (!fCanChange) return false;
     if (fTransliterates) fData.SetChangeString(TransliterateHit(fStory, hit, fOptions));
-    return fData.AddReplacement(hit.start, GetTableHitLength(fStory, fText, hit)) && (fInsertsText || !hit.IsEmpty());
+    return fData.AddReplacement(hit.start, GetTableHitLength(fStory, fText, hit));
 }

@@ -11,7 +11,8 @@ public:
     /// Both must outlive it, and the story must not be edited while it is in use.
     HitRecorder(IReplaceAllTextData& data, IFindChangeOptions& options);
 
-    /// Whether the hit counts as a change. One that is empty and gets nothing does not.
+    /// Whether the hit counts as a change: every hit that is changed does, an empty one that gets nothing and one that
+    /// reads the same afterwards too, so that a change-all counts what a find finds.
     bool Record(RangeData hit);
 
 private:
@@ -21,5 +22,4 @@ private:
     StoryText fText;
     bool fTransliterates;
     bool fCanChange = false;
-    bool fInsertsText = false;
 };

@@ -86,6 +86,7 @@ public:
     void SetChangeXMLTag(ZQString tag) override { EditInfo().xmlTag = std::move(tag); }
     void SetChangeCaseOption(ZQString option) override { EditInfo().caseOption = std::move(option); }
     void SetChangeCondMode(int32_t mode) override { EditInfo().changeCondMode = mode; }
+    void SetBackwards(bool backwards) override { EditInfo().backwards = backwards; }
     void SetKeepsFootnotes(bool keepsFootnotes) override {
         EditInfo().keepsFootnotes = keepsFootnotes;
         fContent.keptAnchors.reset();

@@ -46,7 +46,11 @@ public:
         size_t remaining = records.size();
         while (ShowProgress(*data, records.size() - remaining, records.size())) {
             if (remaining == 0) return kSuccess;
-            const size_t count = std::min(remaining, kBatchSize);
+            size_t count = std::min(remaining, kBatchSize);
+            while (count < remaining &&
+                   TextBatch::GoInOneBatch(records[remaining - count - 1], records[remaining - count])) {
+                ++count;
+            }
             remaining -= count;
             const ErrorCode error = ApplyBatch(story, text, records.subspan(remaining, count));
             if (error != kSuccess) return error;

@@ -47,7 +47,8 @@ ReplacementInfo ReadInfo(IFindChangeOptions* options, IDataBase* database) {
             .caseOption = options->GetChangeCaseOption(mode),
             .searchMode = mode,
             .changeCondMode = options->GetChangeCondMode(mode),
-            .keepsFootnotes = !FindStringNamesFootnotes(options, mode)};
+            .keepsFootnotes = !FindStringNamesFootnotes(options, mode),
+            .backwards = options->GetSearchBackwards(mode)};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "IReplaceAllTextData.h"
+#include "host/text/ITextIndexMarkers.h"
 #include "host/text/ITextModelCmds.h"
 #include "host/text/ITextUtils.h"
 
@@ -11,20 +12,45 @@ class TextBatch {
 public:
     explicit TextBatch(ITextModel* story);
 
-    /// Replaces the found text of the records, where it differs from the new one.
+    /// Replaces the found text of the records, where it differs from the new one. Text put in at an empty hit right
+    /// behind a changed one is put in after it.
     ErrorCode Replace(std::span<const ReplacementRecord> batch);
 
     /// What a record replaces: its range without the anchors of notes at either end.
     RangeData GetReplacedRange(const ReplacementRecord& record) const;
 
+    /// Whether two records in a row go into one batch: the parts of one hit, or an empty hit and the record that ends
+    /// where it stands, whose new text its own then follows.
+    static bool GoInOneBatch(const ReplacementRecord& before, const ReplacementRecord& next);
+
 private:
-    InterfacePtr<ICommand> CreateReplaceCommand(std::span<const ReplacementRecord> batch);
+    using Replacements = std::vector<SingleReplacementInfo>;
+
+    /// A thread, found again after the replacements by the marker on its closing character, which no hit takes in.
+    struct Thread {
+        TextIndexID closingMark;
+        TextIndex closingAt;  ///< before the replacements
+        UID owner;
+    };
+
+    /// Text to put in once the replacements in front of it are made, at its offset in its thread as they leave it.
+    struct Insertion {
+        size_t thread;  ///< in fThreads
+        int32_t offset;
+        WideStringView text;
+    };
+
+    Replacements CollectReplacements(std::span<const ReplacementRecord> batch, std::vector<Insertion>& behind);
+    Replacements PlaceInsertions(const std::vector<Insertion>& behind);
+    size_t NoteThread(const StoryThread& thread);
     WideStringView GetCasedText(const ReplacementRecord& record, RangeData range, const StoryText& text);
 
     ITextModel* fStory;
     InterfacePtr<ITextStrand> fStrand;
     InterfacePtr<ITextModelCmds> fEditing;
     InterfacePtr<ITextUtils> fTextUtils;
+    InterfacePtr<ITextIndexMarkers> fMarkers;
+    std::vector<Thread> fThreads;  // of this batch's insertions
 
     /// The change strings of this batch whose case was changed, and the one that the last of them was made from.
     std::deque<WideString> fCasedTexts;
