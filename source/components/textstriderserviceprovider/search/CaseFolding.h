@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "host/core/Types.h"
+#include "search/GrepTokens.h"
+
+/// Perl's full case folding for a run of literal characters of a pattern that ignores case, which the engine folds one
+/// character to one: "ß" matches "ss" and "SS", "STRASSE" matches "Straße", "fi" matches "ﬁ". The run is written as
+/// its folded characters, with each stretch that is the fold of one character of its own offered as that character as
+/// well. `writeCharacter` spells one character for the engine. Nothing when no fold of more than one character comes
+/// into the run, so that it is written as it stands.
+std::optional<WideString> WriteFullFolds(WideStringView run,
+                                         const std::function<WideString(UTF32TextChar)>& writeCharacter);
+
+/// Whether a character takes part in a fold of more than one character, either way: as the character folded or as
+/// the first of the characters that one folds to.
+bool MayBeginFullFold(UTF32TextChar c);
+
+/// The character of a token that stands for itself in the text: neither in a class, nor a piece of a group's opening
+/// such as the colon of "(?:", nor of a counted repeat, which the tokens give as characters too.
+std::optional<UTF32TextChar> LiteralAt(std::span<const GrepToken> tokens, size_t at);
