@@ -238,6 +238,7 @@ TEST_F(GrepSearchTest, IgnoredCaseFoldsToMoreCharactersAsPerlDoes) {
         {"(?i)sss", "sß ßs", "0-2 3-5"},
         {"(?i)fi|(?i)ﬄ", "ﬁ FI ﬀl", "0-1 2-4 5-7"},
         {"(?i)\\QFI.\\E", "fi. ﬁ.", "0-3 4-6"},
+        {"(?i)ss+|(?i)\\Qfs\\E+", "sss ß fss", "0-3 6-9"},
         // A character cannot be split, nor folded across a group.
         {"(?i)s(s)", "ß", ""},
         {"(?i)as", "aß", ""},

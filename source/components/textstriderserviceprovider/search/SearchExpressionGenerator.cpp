@@ -50,6 +50,16 @@ WideString Literal(UTF32TextChar c) {
     return U"\\x{" + WideString(digits.data(), end) + U"}";
 }
 
+/// Whether a flag group of the pattern turns "(?x)" on somewhere, which leaves out spaces and comments.
+bool MaySpreadOut(WideStringView pattern) {
+    for (size_t at = pattern.find(U"(?"); at != WideStringView::npos; at = pattern.find(U"(?", at + 2)) {
+        for (size_t flag = at + 2; flag < pattern.size() && pattern[flag] >= U'a' && pattern[flag] <= U'z'; ++flag) {
+            if (pattern[flag] == U'x') return true;
+        }
+    }
+    return false;
+}
+
 bool IsRepeat(const GrepToken& token) {
     return token.IsSyntax(U"?") || token.IsSyntax(U"*") || token.IsSyntax(U"+") || token.IsSyntax(U"{");
 }
@@ -59,7 +69,11 @@ bool IsRepeat(const GrepToken& token) {
 class ExpressionWriter {
 public:
     ExpressionWriter(WideStringView pattern, Tokens tokens, GrepSensitivity sensitivity, const LanguageQuotes& quotes)
-        : fSensitivity(sensitivity), fQuotes(quotes), fCaseScope(pattern), fTokens(tokens) {
+        : fSensitivity(sensitivity),
+          fQuotes(quotes),
+          fCaseScope(pattern),
+          fTokens(tokens),
+          fFoldsRuns(!MaySpreadOut(pattern)) {
         for (size_t at = 0; at < tokens.size();) {
             if (const size_t folded = WriteFoldedRun(at)) {
                 at += folded;
@@ -98,15 +112,17 @@ private:
     /// Where case is ignored, a run of characters is written with Perl's folds of more than one character. Gives the
     /// number of tokens written, none where the run is written as it stands.
     size_t WriteFoldedRun(size_t at) {
-        if (!IsPlainLiteral(at) || fCaseScope.At(fTokens[at]) != GrepCase::kIgnored) return 0;
+        if (!fFoldsRuns || !IsPlainLiteral(at) || fCaseScope.At(fTokens[at]) != GrepCase::kIgnored) return 0;
         const GrepToken::Context context = fTokens[at].context;
         size_t end = at;
         WideString run;
         while (end < fTokens.size() && fTokens[end].context == context && IsPlainLiteral(end)) {
             run += *fTokens[end++].character;
         }
-        // A repeat takes the last character alone.
-        if (end < fTokens.size() && IsRepeat(fTokens[end])) {
+        // A repeat takes the last character alone, behind the end of a quote too.
+        size_t next = end;
+        while (next < fTokens.size() && fTokens[next].IsSyntax(U"\\E")) ++next;
+        if (next < fTokens.size() && IsRepeat(fTokens[next])) {
             --end;
             run.pop_back();
         }
@@ -153,6 +169,8 @@ private:
     LanguageQuotes fQuotes;
     CaseScope fCaseScope;
     Tokens fTokens;
+    /// Where "(?x)" may hold, a space in a run is no character, so the runs are left as they are.
+    bool fFoldsRuns;
     WideString fText;
     WideString fMarkerCodes;
 };
