@@ -1,13 +1,13 @@
 #include "search/CaseFolding.h"
 
 #include <unicode/uchar.h>
+#include <unicode/uniset.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
 #include <algorithm>
 #include <array>
 #include <map>
-#include <set>
 
 #include "host/core/StringUtils.h"
 
@@ -40,19 +40,20 @@ WideString FullFold(UTF32TextChar c) {
 struct FoldTable {
     /// The characters whose full fold is each string of more than one character.
     std::map<WideString, WideString> byFold;
-    std::set<UTF32TextChar> taking;
 };
 
 const FoldTable& GetFoldTable() {
     static const FoldTable table = [] {
         FoldTable built;
-        for (UChar32 c = 0; c <= kLastCodePoint; ++c) {
-            if (!u_hasBinaryProperty(c, UCHAR_CHANGES_WHEN_CASEFOLDED)) continue;
-            const WideString folded = FullFold(static_cast<UTF32TextChar>(c));
-            if (folded.size() < 2) continue;
-            built.byFold[folded] += static_cast<UTF32TextChar>(c);
-            built.taking.insert(static_cast<UTF32TextChar>(c));
-            built.taking.insert(folded.front());
+        UErrorCode status = U_ZERO_ERROR;
+        icu::UnicodeSet folding;
+        folding.applyIntPropertyValue(UCHAR_CHANGES_WHEN_CASEFOLDED, 1, status);
+        for (int32_t range = 0; range < folding.getRangeCount(); ++range) {
+            for (UChar32 c = folding.getRangeStart(range); c <= folding.getRangeEnd(range); ++c) {
+                const WideString folded = FullFold(static_cast<UTF32TextChar>(c));
+                if (folded.size() < 2) continue;
+                built.byFold[folded] += static_cast<UTF32TextChar>(c);
+            }
         }
         return built;
     }();
@@ -135,10 +136,6 @@ std::optional<UTF32TextChar> LiteralAt(std::span<const GrepToken> tokens, size_t
     if (!token.character || token.IsInClass()) return std::nullopt;
     if (token.context == GrepToken::Context::kPlain && IsInOpeningOrCount(tokens, at)) return std::nullopt;
     return token.character;
-}
-
-bool MayBeginFullFold(UTF32TextChar c) {
-    return GetFoldTable().taking.contains(c);
 }
 
 std::optional<WideString> WriteFullFolds(WideStringView run,

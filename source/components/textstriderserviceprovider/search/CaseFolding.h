@@ -15,10 +15,6 @@
 std::optional<WideString> WriteFullFolds(WideStringView run,
                                          const std::function<WideString(UTF32TextChar)>& writeCharacter);
 
-/// Whether a character takes part in a fold of more than one character, either way: as the character folded or as
-/// the first of the characters that one folds to.
-bool MayBeginFullFold(UTF32TextChar c);
-
 /// The character of a token that stands for itself in the text: neither in a class, nor a piece of a group's opening
 /// such as the colon of "(?:", nor of a counted repeat, which the tokens give as characters too.
 std::optional<UTF32TextChar> LiteralAt(std::span<const GrepToken> tokens, size_t at);

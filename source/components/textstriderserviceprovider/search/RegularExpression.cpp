@@ -9,8 +9,8 @@ namespace {
 
 using Character = RegularExpression::Character;
 
-/// The ICU traits, with the classes of the Latin-1 characters in a table, and Perl's word characters for "\w", which
-/// "\b" and the word anchors go by too.
+/// The ICU traits, with the classes of the Latin-1 characters in a table, and Perl's members for the classes that it
+/// reads otherwise: "\w", which "\b" and the word anchors go by too, and the POSIX classes.
 class TabulatedTraits : public boost::icu_regex_traits {
 public:
     TabulatedTraits() {
@@ -22,8 +22,9 @@ public:
     }
 
     char_class_type lookup_classname(const Character* first, const Character* last) const {
-        const char_class_type classes = icu_regex_traits::lookup_classname(first, last);
-        return classes == EngineWordClass() ? kPerlWord : classes;
+        const std::u32string name(first, last);
+        const std::optional<size_t> perl = FindPerlClass(name);
+        return perl ? kFirstPerlClass << *perl : icu_regex_traits::lookup_classname(first, last);
     }
 
     bool isctype(Character c, char_class_type classes) const {
@@ -32,21 +33,16 @@ public:
 
 private:
     static constexpr Character kTableSize = 256;
-    /// A class of its own, beyond those of the ICU traits.
-    static constexpr char_class_type kPerlWord = char_class_type{1} << 48U;
+    /// Perl's classes take bits of their own, beyond those of the ICU traits.
+    static constexpr char_class_type kFirstPerlClass = char_class_type{1} << 48U;
+    static constexpr char_class_type kPerlClasses = ((kFirstPerlClass << kPerlClassCount) - 1) & ~(kFirstPerlClass - 1);
 
     bool Classify(Character c, char_class_type classes) const {
-        if ((classes & kPerlWord) != 0 && IsPerlWordCharacter(static_cast<UTF32TextChar>(c))) return true;
-        return icu_regex_traits::isctype(c, classes & ~kPerlWord);
-    }
-
-    /// The engine's own "w": letters, decimal digits, non-spacing marks and the underscore.
-    static char_class_type EngineWordClass() {
-        static const char_class_type word = [] {
-            static const std::array<Character, 1> name{'w'};
-            return icu_regex_traits().lookup_classname(name.data(), name.data() + name.size());
-        }();
-        return word;
+        for (size_t index = 0; index < kPerlClassCount; ++index) {
+            const bool asked = (classes & (kFirstPerlClass << index)) != 0;
+            if (asked && IsInPerlClass(index, static_cast<UTF32TextChar>(c))) return true;
+        }
+        return icu_regex_traits::isctype(c, classes & ~kPerlClasses);
     }
 
     std::array<char_class_type, kTableSize> fClasses{};
