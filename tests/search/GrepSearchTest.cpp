@@ -244,6 +244,11 @@ TEST_F(GrepSearchTest, IgnoredCaseFoldsToMoreCharactersAsPerlDoes) {
         {"(?i)as", "aß", ""},
         {"s{2}", "ß", ""},
     });
+    // A long run is written stretch by stretch, where every way of reading it would be too many.
+    const std::string manyS = "(?i)" + std::string(60, 's');
+    std::string manySharpS;
+    for (int i = 0; i < 30; ++i) manySharpS += "ß";
+    ExpectHits({{manyS.c_str(), manySharpS.c_str(), "0-30"}});
 }
 
 TEST_F(GrepSearchTest, FoldingLeavesTheSyntaxAlone) {

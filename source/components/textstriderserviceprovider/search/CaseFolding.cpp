@@ -75,7 +75,7 @@ public:
 
     /// Every way of reading the rest from `at`, the stretches overlapping.
     WideString WriteAll(size_t at) {
-        if (at >= fFolded.size()) return {};
+        if (at >= fFolded.size() || IsTooLong()) return {};
         WideString alternatives;
         for (size_t length = 2; length <= 3; ++length) {
             const WideString* folders = FoldersOf(fFolded, at, length);
