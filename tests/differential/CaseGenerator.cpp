@@ -506,7 +506,7 @@ Json ScriptStory(Draw& draw) {
 GeneratedPattern ScriptPattern(Draw& draw) {
     // Patterns that start with "\\b" hit a word once, as no other engine does, and so are left out. Each with the
     // number of its groups.
-    static constexpr std::array<std::pair<std::string_view, int32_t>, 24> kPatterns{{
+    static constexpr std::array<std::pair<std::string_view, int32_t>, 26> kPatterns{{
         {"\\w+", 0},
         {"\\W+", 0},
         {"(\\w+)\\b", 1},
@@ -531,6 +531,8 @@ GeneratedPattern ScriptPattern(Draw& draw) {
         {"(?i)ss\\b", 0},
         {"x[[:space:]]\\S", 0},
         {"(?i)(é)t", 1},
+        {"(?i)[a-zß-]+", 0},
+        {"(?i)[^ß ]+", 0},
     }};
     const auto& [pattern, groups] = draw.Of(kPatterns);
     return {.find = std::string(pattern), .perl = std::string(pattern), .groups = groups};

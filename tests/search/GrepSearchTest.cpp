@@ -228,6 +228,7 @@ TEST_F(GrepSearchTest, WordCharactersAndPosixClassesAreThoseOfPerl) {
         // Where case is ignored, the case classes hold what has case, and only that.
         {"(?i)[[:upper:]]", "한ひ日a1", "3-4"},
         {"(?i)[[:lower:]]+|(?i)[^[:upper:][:digit:]]", "Ab日1", "0-2 2-3"},
+        {"(?i)[a-c-]|(?i)[[:upper:]-]", "B-x", "0-1 1-2 2-3"},
     });
 }
 
@@ -239,6 +240,9 @@ TEST_F(GrepSearchTest, IgnoredCaseFoldsToMoreCharactersAsPerlDoes) {
         {"(?i)fi|(?i)ﬄ", "ﬁ FI ﬀl", "0-1 2-4 5-7"},
         {"(?i)\\QFI.\\E", "fi. ﬁ.", "0-3 4-6"},
         {"(?i)ss+|(?i)\\Qfs\\E+", "sss ß fss", "0-3 6-9"},
+        // A class tries its members' folds first.
+        {"(?i)[ßa]|(?i)[a-zﬁ]", "SS fi", "0-2 3-5"},
+        {"(?i)[ß]+|(?i)[^ﬁ]", "ssss FI", "0-4 4-5 5-6 6-7"},
         // A character cannot be split, nor folded across a group.
         {"(?i)s(s)", "ß", ""},
         {"(?i)as", "aß", ""},

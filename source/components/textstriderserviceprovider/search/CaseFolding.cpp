@@ -155,3 +155,23 @@ std::optional<WideString> WriteFullFolds(WideStringView run,
     WideString all = writer.WriteAll(0);
     return writer.IsTooLong() ? writer.WriteEach() : all;
 }
+
+std::optional<ClassFolds> FindClassFolds(std::span<const GrepToken> tokens, size_t open,
+                                         const std::function<WideString(UTF32TextChar)>& writeCharacter) {
+    if (tokens[open].context != GrepToken::Context::kPlain || !tokens[open].IsSyntax(U"[")) return std::nullopt;
+    ClassFolds folds;
+    for (size_t at = open + 1; at < tokens.size(); ++at) {
+        const GrepToken& token = tokens[at];
+        if (!token.IsInClass()) {
+            if (folds.alternatives.empty()) return std::nullopt;
+            folds.close = at;
+            return folds;
+        }
+        if (!token.character || token.isInRange) continue;
+        const WideString folded = FullFold(*token.character);
+        if (folded.size() < 2) continue;
+        for (const UTF32TextChar c : folded) folds.alternatives += writeCharacter(c);
+        folds.alternatives += U'|';
+    }
+    return std::nullopt;
+}

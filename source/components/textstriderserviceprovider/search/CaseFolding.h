@@ -18,3 +18,13 @@ std::optional<WideString> WriteFullFolds(WideStringView run,
 /// The character of a token that stands for itself in the text: neither in a class, nor a piece of a group's opening
 /// such as the colon of "(?:", nor of a counted repeat, which the tokens give as characters too.
 std::optional<UTF32TextChar> LiteralAt(std::span<const GrepToken> tokens, size_t at);
+
+/// For a class that opens at `open` where case is ignored: the folds of more than one character of its members, which
+/// Perl tries before the class itself, written as alternatives, with the place of the class's closing bracket. The ends
+/// of a range do not count, and a negated class has none, as in Perl.
+struct ClassFolds {
+    WideString alternatives;
+    size_t close = 0;
+};
+std::optional<ClassFolds> FindClassFolds(std::span<const GrepToken> tokens, size_t open,
+                                         const std::function<WideString(UTF32TextChar)>& writeCharacter);

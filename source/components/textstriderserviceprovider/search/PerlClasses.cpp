@@ -73,8 +73,8 @@ bool IsPerlWordCharacter(UTF32TextChar c) {
 std::optional<WideString> WritePosixClass(const GrepToken& token, GrepSensitivity sensitivity, GrepCase grepCase) {
     if (token.character || !token.IsInClass() || grepCase == GrepCase::kKept) return std::nullopt;
     const bool isNegated = token.text.starts_with(U"[:^");
-    const WideStringView name = token.text.substr(isNegated ? 3 : 2);
-    if (name != U"upper:]" && name != U"lower:]") return std::nullopt;
+    const WideStringView name = token.text.substr(std::min<size_t>(isNegated ? 3 : 2, token.text.size()));
+    if (!token.text.starts_with(U"[:") || (name != U"upper:]" && name != U"lower:]")) return std::nullopt;
     GrepToken property = token;
     const WideString escape =
         WideString(isNegated ? U"\\P{" : U"\\p{") + (name == U"upper:]" ? U"Upper" : U"Lower") + U"}";

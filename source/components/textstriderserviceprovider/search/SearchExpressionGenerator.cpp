@@ -79,8 +79,10 @@ public:
                 at += folded;
                 continue;
             }
+            OpenClassFolds(at);
             const size_t count = tokens[at].isInRange ? 3 : 1;
             for (size_t each = at; each < at + count; ++each) Write(each);
+            if (fClassClose == at) fText += U")";
             if (tokens[at].isInRange) AddFoldedMembers(tokens[at], tokens[at + 2]);
             at += count;
         }
@@ -133,6 +135,15 @@ private:
         return end - at;
     }
 
+    /// Where case is ignored, a class tries the folds of its members of more than one character first, as in Perl.
+    void OpenClassFolds(size_t at) {
+        if (!fFoldsRuns || !fTokens[at].IsSyntax(U"[") || fCaseScope.At(fTokens[at]) != GrepCase::kIgnored) return;
+        const std::optional<ClassFolds> folds = FindClassFolds(fTokens, at, Literal);
+        if (!folds) return;
+        fText += U"(?:" + folds->alternatives;
+        fClassClose = folds->close;
+    }
+
     void WriteCharacter(const GrepToken& token) {
         const UTF32TextChar code = *token.character;
         const UTF32TextChar resolved = token.text.size() == 1 ? Resolve(code, token.context) : code;
@@ -171,6 +182,8 @@ private:
     Tokens fTokens;
     /// Where "(?x)" may hold, a space in a run is no character, so the runs are left as they are.
     bool fFoldsRuns;
+    /// The closing bracket of a class that its folds stand before, in a group that closes behind it.
+    std::optional<size_t> fClassClose;
     WideString fText;
     WideString fMarkerCodes;
 };
