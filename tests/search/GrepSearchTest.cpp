@@ -243,6 +243,8 @@ TEST_F(GrepSearchTest, IgnoredCaseFoldsToMoreCharactersAsPerlDoes) {
         // A class tries its members' folds first.
         {"(?i)[ßa]|(?i)[a-zﬁ]", "SS fi", "0-2 3-5"},
         {"(?i)[ß]+|(?i)[^ﬁ]", "ssss FI", "0-4 4-5 5-6 6-7"},
+        // Within a look-behind, which must keep its length, characters fold one to one.
+        {"(?i)(?<=ss)x|(?i)(?<![ß])y", "ssx ßy y", "2-3 7-8"},
         // A character cannot be split, nor folded across a group.
         {"(?i)s(s)", "ß", ""},
         {"(?i)as", "aß", ""},

@@ -79,6 +79,7 @@ public:
                 at += folded;
                 continue;
             }
+            FollowLookBehinds(at);
             OpenClassFolds(at);
             const size_t count = tokens[at].isInRange ? 3 : 1;
             for (size_t each = at; each < at + count; ++each) Write(each);
@@ -114,7 +115,7 @@ private:
     /// Where case is ignored, a run of characters is written with Perl's folds of more than one character. Gives the
     /// number of tokens written, none where the run is written as it stands.
     size_t WriteFoldedRun(size_t at) {
-        if (!fFoldsRuns || !IsPlainLiteral(at) || fCaseScope.At(fTokens[at]) != GrepCase::kIgnored) return 0;
+        if (!MayFold() || !IsPlainLiteral(at) || fCaseScope.At(fTokens[at]) != GrepCase::kIgnored) return 0;
         const GrepToken::Context context = fTokens[at].context;
         size_t end = at;
         WideString run;
@@ -135,9 +136,25 @@ private:
         return end - at;
     }
 
+    /// Keeps count of the look-behinds open, within which no fold may change the length of what they match.
+    void FollowLookBehinds(size_t at) {
+        const GrepToken& token = fTokens[at];
+        if (token.context != GrepToken::Context::kPlain) return;
+        if (token.IsSyntax(U"(")) {
+            const bool looksBehind = at + 3 < fTokens.size() && fTokens[at + 1].IsSyntax(U"?") &&
+                                     fTokens[at + 2].IsBare(U'<') &&
+                                     (fTokens[at + 3].IsBare(U'=') || fTokens[at + 3].IsBare(U'!'));
+            fOpenGroups.push_back(looksBehind);
+        } else if (token.IsSyntax(U")") && !fOpenGroups.empty()) {
+            fOpenGroups.pop_back();
+        }
+    }
+
+    bool MayFold() const { return fFoldsRuns && std::ranges::find(fOpenGroups, true) == fOpenGroups.end(); }
+
     /// Where case is ignored, a class tries the folds of its members of more than one character first, as in Perl.
     void OpenClassFolds(size_t at) {
-        if (!fFoldsRuns || !fTokens[at].IsSyntax(U"[") || fCaseScope.At(fTokens[at]) != GrepCase::kIgnored) return;
+        if (!MayFold() || !fTokens[at].IsSyntax(U"[") || fCaseScope.At(fTokens[at]) != GrepCase::kIgnored) return;
         const std::optional<ClassFolds> folds = FindClassFolds(fTokens, at, Literal);
         if (!folds) return;
         fText += U"(?:" + folds->alternatives;
@@ -182,6 +199,8 @@ private:
     Tokens fTokens;
     /// Where "(?x)" may hold, a space in a run is no character, so the runs are left as they are.
     bool fFoldsRuns;
+    /// For each group open, whether it is a look-behind.
+    std::vector<bool> fOpenGroups;
     /// The closing bracket of a class that its folds stand before, in a group that closes behind it.
     std::optional<size_t> fClassClose;
     WideString fText;
