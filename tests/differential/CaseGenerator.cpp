@@ -12,10 +12,10 @@
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Feature::kCount)> kNames{
-    "paragraphs",   "footnote",     "note",         "table",         "formats",       "quotes",
-    "privateUse",   "ignored",      "emptyGroups",  "emptyHits",     "anchors",       "lookArounds",
-    "alternations", "properties",   "markers",      "caseEscapes",   "nestedRepeats", "backReferences",
-    "literal",      "scriptRanges", "anchorCopies", "newTextFormats"};
+    "paragraphs",   "footnote",     "note",         "table",          "formats",       "quotes",
+    "privateUse",   "ignored",      "emptyGroups",  "emptyHits",      "anchors",       "lookArounds",
+    "alternations", "properties",   "markers",      "caseEscapes",    "nestedRepeats", "backReferences",
+    "literal",      "scriptRanges", "anchorCopies", "newTextFormats", "scripts"};
 
 /// Draws from a seeded sequence that is the same on every machine.
 class Draw {
@@ -495,6 +495,72 @@ bool HoldsTextAlone(const Json& content) {
     });
 }
 
+// Words whose letters Perl takes for word characters where a narrower reading would not: spacing and other marks,
+// joiners between letters; and words that fold or change case to more characters than they have.
+constexpr std::array<std::string_view, 16> kScriptWords{"हिन्दी",   "नमस्ते",    "कि",  "مَرْحَبًا", "كتاب", "Straße",
+                                                        "STRASSE", "strasse", "ﬁnd", "FIND",  "ǆem",  "日本",
+                                                        "한국",    "Ωμέγα",   "ÉTÉ", "a1"};
+constexpr std::array<std::string_view, 6> kScriptGaps{" ", ", ", " - ", "|", "=", " (x) "};
+
+Json ScriptStory(Draw& draw) {
+    std::string text;
+    for (int32_t n = 2 + draw.Below(6); n > 0; --n) {
+        text += draw.Of(kScriptWords);
+        if (n > 1) text += draw.Of(kScriptGaps);
+    }
+    return Json::array({text});
+}
+
+GeneratedPattern ScriptPattern(Draw& draw) {
+    // Patterns that start with "\\b" hit a word once, as no other engine does, and so are left out. Each with the
+    // number of its groups.
+    static constexpr std::array<std::pair<std::string_view, int32_t>, 26> kPatterns{{
+        {"\\w+", 0},
+        {"\\W+", 0},
+        {"(\\w+)\\b", 1},
+        {"\\w\\b\\W", 0},
+        {"\\B\\w+", 0},
+        {"\\w\\B.", 0},
+        {"[[:alpha:]]+", 0},
+        {"[[:^alpha:]]+", 0},
+        {"[[:punct:]]", 0},
+        {"[[:alnum:]]+\\b", 0},
+        {"(?i)[[:upper:]]", 0},
+        {"(?i)[[:lower:]]+", 0},
+        {"[[:upper:]]\\w*", 0},
+        {"[[:word:]]+", 0},
+        {"(?i)strasse", 0},
+        {"(?i)STRASSE", 0},
+        {"(?i)ß", 0},
+        {"(?i)s(s)", 1},
+        {"(?i)fi\\w*", 0},
+        {"(?i)ﬁ", 0},
+        {"(?i)ǅ\\w", 0},
+        {"(?i)ss\\b", 0},
+        {"x[[:space:]]\\S", 0},
+        {"(?i)(é)t", 1},
+        {"(?i)[a-zß-]+", 0},
+        {"(?i)[^ß ]+", 0},
+    }};
+    const auto& [pattern, groups] = draw.Of(kPatterns);
+    return {.find = std::string(pattern), .perl = std::string(pattern), .groups = groups};
+}
+
+std::string ScriptChange(Draw& draw, int32_t groups) {
+    static constexpr std::array<std::string_view, 6> kEscapes{"\\U", "\\L", "\\u", "\\l", "", "["};
+    const std::string_view escape = draw.Of(kEscapes);
+    const std::string group = "$" + std::to_string(draw.Below(groups + 1));
+    return escape == "[" ? "[" + group + "]" : std::string(escape) + group + (draw.OneIn(2) ? "-" : "");
+}
+
+/// A case of the scripts group in the place of the one drawn.
+void MakeScriptCase(Draw& draw, GeneratedCase& generated) {
+    generated.content = ScriptStory(draw);
+    generated.grep = true;
+    generated.pattern = ScriptPattern(draw);
+    generated.change = generated.perlChange = ScriptChange(draw, generated.pattern.groups);
+}
+
 }  // namespace
 
 Features ParseFeatures(std::string_view text, Features base) {
@@ -549,5 +615,6 @@ GeneratedCase GenerateCase(uint64_t seed, const Features& features) {
     }
     generated.footnotes = !features[static_cast<size_t>(Feature::kFootnote)] || draw.OneIn(2);
     generated.widths = !features[static_cast<size_t>(Feature::kBackReferences)] || draw.OneIn(2);
+    if (features[static_cast<size_t>(Feature::kScripts)] && draw.OneIn(4)) MakeScriptCase(draw, generated);
     return generated;
 }

@@ -31,6 +31,7 @@ enum class Feature {
     kScriptRanges,    // compares where a script's change-all says that its changes are
     kAnchorCopies,    // checks that a change leaves no anchor's character in the text without what it anchors
     kNewTextFormats,  // compares the formats of new text, besides the texts, with those of a change after each find
+    kScripts,  // Indic, Arabic and mixed words, ß and ligatures, with word and POSIX classes, folds and case escapes
     kCount
 };
 

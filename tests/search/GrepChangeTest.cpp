@@ -72,6 +72,15 @@ TEST_P(GrepChangeTest, OrdinaryPatternsChangeWhatAStreamEditorWould) {
     });
 }
 
+TEST_P(GrepChangeTest, CaseEscapesMapAsPerlDoes) {
+    ExpectTexts({
+        {"\\w+", "\\U$0", "ß ﬁ ŉ", "SS FI ʼN"},
+        {"\\w+", "\\u$0", "ǆem ßa Ǆ ﬂow", "ǅem Ssa ǅ Flow"},
+        {"\\w+", "\\L$0", "İSTANBUL ΟΔΟΣ", "i\u0307stanbul οδοσ"},
+        {"\\w+", "\\l$0", "ǅA ÉTÉ", "ǆA éTÉ"},
+    });
+}
+
 // Perl's answers. Neither way finds what it has just inserted, nor an empty match twice at one place.
 TEST_P(GrepChangeTest, EmptyMatchesChangeWhatAStreamEditorWould) {
     ExpectTexts({

@@ -213,6 +213,52 @@ TEST_F(GrepSearchTest, UnicodePropertiesMeanWhatTheyMeanInPerl) {
                {.width = false, .kana = false});
 }
 
+TEST_F(GrepSearchTest, WordCharactersAndPosixClassesAreThoseOfPerl) {
+    ExpectHits({
+        // Spacing marks, connector punctuation and letters of other categories carry a word on.
+        {"\\w+", "हिन्दी مَرْحَبًا a‿b Ⓐ1_", "0-6 7-16 17-20 21-24"},
+        {"\\W", "कि ⅻ", "2-3"},
+        {"\\b\\w", "कि ⅻ", "0-1 3-4"},
+        {"\\w\\B", "कि ab", "0-1 3-4"},
+        {"[[:word:]]+|[^\\w ]", "a_b ⓐ!", "0-3 4-5 5-6"},
+        {"[[:alpha:]]+", "aⓑ1 कि", "0-2 4-6"},
+        {"[[:punct:]]", "a=b|c,d€", "1-2 3-4 5-6"},
+        {"[[:^punct:]]+", "a=b", "0-1 2-3"},
+        {"[[:upper:]]|[[:lower:]]", "Aⓑ日", "0-1 1-2"},
+        {"[[:digit:]]+|[[:xdigit:]]", "١٢ f", "0-2 3-4"},
+        {"[[:space:]]+|[[:cntrl:]]", "a\u2003b\x01", "1-2 3-4"},
+        // Where case is ignored, the case classes hold what has case, and only that.
+        {"(?i)[[:upper:]]", "한ひ日a1", "3-4"},
+        {"(?i)[[:lower:]]+|(?i)[^[:upper:][:digit:]]", "Ab日1", "0-2 2-3"},
+        {"(?i)[a-c-]|(?i)[[:upper:]-]", "B-x", "0-1 1-2 2-3"},
+    });
+}
+
+TEST_F(GrepSearchTest, IgnoredCaseFoldsToMoreCharactersAsPerlDoes) {
+    ExpectHits({
+        {"(?i)STRASSE", "Straße strasse STRAẞE", "0-6 7-14 15-21"},
+        {"(?i)ß", "ss SS ſs ẞ s", "0-2 3-5 6-8 9-10"},
+        {"(?i)sss", "sß ßs", "0-2 3-5"},
+        {"(?i)fi|(?i)ﬄ", "ﬁ FI ﬀl", "0-1 2-4 5-7"},
+        {"(?i)\\QFI.\\E", "fi. ﬁ.", "0-3 4-6"},
+        {"(?i)ss+|(?i)\\Qfs\\E+", "sss ß fss", "0-3 6-9"},
+        // A class tries its members' folds first.
+        {"(?i)[ßa]|(?i)[a-zﬁ]", "SS fi", "0-2 3-5"},
+        {"(?i)[ß]+|(?i)[^ﬁ]", "ssss FI", "0-4 4-5 5-6 6-7"},
+        // Within a look-behind, which must keep its length, characters fold one to one.
+        {"(?i)(?<=ss)x|(?i)(?<![ß])y", "ssx ßy y", "2-3 7-8"},
+        // A character cannot be split, nor folded across a group.
+        {"(?i)s(s)", "ß", ""},
+        {"(?i)as", "aß", ""},
+        {"s{2}", "ß", ""},
+    });
+    // A long run is written stretch by stretch, where every way of reading it would be too many.
+    const std::string manyS = "(?i)" + std::string(60, 's');
+    std::string manySharpS;
+    for (int i = 0; i < 30; ++i) manySharpS += "ß";
+    ExpectHits({{manyS.c_str(), manySharpS.c_str(), "0-30"}});
+}
+
 TEST_F(GrepSearchTest, FoldingLeavesTheSyntaxAlone) {
     ExpectHits(
         {

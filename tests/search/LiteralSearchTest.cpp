@@ -58,6 +58,7 @@ TEST_F(LiteralSearchTest, FoldsAndStepsOverWhatTheFlagsAllow) {
         {U"re\u0301sume", U"resume", {.diacriticsInsensitive = true}, {{0, 7}}},
         {U"cats cat, \u3000cat con\u00ADcat cat\u00ADs", U"cat", {.entireWord = true}, {{5, 8}, {11, 14}}},
         {U"\uFEFFcat", U"cat", {.entireWord = true}, {{1, 4}}},
+        {U"cat_ ⒸⒶcat cat‿ cat", U"cat", {.entireWord = true}, {{16, 19}}},
         {U"«“\"＂", U"«", {}, {{0, 1}}},
         {U"«“\"＂'", {kCode_AnyDoubleQuote}, {}, {{0, 1}, {1, 2}, {2, 3}}},
         {U"’`\"‹´′'", {kCode_AnySingleQuote}, {}, {{0, 1}, {3, 4}, {6, 7}}},

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/core/StringUtils.h"
-#include "host/core/UnicodeClass.h"
+#include "search/CaseMapping.h"
 #include "search/ChangeFormatting.h"
 #include "search/KeptAnchors.h"
 #include "search/StoryMarkers.h"
@@ -174,10 +174,10 @@ bool HasGrepEscapes(WideStringView text) {
 
 void ApplyCaseEscape(WideString& text, UTF32TextChar letter) {
     if (text.empty()) return;
-    if (letter == U'L') text = UnicodeClass::ToLower(text);
-    if (letter == U'U') text = UnicodeClass::ToUpper(text);
-    if (letter == U'l' && UnicodeClass::IsUppercase(text.front())) text.front() = UnicodeClass::ToLower(text.front());
-    if (letter == U'u' && UnicodeClass::IsLowercase(text.front())) text.front() = UnicodeClass::ToUpper(text.front());
+    if (letter == U'L') text = PerlCase::ToLower(text);
+    if (letter == U'U') text = PerlCase::ToUpper(text);
+    if (letter == U'l') text = PerlCase::ToLowerFirst(text);
+    if (letter == U'u') text = PerlCase::ToTitleFirst(text);
 }
 
 }  // namespace FindChangeStriderUtils

@@ -4,6 +4,7 @@
 #include "host/core/StringUtils.h"
 #include "host/core/UnicodeClass.h"
 #include "search/CharacterTypes.h"
+#include "search/PerlClasses.h"
 #include "search/RunSearch.h"
 #include "search/SkipTable.h"
 #include "search/StoryMarkers.h"
@@ -33,7 +34,7 @@ bool KeepsDotOfCapitalI(const ILanguage* language) {
 
 bool WordGoesOn(StoryText text, TextIndex position, int32_t step) {
     while (UnicodeClass::IsIgnoredCharacter(text.At(position))) position += step;
-    return UnicodeClass::IsWordCharacter(text.At(position));
+    return IsPerlWordCharacter(text.At(position));
 }
 
 /// The full comparison of a pattern with the text of one range.

@@ -3,27 +3,47 @@
 #include <array>
 #include <boost/regex/icu.hpp>
 
+#include "search/PerlClasses.h"
+
 namespace {
 
 using Character = RegularExpression::Character;
 
-/// The ICU traits, with the classes of the Latin-1 characters in a table.
+/// The ICU traits, with the classes of the Latin-1 characters in a table, and Perl's members for the classes that it
+/// reads otherwise: "\w", which "\b" and the word anchors go by too, and the POSIX classes.
 class TabulatedTraits : public boost::icu_regex_traits {
 public:
     TabulatedTraits() {
         for (Character c = 0; c < kTableSize; ++c) {
             for (char_class_type bit = 1; bit != 0; bit <<= 1U) {
-                if (icu_regex_traits::isctype(c, bit)) fClasses[c] |= bit;
+                if (Classify(c, bit)) fClasses[c] |= bit;
             }
         }
     }
 
+    char_class_type lookup_classname(const Character* first, const Character* last) const {
+        const std::u32string name(first, last);
+        const std::optional<size_t> perl = FindPerlClass(name);
+        return perl ? kFirstPerlClass << *perl : icu_regex_traits::lookup_classname(first, last);
+    }
+
     bool isctype(Character c, char_class_type classes) const {
-        return c >= 0 && c < kTableSize ? (fClasses[c] & classes) != 0 : icu_regex_traits::isctype(c, classes);
+        return c >= 0 && c < kTableSize ? (fClasses[c] & classes) != 0 : Classify(c, classes);
     }
 
 private:
     static constexpr Character kTableSize = 256;
+    /// Perl's classes take bits of their own, beyond those of the ICU traits.
+    static constexpr char_class_type kFirstPerlClass = char_class_type{1} << 48U;
+    static constexpr char_class_type kPerlClasses = ((kFirstPerlClass << kPerlClassCount) - 1) & ~(kFirstPerlClass - 1);
+
+    bool Classify(Character c, char_class_type classes) const {
+        for (size_t index = 0; index < kPerlClassCount; ++index) {
+            const bool asked = (classes & (kFirstPerlClass << index)) != 0;
+            if (asked && IsInPerlClass(index, static_cast<UTF32TextChar>(c))) return true;
+        }
+        return icu_regex_traits::isctype(c, classes & ~kPerlClasses);
+    }
 
     std::array<char_class_type, kTableSize> fClasses{};
 };
@@ -75,10 +95,7 @@ bool RegularExpression::Search(const Subject& subject, std::vector<Group>& group
 }
 
 bool RegularExpression::IsWordCharacter(UTF32TextChar c) {
-    static const TabulatedTraits traits;
-    static const std::array<Character, 1> name{'w'};
-    static const auto word = traits.lookup_classname(name.data(), name.data() + name.size());
-    return traits.isctype(static_cast<Character>(c), word);
+    return IsPerlWordCharacter(c);
 }
 
 bool RegularExpression::IsLineSeparator(UTF32TextChar c) {

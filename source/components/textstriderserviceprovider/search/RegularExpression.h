@@ -45,7 +45,7 @@ public:
     /// Finds the first match, and gives it and its groups. Throws TooComplex.
     bool Search(const Subject& subject, std::vector<Group>& groups) const;
 
-    /// What "\b" and what "^" and "$" go by.
+    /// What "\b" and what "^" and "$" go by: Perl's word characters, and the engine's line separators.
     static bool IsWordCharacter(UTF32TextChar c);
     static bool IsLineSeparator(UTF32TextChar c);
 

@@ -7,8 +7,10 @@
 #include "host/attribute/AttributeCatalogue.h"
 #include "host/attribute/TextAttributeIDs.h"
 #include "host/core/StringUtils.h"
+#include "search/CaseFolding.h"
 #include "search/GrepProperties.h"
 #include "search/GrepTokens.h"
+#include "search/PerlClasses.h"
 #include "search/StoryMarkers.h"
 
 using namespace FindChangeStriderUtils;
@@ -61,17 +63,42 @@ WideString Literal(UTF32TextChar c) {
     return U"\\x{" + WideString(digits.data(), end) + U"}";
 }
 
+/// Whether a flag group of the pattern turns "(?x)" on somewhere, which leaves out spaces and comments.
+bool MaySpreadOut(WideStringView pattern) {
+    for (size_t at = pattern.find(U"(?"); at != WideStringView::npos; at = pattern.find(U"(?", at + 2)) {
+        for (size_t flag = at + 2; flag < pattern.size() && pattern[flag] >= U'a' && pattern[flag] <= U'z'; ++flag) {
+            if (pattern[flag] == U'x') return true;
+        }
+    }
+    return false;
+}
+
+bool IsRepeat(const GrepToken& token) {
+    return token.IsSyntax(U"?") || token.IsSyntax(U"*") || token.IsSyntax(U"+") || token.IsSyntax(U"{");
+}
+
 /// Writes a pattern for the engine: its codes become the characters that a story has for them, and what stands for text
 /// is folded as the story's text will be.
 class ExpressionWriter {
 public:
     ExpressionWriter(WideStringView pattern, Tokens tokens, GrepSensitivity sensitivity, const LanguageQuotes& quotes)
-        : fSensitivity(sensitivity), fQuotes(quotes), fCaseScope(pattern) {
-        while (!tokens.empty()) {
-            const size_t count = tokens.front().isInRange ? 3 : 1;
-            for (const GrepToken& token : tokens.first(count)) Write(token);
-            if (tokens.front().isInRange) AddFoldedMembers(tokens[0], tokens[2]);
-            tokens = tokens.subspan(count);
+        : fSensitivity(sensitivity),
+          fQuotes(quotes),
+          fCaseScope(pattern),
+          fTokens(tokens),
+          fFoldsRuns(!MaySpreadOut(pattern)) {
+        for (size_t at = 0; at < tokens.size();) {
+            if (const size_t folded = WriteFoldedRun(at)) {
+                at += folded;
+                continue;
+            }
+            FollowLookBehinds(at);
+            OpenClassFolds(at);
+            const size_t count = tokens[at].isInRange ? 3 : 1;
+            for (size_t each = at; each < at + count; ++each) Write(each);
+            if (fClassClose == at) fText += U")";
+            if (tokens[at].isInRange) AddFoldedMembers(tokens[at], tokens[at + 2]);
+            at += count;
         }
     }
 
@@ -79,13 +106,75 @@ public:
     const WideString& GetMarkerCodes() const { return fMarkerCodes; }
 
 private:
-    void Write(const GrepToken& token) {
+    void Write(size_t at) {
+        const GrepToken& token = fTokens[at];
         const GrepCase grepCase = fCaseScope.At(token);
         if (!token.character) {
-            const std::optional<WideString> property = WritePropertyClass(token, fSensitivity, grepCase);
-            fText += property ? *property : WideString(token.text);
+            std::optional<WideString> written = WritePosixClass(token, fSensitivity, grepCase);
+            if (!written) written = WritePropertyClass(token, fSensitivity, grepCase);
+            fText += written ? *written : WideString(token.text);
             return;
         }
+        WriteCharacter(token);
+    }
+
+    /// Whether the token is a character that the engine folds as it stands: no code, and no width or kana folding.
+    bool IsPlainLiteral(size_t at) {
+        const std::optional<UTF32TextChar> c = LiteralAt(fTokens, at);
+        return c && !CharacterOfMarkerCode(*c) && !QuoteOfCode(*c, fQuotes) &&
+               FoldGrepCharacter(*c, fSensitivity, false) == *c;
+    }
+
+    /// Where case is ignored, a run of characters is written with Perl's folds of more than one character. Gives the
+    /// number of tokens written, none where the run is written as it stands.
+    size_t WriteFoldedRun(size_t at) {
+        if (!MayFold() || !IsPlainLiteral(at) || fCaseScope.At(fTokens[at]) != GrepCase::kIgnored) return 0;
+        const GrepToken::Context context = fTokens[at].context;
+        size_t end = at;
+        WideString run;
+        while (end < fTokens.size() && fTokens[end].context == context && IsPlainLiteral(end)) {
+            run += *fTokens[end++].character;
+        }
+        // A repeat takes the last character alone, behind the end of a quote too.
+        size_t next = end;
+        while (next < fTokens.size() && fTokens[next].IsSyntax(U"\\E")) ++next;
+        if (next < fTokens.size() && IsRepeat(fTokens[next])) {
+            --end;
+            run.pop_back();
+        }
+        if (run.empty()) return 0;
+        const std::optional<WideString> written = WriteFullFolds(run, Literal);
+        if (!written) return 0;
+        fText += context == GrepToken::Context::kQuoted ? U"\\E" + *written + U"\\Q" : *written;
+        return end - at;
+    }
+
+    /// Keeps count of the look-behinds open, within which no fold may change the length of what they match.
+    void FollowLookBehinds(size_t at) {
+        const GrepToken& token = fTokens[at];
+        if (token.context != GrepToken::Context::kPlain) return;
+        if (token.IsSyntax(U"(")) {
+            const bool looksBehind = at + 3 < fTokens.size() && fTokens[at + 1].IsSyntax(U"?") &&
+                                     fTokens[at + 2].IsBare(U'<') &&
+                                     (fTokens[at + 3].IsBare(U'=') || fTokens[at + 3].IsBare(U'!'));
+            fOpenGroups.push_back(looksBehind);
+        } else if (token.IsSyntax(U")") && !fOpenGroups.empty()) {
+            fOpenGroups.pop_back();
+        }
+    }
+
+    bool MayFold() const { return fFoldsRuns && std::ranges::find(fOpenGroups, true) == fOpenGroups.end(); }
+
+    /// Where case is ignored, a class tries the folds of its members of more than one character first, as in Perl.
+    void OpenClassFolds(size_t at) {
+        if (!MayFold() || !fTokens[at].IsSyntax(U"[") || fCaseScope.At(fTokens[at]) != GrepCase::kIgnored) return;
+        const std::optional<ClassFolds> folds = FindClassFolds(fTokens, at, Literal);
+        if (!folds) return;
+        fText += U"(?:" + folds->alternatives;
+        fClassClose = folds->close;
+    }
+
+    void WriteCharacter(const GrepToken& token) {
         const UTF32TextChar code = *token.character;
         const UTF32TextChar resolved = token.text.size() == 1 ? Resolve(code, token.context) : code;
         const UTF32TextChar written = token.isInRange ? resolved : FoldGrepCharacter(resolved, fSensitivity, false);
@@ -121,6 +210,13 @@ private:
     GrepSensitivity fSensitivity;
     LanguageQuotes fQuotes;
     CaseScope fCaseScope;
+    Tokens fTokens;
+    /// Where "(?x)" may hold, a space in a run is no character, so the runs are left as they are.
+    bool fFoldsRuns;
+    /// For each group open, whether it is a look-behind.
+    std::vector<bool> fOpenGroups;
+    /// The closing bracket of a class that its folds stand before, in a group that closes behind it.
+    std::optional<size_t> fClassClose;
     WideString fText;
     WideString fMarkerCodes;
 };

@@ -6,6 +6,7 @@
 #include "host/core/UnicodeClass.h"
 #include "host/text/TextChar.h"
 #include "search/GrepTokens.h"
+#include "search/PerlClasses.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool EndsWord(UTF32TextChar c) {
 }
 
 bool IsWithinWord(const StoryText& text, TextIndex position) {
-    return UnicodeClass::IsWordCharacter(text.At(position - 1)) && UnicodeClass::IsWordCharacter(text.At(position));
+    return IsPerlWordCharacter(text.At(position - 1)) && IsPerlWordCharacter(text.At(position));
 }
 
 TextIndex AdvanceUntil(bool (*stops)(UTF32TextChar), const StoryText& text, TextIndex position, TextIndex rangeEnd) {

@@ -16,6 +16,7 @@
 #include "host/text/OwnedItems.h"
 #include "host/xml/XMLElements.h"
 #include "plugins/FactoryRecord.h"
+#include "search/PerlClasses.h"
 #include "strider/AnchorJoins.h"
 #include "strider/ScopeBuilder.h"
 #include "strider/StoryOrder.h"
@@ -45,9 +46,9 @@ bool BeginsWithWordAnchor(WideStringView pattern) {
 RangeList SkipRestOfWord(const ITextModel& story, const RangeList& selection) {
     const StoryText text = InterfacePtr<ITextStrand>(&story)->GetText();
     TextIndex position = selection.front().start;
-    if (!UnicodeClass::IsWordCharacter(text.At(position - 1))) return selection;
+    if (!IsPerlWordCharacter(text.At(position - 1))) return selection;
     const TextIndex threadEnd = story.GetSpan(position).end;
-    while (position < threadEnd && UnicodeClass::IsWordCharacter(text[position])) ++position;
+    while (position < threadEnd && IsPerlWordCharacter(text[position])) ++position;
     return position == selection.front().start ? selection : RangeList{{position, position}};
 }
 
