@@ -169,6 +169,9 @@ UIDRef GetOnlyStory(const UIDRef& document) {
     return GetUIDRef(model);
 }
 
+/// Of UTF-8, and of a line end.
+constexpr size_t kMostBytesOfCharacter = 4;
+
 /// Encodes a story's text as UTF-8 with the given line end, through a small block on its way to `bytes`.
 class Narrower {
 public:
@@ -178,8 +181,16 @@ public:
     Narrower& operator=(const Narrower&) = delete;
 
     void Append(WideStringView text, std::string_view lineEnd) {
-        for (const UTF32TextChar character : text) {
-            if (fUsed + kMostBytesOfCharacter > fChunk.size()) Flush();
+        while (!text.empty()) {
+            if (fUsed + kBlock * kMostBytesOfCharacter > fChunk.size()) Flush();
+            if (text.size() >= kBlock && IsPlainBlock(text.data())) {
+                std::ranges::copy(text.substr(0, kBlock), fChunk.begin() + static_cast<ptrdiff_t>(fUsed));
+                fUsed += kBlock;
+                text.remove_prefix(kBlock);
+                continue;
+            }
+            const UTF32TextChar character = text.front();
+            text.remove_prefix(1);
             if (character < 0x80 && character != kTextChar_CR) {
                 fChunk[fUsed++] = static_cast<char>(character);
             } else if (character == kTextChar_CR) {
@@ -192,7 +203,18 @@ public:
     }
 
 private:
-    static constexpr size_t kMostBytesOfCharacter = 4;
+    static constexpr size_t kBlock = 8;
+
+    /// Whether the characters are plain ASCII without a U+000D, to be narrowed as they stand.
+    static bool IsPlainBlock(const UTF32TextChar* characters) {
+        UTF32TextChar all = 0;
+        bool hasReturn = false;
+        for (size_t i = 0; i < kBlock; ++i) {
+            all |= characters[i];
+            hasReturn |= characters[i] == kTextChar_CR;
+        }
+        return all < 0x80 && !hasReturn;
+    }
 
     static bool IsScalarValue(UTF32TextChar character) {
         return character <= kLastCharacter && !U_IS_SURROGATE(character);
@@ -242,7 +264,8 @@ ZQString WritePlainText(const UIDRef& document) {
     const UIDRef story = GetOnlyStory(document);
     const StoryText text = InterfacePtr<ITextStrand>(story)->GetText();
     ZQString bytes(form.hasByteOrderMark ? kByteOrderMark : "");
-    bytes.reserve(bytes.size() + static_cast<size_t>(text.Length()) + form.finalLineEnd.size());
+    // The most it can take, so that it never moves: pages that are never written to take no memory.
+    bytes.reserve(bytes.size() + kMostBytesOfCharacter * static_cast<size_t>(text.Length()) + form.finalLineEnd.size());
     {
         Narrower narrower(bytes);
         // The anchor of an object or a tag's marker is no text, and so leaves no trace.
