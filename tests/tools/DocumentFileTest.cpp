@@ -218,7 +218,15 @@ TEST_F(DocumentFileTest, WritesATextFileBackByteForByte) {
         {"\r\na\n\rb\n\nc\r\n", "\ra\r\rb\r\rc\r"},
         {"\0\x04\x16\uFEFF\uFFFC\n"s, "\0\x04\x16\uFEFF\uFFFC\r"s},
     };
-    for (const auto& [bytes, text] : kCases) {
+    std::vector<std::pair<ZQString, ZQString>> cases(std::begin(kCases), std::end(kCases));
+    // A long file is mapped rather than read, and widened eight bytes at a time where it is plain.
+    auto& [longBytes, longText] = cases.emplace_back();
+    for (int i = 0; longBytes.size() < (size_t{1} << 20); ++i) {
+        const ZQString word = "word" + std::to_string(i);
+        longBytes += word + " é\r\n" + word + "€\t\n" + word + "\U0001D11E\r" + word + ",\n";
+        longText += word + " é\r" + word + "€\t\r" + word + "\U0001D11E\r" + word + ",\r";
+    }
+    for (const auto& [bytes, text] : cases) {
         Open(fFolder.Write("in.txt", bytes));
         EXPECT_EQ(Do(R"({"do": "text", "story": "main"})")["text"], text);
         EXPECT_EQ(SavedText(), bytes);

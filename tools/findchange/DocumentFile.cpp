@@ -6,6 +6,7 @@
 #include "DocumentJson.h"
 #include "JsonLayout.h"
 #include "PlainText.h"
+#include "file/MappedFile.h"
 #include "file/WholeFile.h"
 #include "layout/Layout.h"
 
@@ -98,7 +99,7 @@ UIDRef OpenDocumentFile(const ZQString& path) {
             const Json description = ParseJson(text);
             return OpenJson(JsonView(description), {std::move(text), true});
         }
-        return ReadAndOpen([&](const UIDRef& document) { ReadPlainText(standin::ReadWholeFile(path), document); });
+        return ReadAndOpen([&](const UIDRef& document) { ReadPlainText(standin::MappedFile(path).Bytes(), document); });
     });
 }
 

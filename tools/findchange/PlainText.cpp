@@ -244,16 +244,13 @@ std::array<WideStringView, 2> Slice(const StoryText& text, RangeData range) {
 
 }  // namespace
 
-void ReadPlainText(ZQString bytes, const UIDRef& document) {
+void ReadPlainText(std::string_view bytes, const UIDRef& document) {
     CheckIsText(bytes);
     std::string_view text = bytes;
     const FileForm form = TakeForm(text);
     InterfacePtr<IFileForm>(document)->Set(form);
     Widener widener(text, form.usualLineEnd);
-    standin::GapBuffer::Storage wide = std::move(widener.Widen());
-    ZQString().swap(bytes);  // frees them before a change-all and the writing take memory of their own
-
-    const UIDRef story = standin::CreateStory(document.GetDataBase(), std::move(wide), widener.Marks());
+    const UIDRef story = standin::CreateStory(document.GetDataBase(), std::move(widener.Widen()), widener.Marks());
     standin::AddStory(story);
     GiveFreeName(NameKind::kStory, story, "main");
     PlaceInNewFrame(story);
