@@ -79,15 +79,23 @@ FileForm TakeForm(std::string_view& text) {
     return form;
 }
 
-/// Whether eight bytes are plain ASCII without a line end, to be widened as they stand.
-bool IsPlainBlock(const char* bytes) {
-    constexpr uint64_t kEachByte = 0x0101010101010101;
-    constexpr uint64_t kHighBits = kEachByte * 0x80;
-    const auto hasZeroByte = [](uint64_t word) { return ((word - kEachByte) & ~word & kHighBits) != 0; };
-    uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return (word & kHighBits) == 0 && !hasZeroByte(word ^ (kEachByte * '\n')) &&
-           !hasZeroByte(word ^ (kEachByte * '\r'));
+/// Characters widened or narrowed at once where they are plain ASCII. The loops over a block have no branches, so
+/// that the compiler makes each a few vector instructions.
+constexpr size_t kBlock = 32;
+
+/// Whether the characters, bytes or wide, are ASCII without a U+000D, and without a line feed unless `lineFeedIsPlain`.
+template <class Character>
+bool IsPlainBlock(const Character* characters, bool lineFeedIsPlain) {
+    uint32_t all = 0;
+    uint32_t returns = 0;
+    uint32_t lineFeeds = 0;
+    for (size_t i = 0; i < kBlock; ++i) {
+        const auto c = static_cast<uint32_t>(static_cast<std::make_unsigned_t<Character>>(characters[i]));
+        all |= c;
+        returns |= static_cast<uint32_t>(c == '\r');
+        lineFeeds |= static_cast<uint32_t>(c == '\n');
+    }
+    return all < 0x80 && returns == 0 && (lineFeedIsPlain || lineFeeds == 0);
 }
 
 /// Widens valid UTF-8 straight into a story's storage, with every line end made a U+000D. Those that are not the
@@ -100,13 +108,12 @@ public:
     }
 
     standin::GapBuffer::Storage& Widen() {
-        constexpr size_t kBlock = 8;
+        // A line feed that is the usual line end just becomes a U+000D, and needs no mark.
+        const bool lineFeedIsPlain = fUsualLineEnd == kLineFeed;
         while (fAt < fBytes.size()) {
             if (fUsed + kBlock > fChunk.size()) Flush();
-            if (fBytes.size() - fAt >= kBlock && IsPlainBlock(fBytes.data() + fAt)) {
-                std::ranges::copy(fBytes.substr(fAt, kBlock), fChunk.begin() + static_cast<ptrdiff_t>(fUsed));
-                fAt += kBlock;
-                fUsed += kBlock;
+            if (fBytes.size() - fAt >= kBlock && IsPlainBlock(fBytes.data() + fAt, lineFeedIsPlain)) {
+                WidenBlock();
             } else {
                 WidenCharacter();
             }
@@ -118,6 +125,17 @@ public:
     const std::vector<standin::FormatRun>& Marks() const { return fMarks; }
 
 private:
+    /// Through blocks of its own, which nothing else can alias, so that the loop needs no checks to be vectorized.
+    void WidenBlock() {
+        std::array<uint8_t, kBlock> bytes;
+        std::array<UTF32TextChar, kBlock> characters;
+        std::memcpy(bytes.data(), fBytes.data() + fAt, kBlock);
+        for (size_t i = 0; i < kBlock; ++i) characters[i] = bytes[i] == '\n' ? kTextChar_CR : bytes[i];
+        std::memcpy(fChunk.data() + fUsed, characters.data(), sizeof characters);
+        fAt += kBlock;
+        fUsed += kBlock;
+    }
+
     void WidenCharacter() {
         const auto byte = static_cast<uint8_t>(fBytes[fAt]);
         if (byte == '\n' || byte == '\r') return WidenLineEnd();
@@ -181,11 +199,12 @@ public:
     Narrower& operator=(const Narrower&) = delete;
 
     void Append(WideStringView text, std::string_view lineEnd) {
+        // Where the line end is a line feed, a U+000D in a block is narrowed to one as it goes; it is never one itself.
+        const bool returnIsLineFeed = lineEnd == kLineEndBytes[kLineFeed];
         while (!text.empty()) {
             if (fUsed + kBlock * kMostBytesOfCharacter > fChunk.size()) Flush();
-            if (text.size() >= kBlock && IsPlainBlock(text.data())) {
-                std::ranges::copy(text.substr(0, kBlock), fChunk.begin() + static_cast<ptrdiff_t>(fUsed));
-                fUsed += kBlock;
+            if (text.size() >= kBlock && IsPlainBlock(text.data(), returnIsLineFeed)) {
+                NarrowBlock(text.data());
                 text.remove_prefix(kBlock);
                 continue;
             }
@@ -203,17 +222,15 @@ public:
     }
 
 private:
-    static constexpr size_t kBlock = 8;
-
-    /// Whether the characters are plain ASCII without a U+000D, to be narrowed as they stand.
-    static bool IsPlainBlock(const UTF32TextChar* characters) {
-        UTF32TextChar all = 0;
-        bool hasReturn = false;
-        for (size_t i = 0; i < kBlock; ++i) {
-            all |= characters[i];
-            hasReturn |= characters[i] == kTextChar_CR;
-        }
-        return all < 0x80 && !hasReturn;
+    /// As Widener::WidenBlock, through blocks of its own.
+    void NarrowBlock(const UTF32TextChar* text) {
+        std::array<UTF32TextChar, kBlock> characters;
+        std::array<uint8_t, kBlock> bytes;
+        std::memcpy(characters.data(), text, sizeof characters);
+        for (size_t i = 0; i < kBlock; ++i) bytes[i] = static_cast<uint8_t>(characters[i]);
+        for (uint8_t& byte : bytes) byte = byte == '\r' ? '\n' : byte;
+        std::memcpy(fChunk.data() + fUsed, bytes.data(), kBlock);
+        fUsed += kBlock;
     }
 
     static bool IsScalarValue(UTF32TextChar character) {
