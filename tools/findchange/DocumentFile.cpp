@@ -116,7 +116,7 @@ Json DescribeDocument(const UIDRef& document) {
     Json written = WriteDocument(document);
     const Source* source = FindSource(document);
     if (!source) return written;
-    const Json model = Json::parse(source->text);
+    const Json model = ParseJson(source->text);
     Json description = NearestTo(model, written);
     OrderKeysLike(description, model);
     return description;

@@ -196,6 +196,13 @@ private:
             {kTextChar_AnchoredObject, "an anchored object"},
         };
         WideString text = ToWide(value.AsString());
+        // One look at each character rather than one walk for each marker, in a loop without branches.
+        const auto isMarker = [&](UTF32TextChar c) {
+            bool found = false;
+            for (const auto& marker : kMarkers) found |= c == marker.first;
+            return found;
+        };
+        if (std::ranges::none_of(text, isMarker)) return text;
         for (const auto& [marker, meaning] : kMarkers) {
             if (marker == kTextChar_ObjectMarker && format.attributes.Has(kTextAttrPageNumberBoss)) continue;
             if (const size_t at = text.find(marker); at != WideString::npos) {
