@@ -110,6 +110,7 @@ TEST_F(DocumentFileTest, SaysWhereAFileIsWrongAndOpensNothing) {
         {story(R"("a\u0004")"), "/content/0: character 1 is U+0004"},
         {story(R"({"text": "\uFFFC"})"), "/content/0/text: character 0 is U+FFFC"},
         {story(R"({"footnote": ["\u0018"]})"), "/footnote/0: character 0 is U+0018"},
+        {story('"' + ZQString(70, 'a') + R"(\u0017")"), "/content/0: character 70 is U+0017"},
     };
     for (const auto& [bytes, message] : kCases) {
         const ZQString path = fFolder.Write("bad.json", bytes);
