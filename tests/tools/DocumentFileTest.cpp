@@ -220,12 +220,19 @@ TEST_F(DocumentFileTest, WritesATextFileBackByteForByte) {
         {"\0\x04\x16\uFEFF\uFFFC\n"s, "\0\x04\x16\uFEFF\uFFFC\r"s},
     };
     std::vector<std::pair<ZQString, ZQString>> cases(std::begin(kCases), std::end(kCases));
-    // A long file is mapped rather than read, and widened eight bytes at a time where it is plain.
+    // A long file is mapped rather than read, and widened a block at a time where it is plain.
     auto& [longBytes, longText] = cases.emplace_back();
+    constexpr std::pair<const char*, const char*> kEndings[] = {
+        {" é\r\n", " é\r"},
+        {"€\t\n", "€\t\r"},
+        {"\U0001D11E\r", "\U0001D11E\r"},
+        {",\n", ",\r"},
+        {" runs on, plain, past one block and more\n", " runs on, plain, past one block and more\r"}};
     for (int i = 0; longBytes.size() < (size_t{1} << 20); ++i) {
-        const ZQString word = "word" + std::to_string(i);
-        longBytes += word + " é\r\n" + word + "€\t\n" + word + "\U0001D11E\r" + word + ",\n";
-        longText += word + " é\r" + word + "€\t\r" + word + "\U0001D11E\r" + word + ",\r";
+        for (const auto& [bytes, text] : kEndings) {
+            longBytes.append("word").append(std::to_string(i)).append(bytes);
+            longText.append("word").append(std::to_string(i)).append(text);
+        }
     }
     for (const auto& [bytes, text] : cases) {
         Open(fFolder.Write("in.txt", bytes));
