@@ -17,9 +17,9 @@ ZQString ReadDictionary(size_t size) {
 }
 
 /// An entry begins with an unindented line behind a blank one. Its own line ends become spaces.
-WideString JoinEntries(WideStringView lines) {
+WideString JoinEntries(WideStringView lines, size_t length) {
     WideString text;
-    for (size_t i = 0; i + 2 < lines.size() && text.size() < kCorpusLength; ++i) {
+    for (size_t i = 0; i + 2 < lines.size() && text.size() < length; ++i) {
         const bool endsEntry = lines.substr(i, 2) == U"\n\n" && lines[i + 2] > U' ';
         text += endsEntry ? U'\r' : lines[i] == U'\n' ? U' ' : lines[i];
         if (endsEntry) ++i;
@@ -27,9 +27,18 @@ WideString JoinEntries(WideStringView lines) {
     return text;
 }
 
+WideString ReadCorpus(size_t length) {
+    return JoinEntries(ToWide(ReadDictionary(length + length / 10)), length);
+}
+
 }  // namespace
 
 WideStringView GetCorpus() {
-    static const WideString corpus = JoinEntries(ToWide(ReadDictionary(kCorpusLength + kCorpusLength / 10)));
+    static const WideString corpus = ReadCorpus(kCorpusLength);
+    return corpus;
+}
+
+WideStringView GetLongCorpus() {
+    static const WideString corpus = ReadCorpus(kLongCorpusLength);
     return corpus;
 }

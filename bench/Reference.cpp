@@ -35,8 +35,9 @@ std::string AsLines(WideStringView text) {
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(const std::string& contents) {
-    const int descriptor = mkstemp(fPath.data());
+TemporaryFile::TemporaryFile(const std::string& contents, const std::string& suffix) {
+    fPath += suffix;
+    const int descriptor = mkstemps(fPath.data(), static_cast<int>(suffix.size()));
     if (descriptor < 0) throw std::runtime_error("no temporary file");
     const bool written = write(descriptor, contents.data(), contents.size()) == std::ssize(contents);
     close(descriptor);

@@ -8,7 +8,8 @@
 /// A file that lives as long as the object.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const std::string& contents = "");
+    /// `suffix` ends the name, as ".json" does a document's.
+    explicit TemporaryFile(const std::string& contents = "", const std::string& suffix = "");
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;

@@ -110,6 +110,7 @@ TEST_F(DocumentFileTest, SaysWhereAFileIsWrongAndOpensNothing) {
         {story(R"("a\u0004")"), "/content/0: character 1 is U+0004"},
         {story(R"({"text": "\uFFFC"})"), "/content/0/text: character 0 is U+FFFC"},
         {story(R"({"footnote": ["\u0018"]})"), "/footnote/0: character 0 is U+0018"},
+        {story('"' + ZQString(70, 'a') + R"(\u0017")"), "/content/0: character 70 is U+0017"},
     };
     for (const auto& [bytes, message] : kCases) {
         const ZQString path = fFolder.Write("bad.json", bytes);
@@ -218,7 +219,22 @@ TEST_F(DocumentFileTest, WritesATextFileBackByteForByte) {
         {"\r\na\n\rb\n\nc\r\n", "\ra\r\rb\r\rc\r"},
         {"\0\x04\x16\uFEFF\uFFFC\n"s, "\0\x04\x16\uFEFF\uFFFC\r"s},
     };
-    for (const auto& [bytes, text] : kCases) {
+    std::vector<std::pair<ZQString, ZQString>> cases(std::begin(kCases), std::end(kCases));
+    // A long file is mapped rather than read, and widened a block at a time where it is plain.
+    auto& [longBytes, longText] = cases.emplace_back();
+    constexpr std::pair<const char*, const char*> kEndings[] = {
+        {" é\r\n", " é\r"},
+        {"€\t\n", "€\t\r"},
+        {"\U0001D11E\r", "\U0001D11E\r"},
+        {",\n", ",\r"},
+        {" runs on, plain, past one block and more\n", " runs on, plain, past one block and more\r"}};
+    for (int i = 0; longBytes.size() < (size_t{1} << 20); ++i) {
+        for (const auto& [bytes, text] : kEndings) {
+            longBytes.append("word").append(std::to_string(i)).append(bytes);
+            longText.append("word").append(std::to_string(i)).append(text);
+        }
+    }
+    for (const auto& [bytes, text] : cases) {
         Open(fFolder.Write("in.txt", bytes));
         EXPECT_EQ(Do(R"({"do": "text", "story": "main"})")["text"], text);
         EXPECT_EQ(SavedText(), bytes);

@@ -73,4 +73,20 @@ TEST(JsonLayout, KeysFollowTheModelAndMissingOnesComeBack) {
     EXPECT_EQ(value.dump(), R"({"a":[{"x":1,"y":2,"z":false}],"d":null,"b":1})");
 }
 
+// A long string is escaped another way than a short one; it must come out as the library writes it.
+TEST(JsonLayout, WritesALongStringAsTheLibraryDoes) {
+    ZQString every;
+    for (int byte = 0; byte < 0x80; ++byte) every += static_cast<char>(byte);
+    every += "é€𝄞\xEF\xBF\xBF";
+    const ZQString kTexts[] = {every, "\xC3(", ZQString(40, 'a') + "\"\\\u2028"};
+    for (const ZQString& text : kTexts) {
+        ZQString longText;
+        while (longText.size() < (size_t{1} << 17)) longText += text + ZQString(longText.size() % 37, 'x');
+        const Json value{{"s", longText}};
+        EXPECT_EQ(WriteInLayoutOf(value, R"({"s": "old"})"),
+                  R"({"s": )" + value["s"].dump(-1, ' ', false, Json::error_handler_t::replace) + "}")
+            << text;
+    }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "DocumentJson.h"
 #include "JsonLayout.h"
 #include "PlainText.h"
+#include "file/MappedFile.h"
 #include "file/WholeFile.h"
 #include "layout/Layout.h"
 
@@ -101,7 +102,7 @@ UIDRef OpenDocumentFile(const ZQString& path) {
             const Json description = ParseJson(text);
             return OpenJson(JsonView(description), {std::move(text), true});
         }
-        return ReadAndOpen([&](const UIDRef& document) { ReadPlainText(standin::ReadWholeFile(path), document); });
+        return ReadAndOpen([&](const UIDRef& document) { ReadPlainText(standin::MappedFile(path).Bytes(), document); });
     });
     // What the module tells the user names the document by its file.
     InterfacePtr<IDocument>(opened)->SetName(std::filesystem::path(path).filename());
@@ -121,7 +122,7 @@ Json DescribeDocument(const UIDRef& document) {
     Json written = WriteDocument(document);
     const Source* source = FindSource(document);
     if (!source) return written;
-    const Json model = Json::parse(source->text);
+    const Json model = ParseJson(source->text);
     Json description = NearestTo(model, written);
     OrderKeysLike(description, model);
     return description;

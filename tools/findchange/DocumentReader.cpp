@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 
 #include "AttributeJson.h"
@@ -184,6 +186,26 @@ private:
         thread.push_back(std::move(content));
     }
 
+    /// Whether `text` holds any of the characters: one look at each character rather than a walk for each, in blocks
+    /// whose loops have no branches, so that the compiler makes them vector instructions.
+    template <class Pairs>
+    static bool HasAnyOf(WideStringView text, const Pairs& characters) {
+        constexpr size_t kBlock = 32;
+        const auto countIn = [&](WideStringView part) {
+            uint32_t count = 0;
+            for (const UTF32TextChar c : part) {
+                for (const auto& character : characters) count += static_cast<uint32_t>(c == character.first);
+            }
+            return count;
+        };
+        for (; text.size() >= kBlock; text.remove_prefix(kBlock)) {
+            std::array<UTF32TextChar, kBlock> block;
+            std::memcpy(block.data(), text.data(), sizeof block);
+            if (countIn({block.data(), kBlock}) != 0) return true;
+        }
+        return countIn(text) != 0;
+    }
+
     /// The characters that stand for what is anchored in the text are the host's own: alone in a text, one would be
     /// taken for a footnote, table or object that is not there. A page number is such a character with its attribute.
     static WideString ReadText(const JsonView& value, const TextFormat& format) {
@@ -196,6 +218,7 @@ private:
             {kTextChar_AnchoredObject, "an anchored object"},
         };
         WideString text = ToWide(value.AsString());
+        if (!HasAnyOf(text, kMarkers)) return text;
         for (const auto& [marker, meaning] : kMarkers) {
             if (marker == kTextChar_ObjectMarker && format.attributes.Has(kTextAttrPageNumberBoss)) continue;
             if (const size_t at = text.find(marker); at != WideString::npos) {

@@ -115,10 +115,12 @@ char* WriteOnOneLine(char* out, UTF32TextChar c) {
 }
 
 /// Gathers the lines of the hits and writes them in large blocks, the rest when it goes. A hit of a few words takes
-/// less time than the printing of its line would in small pieces.
+/// less time than the printing of its line would in small pieces. On a terminal each line goes out as it is found, for
+/// someone who watches a long search.
 class HitPrinter {
 public:
-    explicit HitPrinter(const SearchedFile& file) : fPath(file.Path()), fBuffer(kBlockSize) {}
+    explicit HitPrinter(const SearchedFile& file)
+        : fPath(file.Path()), fBuffer(kBlockSize), fIsWatched(isatty(STDOUT_FILENO) != 0) {}
     ~HitPrinter() { Flush(); }
     HitPrinter(const HitPrinter&) = delete;
     HitPrinter& operator=(const HitPrinter&) = delete;
@@ -127,6 +129,7 @@ public:
         const ZQString line = fPath + ":" + ZQString(item) + "\n";
         std::ranges::copy(line, Reserve(line.size()));
         fUsed += line.size();
+        ShowIfWatched();
     }
 
     /// `text` is the story's.
@@ -149,6 +152,7 @@ public:
         for (TextIndex position = hit.start; position < hit.end; ++position) out = WriteOnOneLine(out, text[position]);
         *out++ = '\n';
         fUsed = static_cast<size_t>(out - fBuffer.data());
+        ShowIfWatched();
     }
 
 private:
@@ -166,11 +170,18 @@ private:
         fUsed = 0;
     }
 
+    void ShowIfWatched() {
+        if (!fIsWatched) return;
+        Flush();
+        std::cout.flush();
+    }
+
     const ZQString& fPath;
     ZQString fStory;
     ZQString fPrefix;  // the path and the story
     std::vector<char> fBuffer;
     size_t fUsed = 0;
+    bool fIsWatched;
 };
 
 void PrintHit(const SearchedFile& file, HitPrinter& printer, const JsonView& hit) {

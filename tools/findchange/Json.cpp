@@ -1,14 +1,18 @@
 #include "Json.h"
 
+#include <simdjson.h>
+
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <unordered_set>
 
 namespace {
 
+constexpr int kDeepestNesting = 200;
+
 /// Copying, comparing and reading JSON all recurse, so its depth must be bounded before any of them starts.
 void CheckNesting(std::string_view text) {
-    constexpr int kDeepestNesting = 200;
     int depth = 0;
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -81,9 +85,73 @@ private:
     std::vector<Container> fOpen;
 };
 
+/// Makes the value that the parser below would make of what simdjson read, or fails where the two might differ: at a
+/// key given twice, a nesting too deep, or a -0, which is a whole number to the one and a fraction to the other.
+bool Convert(simdjson::dom::element element, Json& value, int depth = 0);
+
+bool ConvertArray(simdjson::dom::array list, Json& value, int depth) {
+    value = Json::array();
+    if (depth == kDeepestNesting) return false;
+    return std::ranges::all_of(
+        list, [&](simdjson::dom::element member) { return Convert(member, value.emplace_back(), depth + 1); });
+}
+
+bool ConvertObject(simdjson::dom::object object, Json& value, int depth) {
+    value = Json::object();
+    if (depth == kDeepestNesting) return false;
+    return std::ranges::all_of(object, [&](const simdjson::dom::key_value_pair& member) {
+        const auto [known, isNew] = value.get_ref<Json::object_t&>().emplace(member.key, nullptr);
+        return isNew && Convert(member.value, known->second, depth + 1);
+    });
+}
+
+bool Convert(simdjson::dom::element element, Json& value, int depth) {
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+        case Type::ARRAY:
+            return ConvertArray(element.get_array().value_unsafe(), value, depth);
+        case Type::OBJECT:
+            return ConvertObject(element.get_object().value_unsafe(), value, depth);
+        case Type::INT64:
+            value = element.get_int64().value_unsafe();
+            if (value.get<int64_t>() >= 0) value = value.get<uint64_t>();
+            return true;
+        case Type::UINT64:
+            value = element.get_uint64().value_unsafe();
+            return true;
+        case Type::DOUBLE:
+            value = element.get_double().value_unsafe();
+            return value.get<double>() != 0 || !std::signbit(value.get<double>());
+        case Type::STRING:
+            value = ZQString(element.get_string().value_unsafe());
+            return true;
+        case Type::BOOL:
+            value = element.get_bool().value_unsafe();
+            return true;
+        case Type::NULL_VALUE:
+            value = nullptr;
+            return true;
+    }
+    return false;
+}
+
+/// A long text is read at memory speed by simdjson; anything that it refuses, or that could come out otherwise, is
+/// left to the parser below, which also words the errors.
+std::optional<Json> ParseQuickly(std::string_view text) {
+    constexpr size_t kLeastQuickBytes = size_t{1} << 16;
+    if (text.size() < kLeastQuickBytes) return std::nullopt;
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+    Json value;
+    if (!Convert(root, value)) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 Json ParseJson(std::string_view text) {
+    if (std::optional<Json> value = ParseQuickly(text)) return std::move(*value);
     CheckNesting(text);
     try {
         return Json::parse(text, DuplicateKeyCheck());

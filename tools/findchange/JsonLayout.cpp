@@ -1,6 +1,10 @@
 #include "JsonLayout.h"
 
+#include <simdjson.h>
+
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace {
 
@@ -166,7 +170,53 @@ private:
     size_t fAt = 0;
 };
 
+/// A string in JSON as the library writes it, without escaping what is beyond ASCII, but through blocks of bytes that
+/// need no escape: a long text would otherwise go one character at a time. `text` must be UTF-8.
+void AppendQuoted(std::string_view text, ZQString& out) {
+    constexpr size_t kBlock = 32;
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    const auto isPlain = [](uint8_t byte) { return byte >= 0x20 && byte != '"' && byte != '\\'; };
+    out += '"';
+    for (size_t at = 0; at < text.size();) {
+        std::array<uint8_t, kBlock> block{};
+        const size_t length = std::min(kBlock, text.size() - at);
+        std::memcpy(block.data(), text.data() + at, length);
+        uint32_t escapes = 0;
+        for (const uint8_t byte : block) escapes += static_cast<uint32_t>(!isPlain(byte));
+        if (length == kBlock && escapes == 0) {
+            out.append(text.substr(at, kBlock));
+            at += kBlock;
+            continue;
+        }
+        for (const char c : text.substr(at, length)) {
+            constexpr std::string_view kShortEscapes = "\b\t\n\f\r";
+            const auto byte = static_cast<uint8_t>(c);
+            if (isPlain(byte)) {
+                out += c;
+            } else if (c == '"' || c == '\\') {
+                out.append({'\\', c});
+            } else if (const size_t shortEscape = kShortEscapes.find(c); shortEscape != std::string_view::npos) {
+                out.append({'\\', "btnfr"[shortEscape]});
+            } else {
+                out.append({'\\', 'u', '0', '0', kDigits[byte >> 4], kDigits[byte & 0xF]});
+            }
+        }
+        at += length;
+    }
+    out += '"';
+}
+
 ZQString Dump(const Json& value, int indent = -1) {
+    constexpr size_t kLeastQuickBytes = size_t{1} << 16;
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const ZQString&>();
+        if (text.size() >= kLeastQuickBytes && simdjson::validate_utf8(text.data(), text.size())) {
+            ZQString quoted;
+            quoted.reserve(text.size() + 2);
+            AppendQuoted(text, quoted);
+            return quoted;
+        }
+    }
     return value.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -451,7 +501,7 @@ void RemoveKeysNotIn(Json& value, const Json& model) {
 }
 
 ZQString WriteInLayoutOf(const Json& value, std::string_view source) {
-    const Json model = Json::parse(source);
+    const Json model = ParseJson(source);
     LayoutWriter writer;
     // The parser passes over a byte-order mark; so does the layout, which keeps it.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

@@ -1,7 +1,11 @@
 #include "PlainText.h"
 
+#include <simdjson.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "DocumentJson.h"
 #include "Names.h"
@@ -59,6 +63,12 @@ std::string_view SplitLines(std::string_view text, Visitor visit) {
 FileForm TakeForm(std::string_view& text) {
     FileForm form{.hasByteOrderMark = text.starts_with(kByteOrderMark), .finalLineEnd = {}};
     if (form.hasByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    // Most files end their lines with line feeds alone, which takes no counting.
+    if (text.find('\r') == std::string_view::npos) {
+        if (text.ends_with('\n')) form.finalLineEnd = kLineEndBytes[kLineFeed];
+        text.remove_suffix(form.finalLineEnd.size());
+        return form;
+    }
 
     std::array<size_t, kLineEndCount> counts{};
     const std::string_view unended = SplitLines(text, [&](std::string_view, LineEnd end) {
@@ -71,31 +81,103 @@ FileForm TakeForm(std::string_view& text) {
     return form;
 }
 
-standin::ThreadContent MakeParagraphs(std::string_view text, LineEnd usualLineEnd) {
-    standin::ThreadContent pieces;
-    ZQString plain;
-    plain.reserve(text.size());
-    const auto finishPiece = [&] {
-        if (!plain.empty()) pieces.push_back({ToWide(plain)});
-        plain.clear();
-    };
-    const std::string_view lastLine = SplitLines(text, [&](std::string_view line, LineEnd end) {
-        plain += line;
-        if (end == usualLineEnd) return plain.push_back('\r');
-        finishPiece();
-        pieces.push_back({{kTextChar_CR}, {.attributes = {{kTextAttrLineEndBoss, int32_t{end}}}}});
-    });
-    plain += lastLine;
-    finishPiece();
-    return pieces;
+/// Characters widened or narrowed at once where they are plain ASCII. The loops over a block have no branches, so
+/// that the compiler makes each a few vector instructions.
+constexpr size_t kBlock = 32;
+
+/// Whether the characters, bytes or wide, are ASCII without a U+000D, and without a line feed unless `lineFeedIsPlain`.
+template <class Character>
+bool IsPlainBlock(const Character* characters, bool lineFeedIsPlain) {
+    uint32_t all = 0;
+    uint32_t returns = 0;
+    uint32_t lineFeeds = 0;
+    for (size_t i = 0; i < kBlock; ++i) {
+        const auto c = static_cast<uint32_t>(static_cast<std::make_unsigned_t<Character>>(characters[i]));
+        all |= c;
+        returns |= static_cast<uint32_t>(c == '\r');
+        lineFeeds |= static_cast<uint32_t>(c == '\n');
+    }
+    return all < 0x80 && returns == 0 && (lineFeedIsPlain || lineFeeds == 0);
 }
+
+/// Widens valid UTF-8 straight into a story's storage, with every line end made a U+000D. Those that are not the
+/// usual one are marked with the attribute that brings them back.
+class Widener {
+public:
+    Widener(std::string_view bytes, LineEnd usualLineEnd) : fBytes(bytes), fUsualLineEnd(usualLineEnd) {
+        // Room that is never written to takes no memory: a text of long characters reserves more than it uses.
+        fText.reserve(bytes.size() + 1);
+    }
+
+    standin::GapBuffer::Storage& Widen() {
+        // A line feed that is the usual line end just becomes a U+000D, and needs no mark.
+        const bool lineFeedIsPlain = fUsualLineEnd == kLineFeed;
+        while (fAt < fBytes.size()) {
+            if (fUsed + kBlock > fChunk.size()) Flush();
+            if (fBytes.size() - fAt >= kBlock && IsPlainBlock(fBytes.data() + fAt, lineFeedIsPlain)) {
+                WidenBlock();
+            } else {
+                WidenCharacter();
+            }
+        }
+        Flush();
+        return fText;
+    }
+
+    const std::vector<standin::FormatRun>& Marks() const { return fMarks; }
+
+private:
+    /// Through blocks of its own, which nothing else can alias, so that the loop needs no checks to be vectorized.
+    void WidenBlock() {
+        std::array<uint8_t, kBlock> bytes;
+        std::array<UTF32TextChar, kBlock> characters;
+        std::memcpy(bytes.data(), fBytes.data() + fAt, kBlock);
+        for (size_t i = 0; i < kBlock; ++i) characters[i] = bytes[i] == '\n' ? kTextChar_CR : bytes[i];
+        std::memcpy(fChunk.data() + fUsed, characters.data(), sizeof characters);
+        fAt += kBlock;
+        fUsed += kBlock;
+    }
+
+    void WidenCharacter() {
+        const auto byte = static_cast<uint8_t>(fBytes[fAt]);
+        if (byte == '\n' || byte == '\r') return WidenLineEnd();
+        UChar32 character = 0;
+        U8_NEXT_UNSAFE(reinterpret_cast<const uint8_t*>(fBytes.data()), fAt, character);
+        fChunk[fUsed++] = static_cast<UTF32TextChar>(character);
+    }
+
+    void WidenLineEnd() {
+        const std::string_view rest = fBytes.substr(fAt);
+        const LineEnd end = rest.starts_with("\r\n") ? kReturnAndLineFeed : rest[0] == '\r' ? kReturn : kLineFeed;
+        fAt += kLineEndBytes[end].size();
+        if (end != fUsualLineEnd) {
+            const auto position = static_cast<TextIndex>(fText.size() + fUsed);
+            fMarks.push_back({{position, position + 1}, {.attributes = {{kTextAttrLineEndBoss, int32_t{end}}}}});
+        }
+        fChunk[fUsed++] = kTextChar_CR;
+    }
+
+    void Flush() {
+        fText.append(fChunk.data(), fUsed);
+        fUsed = 0;
+    }
+
+    std::string_view fBytes;
+    LineEnd fUsualLineEnd;
+    size_t fAt = 0;
+    /// Small enough to stay in the nearest cache on its way to the story.
+    std::array<UTF32TextChar, 4096> fChunk{};
+    size_t fUsed = 0;
+    standin::GapBuffer::Storage fText;
+    std::vector<standin::FormatRun> fMarks;
+};
 
 void CheckIsText(std::string_view bytes) {
     if (bytes.size() > kMostBytes) throw InputError("the file is too large");
-    if (const std::optional<size_t> offset = StringUtils::FindInvalidUTF8(bytes)) {
-        const auto line = std::ranges::count(bytes.substr(0, *offset), '\n') + 1;
-        throw InputError("invalid UTF-8 at byte " + std::to_string(*offset + 1) + ", in line " + std::to_string(line));
-    }
+    if (simdjson::validate_utf8(bytes.data(), bytes.size())) return;
+    const size_t offset = StringUtils::FindInvalidUTF8(bytes).value_or(0);
+    const auto line = std::ranges::count(bytes.substr(0, offset), '\n') + 1;
+    throw InputError("invalid UTF-8 at byte " + std::to_string(offset + 1) + ", in line " + std::to_string(line));
 }
 
 UIDRef GetOnlyStory(const UIDRef& document) {
@@ -107,25 +189,87 @@ UIDRef GetOnlyStory(const UIDRef& document) {
     return GetUIDRef(model);
 }
 
-void AppendLines(WideStringView text, std::string_view lineEnd, ZQString& bytes) {
-    for (size_t length; (length = text.find(kTextChar_CR)) != WideStringView::npos; text.remove_prefix(length + 1)) {
-        bytes += ToUTF8(text.substr(0, length));
-        bytes += lineEnd;
+/// Of UTF-8, and of a line end.
+constexpr size_t kMostBytesOfCharacter = 4;
+
+/// Encodes a story's text as UTF-8 with the given line end, through a small block on its way to `bytes`.
+class Narrower {
+public:
+    explicit Narrower(ZQString& bytes) : fBytes(bytes) {}
+    ~Narrower() { Flush(); }
+    Narrower(const Narrower&) = delete;
+    Narrower& operator=(const Narrower&) = delete;
+
+    void Append(WideStringView text, std::string_view lineEnd) {
+        // Where the line end is a line feed, a U+000D in a block is narrowed to one as it goes; it is never one itself.
+        const bool returnIsLineFeed = lineEnd == kLineEndBytes[kLineFeed];
+        while (!text.empty()) {
+            if (fUsed + kBlock * kMostBytesOfCharacter > fChunk.size()) Flush();
+            if (text.size() >= kBlock && IsPlainBlock(text.data(), returnIsLineFeed)) {
+                NarrowBlock(text.data());
+                text.remove_prefix(kBlock);
+                continue;
+            }
+            const UTF32TextChar character = text.front();
+            text.remove_prefix(1);
+            if (character < 0x80 && character != kTextChar_CR) {
+                fChunk[fUsed++] = static_cast<char>(character);
+            } else if (character == kTextChar_CR) {
+                fUsed = std::ranges::copy(lineEnd, fChunk.begin() + static_cast<ptrdiff_t>(fUsed)).out - fChunk.begin();
+            } else {
+                const UTF32TextChar scalar = IsScalarValue(character) ? character : kTextChar_ReplacementCharacter;
+                U8_APPEND_UNSAFE(fChunk.data(), fUsed, scalar);
+            }
+        }
     }
-    bytes += ToUTF8(text);
+
+private:
+    /// As Widener::WidenBlock, through blocks of its own.
+    void NarrowBlock(const UTF32TextChar* text) {
+        std::array<UTF32TextChar, kBlock> characters;
+        std::array<uint8_t, kBlock> bytes;
+        std::memcpy(characters.data(), text, sizeof characters);
+        for (size_t i = 0; i < kBlock; ++i) bytes[i] = static_cast<uint8_t>(characters[i]);
+        for (uint8_t& byte : bytes) byte = byte == '\r' ? '\n' : byte;
+        std::memcpy(fChunk.data() + fUsed, bytes.data(), kBlock);
+        fUsed += kBlock;
+    }
+
+    static bool IsScalarValue(UTF32TextChar character) {
+        return character <= kLastCharacter && !U_IS_SURROGATE(character);
+    }
+
+    void Flush() {
+        fBytes.append(fChunk.data(), fUsed);
+        fUsed = 0;
+    }
+
+    static constexpr UTF32TextChar kLastCharacter = 0x10FFFF;
+    ZQString& fBytes;
+    std::array<char, 4096> fChunk{};
+    size_t fUsed = 0;
+};
+
+/// The part of `text` in `range`, in the one or two blocks that hold it.
+std::array<WideStringView, 2> Slice(const StoryText& text, RangeData range) {
+    const WideStringView front = text.Front();
+    const auto start = static_cast<size_t>(range.start);
+    const auto end = static_cast<size_t>(range.end);
+    const auto inFront = [&](size_t index) { return std::min(index, front.size()); };
+    const auto inBack = [&](size_t index) { return index - inFront(index); };
+    return {front.substr(inFront(start), inFront(end) - inFront(start)),
+            text.Back().substr(inBack(start), inBack(end) - inBack(start))};
 }
 
 }  // namespace
 
-void ReadPlainText(ZQString bytes, const UIDRef& document) {
+void ReadPlainText(std::string_view bytes, const UIDRef& document) {
     CheckIsText(bytes);
     std::string_view text = bytes;
     const FileForm form = TakeForm(text);
     InterfacePtr<IFileForm>(document)->Set(form);
-    const standin::StoryContent content{MakeParagraphs(text, form.usualLineEnd)};
-    ZQString().swap(bytes);  // frees them before the story takes its own memory
-
-    const UIDRef story = standin::CreateStory(document.GetDataBase(), content);
+    Widener widener(text, form.usualLineEnd);
+    const UIDRef story = standin::CreateStory(document.GetDataBase(), std::move(widener.Widen()), widener.Marks());
     standin::AddStory(story);
     GiveFreeName(NameKind::kStory, story, "main");
     PlaceInNewFrame(story);
@@ -133,11 +277,19 @@ void ReadPlainText(ZQString bytes, const UIDRef& document) {
 
 ZQString WritePlainText(const UIDRef& document) {
     const FileForm& form = InterfacePtr<IFileForm>(document)->Get();
+    const UIDRef story = GetOnlyStory(document);
+    const StoryText text = InterfacePtr<ITextStrand>(story)->GetText();
     ZQString bytes(form.hasByteOrderMark ? kByteOrderMark : "");
-    // The piece of an anchored object or a tag's marker has no text, and so leaves no trace.
-    for (const standin::ContentPiece& piece : standin::ReadStory(GetOnlyStory(document)).main) {
-        const auto end = piece.format.attributes.GetOr<int32_t>(kTextAttrLineEndBoss, form.usualLineEnd);
-        AppendLines(piece.text, kLineEndBytes[end >= 0 && end < kLineEndCount ? end : form.usualLineEnd], bytes);
+    // The most it can take, so that it never moves: pages that are never written to take no memory.
+    bytes.reserve(bytes.size() + kMostBytesOfCharacter * static_cast<size_t>(text.Length()) + form.finalLineEnd.size());
+    {
+        Narrower narrower(bytes);
+        // The anchor of an object or a tag's marker is no text, and so leaves no trace.
+        for (const standin::FormatRun& run : standin::ReadTextRuns(story)) {
+            const auto end = run.format.attributes.GetOr<int32_t>(kTextAttrLineEndBoss, form.usualLineEnd);
+            const std::string_view lineEnd = kLineEndBytes[end >= 0 && end < kLineEndCount ? end : form.usualLineEnd];
+            for (const WideStringView part : Slice(text, run.range)) narrower.Append(part, lineEnd);
+        }
     }
     bytes += form.finalLineEnd;
     return bytes;

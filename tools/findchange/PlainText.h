@@ -3,7 +3,7 @@
 #include "host/database/UIDRef.h"
 
 /// Fills a new document with one story, "main", from UTF-8 text. Throws InputError.
-void ReadPlainText(ZQString bytes, const UIDRef& document);
+void ReadPlainText(std::string_view bytes, const UIDRef& document);
 
 /// The document's only story, with the line ends and byte-order mark that it was read with. Throws InputError if the
 /// document has more text than a plain file can hold.

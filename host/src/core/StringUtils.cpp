@@ -2,8 +2,12 @@
 
 #include <unicode/utf8.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
+#include <utility>
 
 #include "host/text/TextChar.h"
 
@@ -11,6 +15,37 @@ namespace {
 
 bool IsScalarValue(uint32_t number) {
     return number <= 0x10FFFF && !U_IS_SURROGATE(number);
+}
+
+/// Characters converted at once where they are all ASCII. The loops over a block have no branches and work on blocks of
+/// their own, which nothing else can alias, so that the compiler makes each a few vector instructions.
+constexpr size_t kBlock = 32;
+constexpr size_t kChunk = 1024;
+
+template <class Character>
+bool IsAsciiBlock(const Character* characters) {
+    using Unsigned = std::make_unsigned_t<Character>;
+    std::array<Unsigned, kBlock> block;
+    std::memcpy(block.data(), characters, sizeof block);
+    Unsigned all = 0;
+    for (const Unsigned c : block) all |= c;
+    return all < 0x80;
+}
+
+void WidenBlock(const char* bytes, UTF32TextChar* out) {
+    std::array<uint8_t, kBlock> block;
+    std::array<UTF32TextChar, kBlock> wide;
+    std::memcpy(block.data(), bytes, sizeof block);
+    for (size_t i = 0; i < kBlock; ++i) wide[i] = block[i];
+    std::memcpy(out, wide.data(), sizeof wide);
+}
+
+void NarrowBlock(const UTF32TextChar* characters, char* out) {
+    std::array<UTF32TextChar, kBlock> wide;
+    std::array<uint8_t, kBlock> block;
+    std::memcpy(wide.data(), characters, sizeof wide);
+    for (size_t i = 0; i < kBlock; ++i) block[i] = static_cast<uint8_t>(wide[i]);
+    std::memcpy(out, block.data(), sizeof block);
 }
 
 /// Reads the character at `offset` and moves past it; negative for bytes that are not UTF-8.
@@ -53,23 +88,41 @@ std::optional<EmbeddedCharacter> ReadEmbeddedCharacter(WideStringView text) {
 WideString ToWide(std::string_view utf8) {
     WideString text;
     text.reserve(utf8.size());
+    // Through a small block, so that a long text is neither cleared first nor grown one character at a time.
+    std::array<UTF32TextChar, kChunk> chunk;
+    size_t used = 0;
     for (size_t offset = 0; offset < utf8.size();) {
+        if (used + kBlock > chunk.size()) text.append(chunk.data(), std::exchange(used, 0));
+        if (utf8.size() - offset >= kBlock && IsAsciiBlock(utf8.data() + offset)) {
+            WidenBlock(utf8.data() + offset, chunk.data() + used);
+            offset += kBlock;
+            used += kBlock;
+            continue;
+        }
         const UChar32 character = NextCharacter(utf8, offset);
-        text.push_back(character < 0 ? kTextChar_ReplacementCharacter : static_cast<UTF32TextChar>(character));
+        chunk[used++] = character < 0 ? kTextChar_ReplacementCharacter : static_cast<UTF32TextChar>(character);
     }
-    return text;
+    return text.append(chunk.data(), used);
 }
 
 ZQString ToUTF8(WideStringView text) {
     ZQString utf8;
     utf8.reserve(text.size());
-    for (const UTF32TextChar character : text) {
-        char bytes[U8_MAX_LENGTH];
-        size_t length = 0;
-        U8_APPEND_UNSAFE(bytes, length, IsScalarValue(character) ? character : kTextChar_ReplacementCharacter);
-        utf8.append(bytes, length);
+    std::array<char, kChunk> chunk;
+    size_t used = 0;
+    while (!text.empty()) {
+        if (used + kBlock * U8_MAX_LENGTH > chunk.size()) utf8.append(chunk.data(), std::exchange(used, 0));
+        if (text.size() >= kBlock && IsAsciiBlock(text.data())) {
+            NarrowBlock(text.data(), chunk.data() + used);
+            text.remove_prefix(kBlock);
+            used += kBlock;
+            continue;
+        }
+        const UTF32TextChar character = text.front();
+        text.remove_prefix(1);
+        U8_APPEND_UNSAFE(chunk.data(), used, IsScalarValue(character) ? character : kTextChar_ReplacementCharacter);
     }
-    return utf8;
+    return utf8.append(chunk.data(), used);
 }
 
 std::optional<size_t> StringUtils::FindInvalidUTF8(std::string_view bytes) {

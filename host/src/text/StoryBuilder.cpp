@@ -42,6 +42,20 @@ public:
         for (const PlacedItem& item : fItems) CreateItem(item);
     }
 
+    void BuildPlain(GapBuffer::Storage text, const std::vector<FormatRun>& formats) {
+        TextIndex plainStart = 0;
+        for (const FormatRun& run : formats) {
+            AppendCharacterRuns(run.range.start - plainStart, {});
+            AppendCharacterRuns(run.range.Length(), Intern(run.format));
+            plainStart = run.range.end;
+        }
+        text.push_back(kTextChar_CR);
+        AppendCharacterRuns(Length(text) - plainStart, {});
+        for (const Layer layer : {kParagraphStyle, kParagraphOverrides}) fRuns[layer].Append(Length(text), 0);
+        fStory.store = TextStore(std::move(text), std::move(fRuns));
+        fStory.items.SetMainThread(StickTo(fStory.store.Length() - 1));
+    }
+
 private:
     struct PlacedItem {
         const ItemContent* content;
@@ -67,9 +81,12 @@ private:
         return Length(fText) - 1;
     }
 
+    void AppendCharacterRuns(int32_t length, const Format& format) {
+        for (const Layer layer : {kCharacterStyle, kCharacterOverrides}) fRuns[layer].Append(length, format[layer]);
+    }
+
     void AppendText(WideStringView text, const Format& format) {
-        for (const Layer layer : {kCharacterStyle, kCharacterOverrides})
-            fRuns[layer].Append(Length(text), format[layer]);
+        AppendCharacterRuns(Length(text), format);
         // Room that is never written to takes no memory, and spares a growing story the copy.
         if (fText.size() + text.size() > fText.capacity()) fText.reserve(2 * (fText.size() + text.size()));
         do {
@@ -134,25 +151,35 @@ std::vector<FormatRun> ReadRuns(const Story& story, RangeData range) {
     return runs;
 }
 
+/// Calls `readText(range)` for the stretches of the thread between its items, and `readItem(item)` for each item, in
+/// their order; the closing U+000D is left out.
+template <class TextReader, class ItemReader>
+void WalkThread(const Story& story, const Thread& thread, TextReader readText, ItemReader readItem) {
+    const RangeData range = story.items.RangeOf(thread);
+    TextIndex position = range.start;
+    for (const Item* item : story.items.ItemsIn(range)) {
+        const RangeData anchor = story.items.AnchorRangeOf(*item);
+        readText(RangeData{position, anchor.start});
+        readItem(*item);
+        position = anchor.end;
+    }
+    readText(RangeData{position, range.end - 1});
+}
+
 ThreadContent ReadThread(const Story& story, const Thread& thread) {
     ThreadContent content;
     const auto readText = [&](RangeData range) {
         for (FormatRun& run : ReadRuns(story, range))
             content.push_back({story.store.Copy(run.range), std::move(run.format)});
     };
-    const RangeData range = story.items.RangeOf(thread);
-    TextIndex position = range.start;
-    for (const Item* item : story.items.ItemsIn(range)) {
-        const RangeData anchor = story.items.AnchorRangeOf(*item);
-        readText({position, anchor.start});
-        ItemContent itemContent = ReadItemObject(story, *item);
-        for (const Thread& inner : item->threads) itemContent.threads.push_back(ReadThread(story, inner));
-        content.push_back(
-            {{}, Describe(story, story.store.FindFormatRun(anchor.start).format), std::move(itemContent)});
-        position = anchor.end;
-    }
-    const TextIndex closingReturn = range.end - 1;
-    readText({position, closingReturn});
+    const auto readItem = [&](const Item& item) {
+        ItemContent itemContent = ReadItemObject(story, item);
+        for (const Thread& inner : item.threads) itemContent.threads.push_back(ReadThread(story, inner));
+        const TextIndex anchorStart = story.items.AnchorRangeOf(item).start;
+        content.push_back({{}, Describe(story, story.store.FindFormatRun(anchorStart).format), std::move(itemContent)});
+    };
+    WalkThread(story, thread, readText, readItem);
+    const TextIndex closingReturn = story.items.RangeOf(thread).end - 1;
 
     const Format closing = story.store.FindFormatRun(closingReturn).format;
     const bool isAloneInParagraph = story.store.IsParagraphStart(closingReturn);
@@ -162,19 +189,33 @@ ThreadContent ReadThread(const Story& story, const Thread& thread) {
     return content;
 }
 
-}  // namespace
-
-UIDRef CreateStory(IDataBase* database, const StoryContent& content) {
+/// A new story without text; none if the database has no workspace.
+InterfacePtr<Story> NewStory(IDataBase* database) {
     const InterfacePtr<IWorkspace> workspace = QueryWorkspaceOf(database);
-    const InterfacePtr<Story> story(database, workspace ? database->NewUID(kTextStoryBoss) : kInvalidUID);
-    if (!story) return kInvalidUIDRef;
+    InterfacePtr<Story> story(database, workspace ? database->NewUID(kTextStoryBoss) : kInvalidUID);
+    if (!story) return story;
     story->ref = GetUIDRef(story);
     story->rootCharacterStyle = workspace->GetRootStyle(ResourceKind::kCharacterStyle);
     story->rootParagraphStyle = workspace->GetRootStyle(ResourceKind::kParagraphStyle);
+    story->AdvanceRevision();
+    return story;
+}
+
+}  // namespace
+
+UIDRef CreateStory(IDataBase* database, const StoryContent& content) {
+    const InterfacePtr<Story> story = NewStory(database);
+    if (!story) return kInvalidUIDRef;
     story->isLocked = content.isLocked;
     story->isEndnoteStory = content.isEndnoteStory;
-    story->AdvanceRevision();
     Builder(*story).Build(content.main);
+    return story->ref;
+}
+
+UIDRef CreateStory(IDataBase* database, GapBuffer::Storage text, const std::vector<FormatRun>& formats) {
+    const InterfacePtr<Story> story = NewStory(database);
+    if (!story) return kInvalidUIDRef;
+    Builder(*story).BuildPlain(std::move(text), formats);
     return story->ref;
 }
 
@@ -182,6 +223,17 @@ StoryContent ReadStory(const UIDRef& ref) {
     const InterfacePtr<Story> story(ref);
     if (!story) return {};
     return {ReadThread(*story, story->items.MainThread()), story->isLocked, story->isEndnoteStory};
+}
+
+std::vector<FormatRun> ReadTextRuns(const UIDRef& ref) {
+    const InterfacePtr<Story> story(ref);
+    std::vector<FormatRun> runs;
+    if (!story) return runs;
+    const auto readText = [&](RangeData range) {
+        std::ranges::move(ReadRuns(*story, range), std::back_inserter(runs));
+    };
+    WalkThread(*story, story->items.MainThread(), readText, [](const Item& /*item*/) {});
+    return runs;
 }
 
 std::vector<FormatRun> ReadFormatRuns(const UIDRef& ref) {

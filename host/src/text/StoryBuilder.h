@@ -6,6 +6,7 @@
 #include "host/attribute/AttributeBossList.h"
 #include "host/text/IFrameList.h"
 #include "host/text/OwnedItems.h"
+#include "text/GapBuffer.h"
 
 namespace standin {
 
@@ -75,8 +76,17 @@ public:
 /// task.
 UIDRef CreateStory(IDataBase* database, const StoryContent& content);
 
+/// Makes a story of one thread that takes `text`, the thread without its closing U+000D, as its own storage: a long
+/// text read from a file is widened once, straight into the story, and never copied. `formats` are the character
+/// formats of a few ranges, in order and apart; the rest of the text, and every paragraph, is plain.
+UIDRef CreateStory(IDataBase* database, GapBuffer::Storage text, const std::vector<FormatRun>& formats);
+
 /// What CreateStory would make the same story from. Pieces of text are as long as their formats allow.
 StoryContent ReadStory(const UIDRef& ref);
+
+/// The ranges and formats of ReadStory's pieces of text in the main thread, without copies of their text: a writer
+/// reads that from the story itself. The anchors of items are left out, and so is the closing U+000D.
+std::vector<FormatRun> ReadTextRuns(const UIDRef& ref);
 
 /// The longest runs of one format in the main thread, its closing U+000D included.
 std::vector<FormatRun> ReadFormatRuns(const UIDRef& ref);

@@ -1,0 +1,106 @@
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "Comparisons.h"
+#include "Corpus.h"
+#include "Reference.h"
+#include "host/core/StringUtils.h"
+
+// Whole `findchange` runs against the programs that a user would otherwise pick for plain text: rg to find and sd to
+// change. Each reads a long text from a file and writes what it finds, or the changed text, to another; the time
+// is all of it, from start to end, loading and writing included. A document keeps the same text in one story.
+
+namespace {
+
+constexpr double kFindLimit = 8;
+constexpr double kChangeLimit = 4;
+constexpr double kDocumentLimit = 2;
+
+/// The long corpus with its paragraphs on lines of their own.
+const TemporaryFile& GetTextFile() {
+    static const TemporaryFile file = [] {
+        WideString text(GetLongCorpus());
+        std::ranges::replace(text, U'\r', U'\n');
+        return TemporaryFile(ToUTF8(text));
+    }();
+    return file;
+}
+
+/// The same text as the one story of a document.
+const TemporaryFile& GetDocumentFile() {
+    static const TemporaryFile file(
+        nlohmann::json{{"stories", {{{"id", "main"}, {"content", {ToUTF8(GetLongCorpus())}}}}}}.dump(), ".json");
+    return file;
+}
+
+/// Where the programs write; read by no one.
+const TemporaryFile& GetOutputFile() {
+    static const TemporaryFile output;
+    return output;
+}
+
+/// Where findchange writes a changed text, or document.
+const TemporaryFile& GetChangedFile(bool isDocument) {
+    static const TemporaryFile text;
+    static const TemporaryFile document("", ".json");
+    return isDocument ? document : text;
+}
+
+double Run(std::vector<std::string> arguments) {
+    return TimeProgram(std::move(arguments), GetOutputFile());
+}
+
+/// The text mode finds in any case, as rg's -i does; GREP patterns mind it, as rg does.
+Comparison FindRow(const char* name, const std::vector<std::string>& findchange, const std::vector<std::string>& rg) {
+    return {std::string("whole-program/find-") + name,
+            [=] {
+                std::vector<std::string> arguments{FINDCHANGE_FILE, "find"};
+                arguments.insert(arguments.end(), findchange.begin(), findchange.end());
+                arguments.push_back(GetTextFile().Path());
+                return Run(arguments);
+            },
+            [=] {
+                std::vector<std::string> arguments{"rg", "-o"};
+                arguments.insert(arguments.end(), rg.begin(), rg.end());
+                arguments.push_back(GetTextFile().Path());
+                return Run(arguments);
+            },
+            kFindLimit};
+}
+
+/// sd -p writes the changed text to standard output and leaves the file as it is; findchange writes it to a file.
+Comparison ChangeRow(const char* name, const std::vector<std::string>& findchange, const std::vector<std::string>& sd) {
+    return {std::string("whole-program/change-") + name,
+            [=] {
+                std::vector<std::string> arguments{FINDCHANGE_FILE, "change"};
+                arguments.insert(arguments.end(), findchange.begin(), findchange.end());
+                arguments.insert(arguments.end(), {GetTextFile().Path(), "-o", GetChangedFile(false).Path()});
+                return Run(arguments);
+            },
+            [=] {
+                std::vector<std::string> arguments{"sd", "-p"};
+                arguments.insert(arguments.end(), sd.begin(), sd.end());
+                arguments.push_back(GetTextFile().Path());
+                return Run(arguments);
+            },
+            kChangeLimit};
+}
+
+double ChangeMagnitude(const TemporaryFile& file, bool isDocument) {
+    return Run({FINDCHANGE_FILE, "change", "--text", "magnitude", "--to", "X", file.Path(), "-o",
+                GetChangedFile(isDocument).Path()});
+}
+
+const ComparisonTable kRows({
+    FindRow("literal", {"--text", "magnitude"}, {"-i", "magnitude"}),
+    FindRow("spaces", {"--grep", " {2,}"}, {" {2,}"}),
+    FindRow("word-any-case", {"--grep", R"((?i)\bthe\b)"}, {R"((?i)\bthe\b)"}),
+    FindRow("word-ending", {"--grep", R"(\b(\w+)ing\b)"}, {R"(\b(\w+)ing\b)"}),
+    ChangeRow("literal", {"--text", "magnitude", "--to", "X"}, {"-f", "i", "magnitude", "X"}),
+    ChangeRow("word-ending", {"--grep", R"(\b(\w+)ing\b)", "--to", "$1ed"}, {R"(\b(\w+)ing\b)", "${1}ed"}),
+    {"whole-program/change-document", [] { return ChangeMagnitude(GetDocumentFile(), true); },
+     [] { return ChangeMagnitude(GetTextFile(), false); }, kDocumentLimit},
+});
+
+}  // namespace
