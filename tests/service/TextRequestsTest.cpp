@@ -298,6 +298,50 @@ TEST_F(TextRequests, ChangeAllAndChangeFindAgreeAndAreUndone) {
     }
 }
 
+/// New text takes the formats of the hit's first character where it takes the place of found text. In front of a part
+/// of the hit that stays it is put in as at an empty hit: it follows the text in front as that reads when the hit is
+/// changed, or at the start of a paragraph the part that stays.
+TEST_F(TextRequests, TextAroundWhatAHitKeepsGetsTheSameFormatsInEveryPath) {
+    const Json sized = ParseJson(R"([{"text": "ab", "attributes": {"size": 20}}, {"footnote": ["f"]}, "c"])");
+    const Json strongB = ParseJson(R"(["a", {"text": "b", "characterStyle": "Strong"}, "cd"])");
+    const struct {
+        Json content;
+        Json options;
+        const char* changed;
+    } kCases[] = {
+        {sized, Grep(".", "[$0]\\r", R"({"footnotes": false})"),
+         R"([{"text": "[a]\r[b]\r", "attributes": {"size": 20}}, "[", {"footnote": ["f"]}, "]\r[c]\r"])"},
+        {sized, Grep(".", "\\u[$0]\\r", R"({"footnotes": false})"),
+         R"([{"text": "[A]\r[B]\r", "attributes": {"size": 20}}, "[", {"footnote": ["f"]}, "]\r[C]\r"])"},
+        {ParseJson(R"(["a", {"text": "xb", "characterStyle": "Strong"}, "c"])"), Grep("x(b)", "<$1>"),
+         R"(["a", {"text": "<b>", "characterStyle": "Strong"}, "c"])"},
+        {strongB, Grep("()b", "[$1]"), R"(["a", {"text": "[]", "characterStyle": "Strong"}, "cd"])"},
+        {strongB, Grep("(.)", "[$1]\\r"), R"(["[a]\r", {"text": "[b]\r", "characterStyle": "Strong"}, "[c]\r[d]\r"])"},
+        {strongB, Grep("(.)", "[$1]\\r", R"({"backwards": true})"),
+         R"(["[a]\r[", {"text": "b]\r[", "characterStyle": "Strong"}, "c]\r[d]\r"])"},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.options.dump() + " in " + each.content.dump());
+        const Json changed = ParseJson(each.changed);
+        const auto expectChanged = [&](const char* how) { EXPECT_EQ(Dump()["stories"][0]["content"], changed) << how; };
+        Restart();
+        OpenStory(each.content);
+        SetOptions(each.options);
+        Ask("changeAll");
+        expectChanged("change-all");
+        Restart();
+        OpenStory(each.content);
+        SetOptions(each.options);
+        for (int32_t left = 200; Ask("find")["result"] == 1 && --left > 0;) Ask("change");
+        expectChanged("a change after each find");
+        Restart();
+        OpenStory(each.content);
+        SetOptions(each.options);
+        ChangeOneByOne();
+        expectChanged("change/find");
+    }
+}
+
 TEST_F(TextRequests, AWordAnchorToTheEndSkipsOnlyTheWordAtTheCaret) {
     const struct {
         const char* content;

@@ -158,6 +158,8 @@ std::optional<GrepExpander::KeptGroup> GrepExpander::FindKeptGroup(RangeData hit
         kept.group.end = hit.end;
         kept.after.clear();
     }
+    // An empty group keeps nothing: the new text takes the place of the hit, and so the formats of its first character.
+    if (kept.group.IsEmpty() && !hit.IsEmpty()) return std::nullopt;
     return kept;
 }
 

@@ -74,10 +74,10 @@ ErrorCode ReplaceRange(RangeData hit, WideString& change, std::vector<int32_t>& 
 ErrorCode ReplaceAroundGroup(RangeData hit, const GrepExpander::KeptGroup& group, WideString& change,
                              std::vector<int32_t>& copiedCodes, KeptAnchors& kept, ITextStrider* strider,
                              ITextModel* story) {
-    // The deletions come before the insertions: the new text takes the formats of its neighbour, not of what went.
+    // The text in front of the group takes the place of the hit's text there, and so the formats of the hit's first
+    // character. Behind the group, the deletion comes before the insertion, which so follows the group.
     const ReplacementPiece pieces[] = {
-        {{hit.start, hit.start}, group.before},
-        {{hit.start, group.group.start}, {}},
+        {{hit.start, group.group.start}, group.before},
         {{group.group.end, group.group.end}, group.after},
         {{group.group.end, hit.end}, {}},
     };

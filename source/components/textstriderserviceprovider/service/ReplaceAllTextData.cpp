@@ -181,8 +181,9 @@ private:
         return expander.FindKeptGroup(hit, captures);
     }
 
-    /// The deletions come behind the insertions at their place, so that they are applied first. The group itself
-    /// needs a record only for the formats and the tag that the hit gets.
+    /// The text in front of the group replaces the hit's text there, as in a single change. Behind the group the
+    /// deletion comes behind the insertion at its place, so that it is applied first. The group itself needs a record
+    /// only for the formats and the tag that the hit gets.
     void AddAroundGroup(RangeData hit, const GrepExpander::KeptGroup& kept, const ReplacementInfo* info) {
         // The group's paragraph must not pass on formats to paragraphs that the new text begins.
         if (HoldsParagraphEnd(kept.before) || HoldsParagraphEnd(kept.after)) info = ShareVariant(*info, false, true);
@@ -190,8 +191,7 @@ private:
         const ReplacementInfo* groupInfo =
             isFormatted ? ShareVariant(*info, true, info->formatsNewParagraphs) : nullptr;
         const std::pair<ReplacementPiece, const ReplacementInfo*> pieces[] = {
-            {{{hit.start, hit.start}, kept.before}, info},
-            {{{hit.start, kept.group.start}, {}}, info},
+            {{{hit.start, kept.group.start}, kept.before}, info},
             {{kept.group, {}}, groupInfo},
             {{{kept.group.end, kept.group.end}, kept.after}, info},
             {{{kept.group.end, hit.end}, {}}, info},
