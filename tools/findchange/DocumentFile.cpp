@@ -18,6 +18,8 @@ struct Source {
     ZQString text;
     /// Whether the text was laid out by a person, and not made from a request's value.
     bool isFile = false;
+    /// The text parsed, kept from the reading: a long text takes a while to parse, and saving needs it.
+    Json value;
 };
 
 std::map<const IDataBase*, Source>& Sources() {
@@ -99,8 +101,10 @@ UIDRef OpenDocumentFile(const ZQString& path) {
     const UIDRef opened = WithPathInErrors(path, [&] {
         if (IsDocumentPath(path)) {
             ZQString text = standin::ReadWholeFile(path);
-            const Json description = ParseJson(text);
-            return OpenJson(JsonView(description), {std::move(text), true});
+            Json description = ParseJson(text);
+            const UIDRef document = OpenJson(JsonView(description), {std::move(text), true});
+            Sources()[document.GetDataBase()].value = std::move(description);
+            return document;
         }
         return ReadAndOpen([&](const UIDRef& document) { ReadPlainText(standin::MappedFile(path).Bytes(), document); });
     });
@@ -110,7 +114,9 @@ UIDRef OpenDocumentFile(const ZQString& path) {
 }
 
 UIDRef OpenDocumentJson(const JsonView& description) {
-    return OpenJson(description, {description.Raw().dump(), false});
+    ZQString text = description.Raw().dump();
+    Json value = ParseJson(text);
+    return OpenJson(description, {std::move(text), false, std::move(value)});
 }
 
 void CloseDocumentFile(const UIDRef& document) {
@@ -122,7 +128,7 @@ Json DescribeDocument(const UIDRef& document) {
     Json written = WriteDocument(document);
     const Source* source = FindSource(document);
     if (!source) return written;
-    const Json model = ParseJson(source->text);
+    const Json& model = source->value;
     Json description = NearestTo(model, written);
     OrderKeysLike(description, model);
     return description;
@@ -150,7 +156,8 @@ void SaveDocumentFile(const UIDRef& document, const ZQString& path, bool asDocum
         if (!asDocument) return standin::WriteWholeFile(path, WritePlainText(document));
         const Json description = DescribeDocument(document);
         const Source* source = FindSource(document);
-        if (source && source->isFile) return standin::WriteWholeFile(path, WriteInLayoutOf(description, source->text));
+        if (source && source->isFile)
+            return standin::WriteWholeFile(path, WriteInLayoutOf(description, source->text, source->value));
         standin::WriteWholeFile(path, description.dump(kIndent, ' ', false, Json::error_handler_t::replace) + '\n');
     });
 }

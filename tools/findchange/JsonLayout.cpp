@@ -501,7 +501,10 @@ void RemoveKeysNotIn(Json& value, const Json& model) {
 }
 
 ZQString WriteInLayoutOf(const Json& value, std::string_view source) {
-    const Json model = ParseJson(source);
+    return WriteInLayoutOf(value, source, ParseJson(source));
+}
+
+ZQString WriteInLayoutOf(const Json& value, std::string_view source, const Json& model) {
     LayoutWriter writer;
     // The parser passes over a byte-order mark; so does the layout, which keeps it.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
