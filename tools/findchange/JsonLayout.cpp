@@ -98,6 +98,23 @@ struct Shape {
     std::string_view closing;                   // the space before the closing bracket
 };
 
+/// How many bytes at the start of `text` stand in a JSON string as they are: no quote, backslash or control character.
+/// Blocks of bytes are looked at whole, in loops without branches that the compiler makes vector instructions.
+size_t PlainLength(std::string_view text) {
+    constexpr size_t kBlock = 32;
+    const auto isPlain = [](uint8_t byte) { return byte >= 0x20 && byte != '"' && byte != '\\'; };
+    size_t at = 0;
+    for (; text.size() - at >= kBlock; at += kBlock) {
+        std::array<uint8_t, kBlock> block;
+        std::memcpy(block.data(), text.data() + at, kBlock);
+        uint32_t escapes = 0;
+        for (const uint8_t byte : block) escapes += static_cast<uint32_t>(!isPlain(byte));
+        if (escapes != 0) break;
+    }
+    while (at < text.size() && isPlain(static_cast<uint8_t>(text[at]))) ++at;
+    return at;
+}
+
 /// Reads the shape of JSON text that has already been parsed, and so is known to be valid.
 class ShapeReader {
 public:
@@ -132,7 +149,9 @@ private:
     static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
     void SkipString() {
-        for (++fAt; fText[fAt] != '"'; ++fAt) {
+        for (++fAt;; ++fAt) {
+            fAt += PlainLength(fText.substr(fAt));
+            if (fText[fAt] == '"') break;
             if (fText[fAt] == '\\') ++fAt;
         }
         ++fAt;
@@ -170,38 +189,27 @@ private:
     size_t fAt = 0;
 };
 
-/// A string in JSON as the library writes it, without escaping what is beyond ASCII, but through blocks of bytes that
-/// need no escape: a long text would otherwise go one character at a time. `text` must be UTF-8.
+/// A string in JSON as the library writes it, without escaping what is beyond ASCII, but through stretches of bytes
+/// that need no escape: a long text would otherwise go one character at a time. `text` must be UTF-8.
 void AppendQuoted(std::string_view text, ZQString& out) {
-    constexpr size_t kBlock = 32;
     constexpr std::string_view kDigits = "0123456789abcdef";
-    const auto isPlain = [](uint8_t byte) { return byte >= 0x20 && byte != '"' && byte != '\\'; };
+    constexpr std::string_view kShortEscapes = "\b\t\n\f\r";
     out += '"';
-    for (size_t at = 0; at < text.size();) {
-        std::array<uint8_t, kBlock> block{};
-        const size_t length = std::min(kBlock, text.size() - at);
-        std::memcpy(block.data(), text.data() + at, length);
-        uint32_t escapes = 0;
-        for (const uint8_t byte : block) escapes += static_cast<uint32_t>(!isPlain(byte));
-        if (length == kBlock && escapes == 0) {
-            out.append(text.substr(at, kBlock));
-            at += kBlock;
-            continue;
-        }
-        for (const char c : text.substr(at, length)) {
-            constexpr std::string_view kShortEscapes = "\b\t\n\f\r";
+    while (!text.empty()) {
+        const size_t plain = PlainLength(text);
+        out.append(text.substr(0, plain));
+        text.remove_prefix(plain);
+        if (text.empty()) break;
+        const char c = text.front();
+        text.remove_prefix(1);
+        if (c == '"' || c == '\\') {
+            out.append({'\\', c});
+        } else if (const size_t shortEscape = kShortEscapes.find(c); shortEscape != std::string_view::npos) {
+            out.append({'\\', "btnfr"[shortEscape]});
+        } else {
             const auto byte = static_cast<uint8_t>(c);
-            if (isPlain(byte)) {
-                out += c;
-            } else if (c == '"' || c == '\\') {
-                out.append({'\\', c});
-            } else if (const size_t shortEscape = kShortEscapes.find(c); shortEscape != std::string_view::npos) {
-                out.append({'\\', "btnfr"[shortEscape]});
-            } else {
-                out.append({'\\', 'u', '0', '0', kDigits[byte >> 4], kDigits[byte & 0xF]});
-            }
+            out.append({'\\', 'u', '0', '0', kDigits[byte >> 4], kDigits[byte & 0xF]});
         }
-        at += length;
     }
     out += '"';
 }
