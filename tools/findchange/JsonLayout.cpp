@@ -514,6 +514,9 @@ ZQString WriteInLayoutOf(const Json& value, std::string_view source) {
 
 ZQString WriteInLayoutOf(const Json& value, std::string_view source, const Json& model) {
     LayoutWriter writer;
+    // Room for a text that grows by half, so that a long one is seldom moved: pages that are never written to take
+    // no memory.
+    writer.Out().reserve(source.size() + source.size() / 2);
     // The parser passes over a byte-order mark; so does the layout, which keeps it.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (source.starts_with(kByteOrderMark)) {
