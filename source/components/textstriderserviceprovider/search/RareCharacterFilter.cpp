@@ -95,30 +95,36 @@ std::optional<RareCharacterFilter> RareCharacterFilter::For(const LiteralPattern
                                firstRegular);
 }
 
-bool RareCharacterFilter::RulesOutBlock(StoryText text, TextIndex first) const {
+const char32_t* RareCharacterFilter::BlockAt(StoryText text, TextIndex first) const {
     // The characters that the block's windows span, which must all lie in one of the text's two parts.
     const TextIndex low = first + std::min(fFar.offset, 0);
     const TextIndex high = first + kBlock + std::max(fFar.offset, 0);
     const auto frontLength = static_cast<TextIndex>(text.Front().size());
-    const char32_t* base = nullptr;
-    if (high <= frontLength) {
-        base = text.Front().data() + first;
-    } else if (low >= frontLength) {
-        base = text.Back().data() + (first - frontLength);
-    } else {
-        return false;
-    }
+    if (high <= frontLength) return text.Front().data() + first;
+    if (low >= frontLength) return text.Back().data() + (first - frontLength);
+    return nullptr;
+}
 
+inline bool RareCharacterFilter::MayHoldHit(const char32_t* block) const {
     Lanes found{};
     for (int32_t index = 0; index < kBlock; index += kLaneCount) {
-        const Lanes atAnchor = LoadLanes(base + index);
-        const Lanes near = LoadLanes(base + index + fNear.offset);
-        const Lanes far = LoadLanes(base + index + fFar.offset);
+        const Lanes atAnchor = LoadLanes(block + index);
+        const Lanes near = LoadLanes(block + index + fNear.offset);
+        const Lanes far = LoadLanes(block + index + fFar.offset);
         found |= ((near == fNear.one) | (near == fNear.other)) & ((far == fFar.one) | (far == fFar.other));
         found |= MayBeIrregular(atAnchor, fFirstRegular) | MayBeIrregular(far, fFirstRegular);
     }
     for (int32_t lane = 0; lane < kLaneCount; ++lane) {
-        if (found[lane] != 0) return false;
+        if (found[lane] != 0) return true;
     }
-    return true;
+    return false;
+}
+
+TextIndex RareCharacterFilter::PassRuledOut(StoryText text, RangeData anchors, TextIndex anchor, int32_t step) const {
+    for (;; anchor += kBlock * step) {
+        const TextIndex first = step > 0 ? anchor : anchor - kBlock + 1;
+        if (first < anchors.start || first + kBlock > anchors.end) return anchor;
+        const char32_t* block = BlockAt(text, first);
+        if (!block || MayHoldHit(block)) return anchor;
+    }
 }

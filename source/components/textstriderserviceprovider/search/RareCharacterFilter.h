@@ -19,8 +19,10 @@ public:
     /// the anchor has at most two ASCII characters that may fit it.
     static std::optional<RareCharacterFilter> For(const LiteralPattern& pattern);
 
-    /// Whether no anchor of [first, first + kBlock) can hold a hit. Every window of these anchors must lie in the text.
-    bool RulesOutBlock(StoryText text, TextIndex first) const;
+    /// Where the anchors that it rules out end, from `anchor` on in blocks of kBlock in the direction of `step`: the
+    /// first anchor of a block that may hold a hit, or of one that does not fit into `anchors`. The windows of
+    /// `anchors` must lie in the text.
+    TextIndex PassRuledOut(StoryText text, RangeData anchors, TextIndex anchor, int32_t step) const;
 
 private:
     /// A character of the pattern: where it stands from the anchor in the text, and the ASCII characters that fit it
@@ -30,6 +32,11 @@ private:
         char32_t one = 0;
         char32_t other = 0;
     };
+
+    /// The block of anchors from `first` on, or nothing when its windows span both parts of the text.
+    const char32_t* BlockAt(StoryText text, TextIndex first) const;
+    /// Whether a window of the block may hold a hit.
+    bool MayHoldHit(const char32_t* block) const;
 
     RareCharacterFilter(Probe near, Probe far, char32_t firstRegular)
         : fNear(near), fFar(far), fFirstRegular(firstRegular) {}

@@ -52,16 +52,7 @@ inline bool SkipTable::MayMatchAt(StoryText text, TextIndex anchor) {
 }
 
 TextIndex SkipTable::SkipRuledOutBlocks(StoryText text, RangeData anchors, TextIndex anchor) const {
-    if (!fFilter) return anchor;
-    constexpr int32_t kBlock = RareCharacterFilter::kBlock;
-    if (fPattern.Step() > 0) {
-        while (anchor + kBlock <= anchors.end && fFilter->RulesOutBlock(text, anchor)) anchor += kBlock;
-    } else {
-        while (anchor - kBlock + 1 >= anchors.start && fFilter->RulesOutBlock(text, anchor - kBlock + 1)) {
-            anchor -= kBlock;
-        }
-    }
-    return anchor;
+    return fFilter ? fFilter->PassRuledOut(text, anchors, anchor, fPattern.Step()) : anchor;
 }
 
 std::optional<TextIndex> SkipTable::FindCandidateBefore(StoryText text, RangeData anchors, TextIndex& anchor,
