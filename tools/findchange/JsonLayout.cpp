@@ -358,22 +358,24 @@ private:
 
 /// The text and the formats of a piece of content that is formatted text and nothing else. Formats are compared
 /// whatever the order of their keys.
+/// The text is the piece's own, which must outlive this.
 struct TextPiece {
-    ZQString text;
+    std::string_view text;
     nlohmann::json formats;
 };
 
 std::optional<TextPiece> ReadTextPiece(const Json& piece) {
     constexpr std::string_view kFormatKeys[] = {"text", "characterStyle", "paragraphStyle", "attributes"};
-    if (piece.is_string()) return TextPiece{piece.get<ZQString>(), nlohmann::json::object()};
+    if (piece.is_string()) return TextPiece{piece.get_ref<const ZQString&>(), nlohmann::json::object()};
     const auto text = piece.is_object() ? piece.find("text") : piece.end();
     if (!piece.is_object() || text == piece.end() || !text->is_string()) return std::nullopt;
-    Json formats = piece;
-    formats.erase("text");
-    for (const auto& [key, member] : formats.items()) {
+    // All but the text, which may be long.
+    Json formats = Json::object();
+    for (const auto& [key, member] : piece.items()) {
         if (std::ranges::find(kFormatKeys, key) == std::end(kFormatKeys)) return std::nullopt;
+        if (key != "text") formats[key] = member;
     }
-    return TextPiece{text->get<ZQString>(), nlohmann::json::parse(formats.dump())};
+    return TextPiece{text->get_ref<const ZQString&>(), nlohmann::json::parse(formats.dump())};
 }
 
 /// Takes `part` off the front or the back of `text` when it is there and leaves something.
@@ -385,9 +387,9 @@ bool TakeOff(std::string_view& text, std::string_view part, bool isFront) {
 
 /// The texts that `text` falls into where it begins or ends with whole pieces of `run`, the texts of pieces of one
 /// format that the reader joined; only `text` when it does not.
-std::vector<ZQString> SplitLike(std::string_view text, const std::vector<ZQString>& run) {
-    std::vector<ZQString> front;
-    std::vector<ZQString> back;
+std::vector<std::string_view> SplitLike(std::string_view text, const std::vector<std::string_view>& run) {
+    std::vector<std::string_view> front;
+    std::vector<std::string_view> back;
     size_t first = 0;
     size_t last = run.size();
     for (bool isTaken = true; isTaken && last - first > 1;) {
@@ -406,10 +408,11 @@ std::vector<ZQString> SplitLike(std::string_view text, const std::vector<ZQStrin
     return front;
 }
 
-Json WithText(const Json& piece, const ZQString& text) {
-    if (piece.is_string()) return text;
-    Json copy = piece;
-    copy["text"] = text;
+/// `piece` with `text` in the place of its own, which `text` may be part of.
+Json WithText(const Json& piece, std::string_view text) {
+    if (piece.is_string()) return ZQString(text);
+    Json copy = Json::object();
+    for (const auto& [key, member] : piece.items()) copy[key] = key == "text" ? Json(ZQString(text)) : member;
     return copy;
 }
 
@@ -439,9 +442,15 @@ void SplitContentLike(Json& content, const Json& model) {
             const TextPiece& each = *modelPieces[at];
             return each.formats == found.formats ? &each : nullptr;
         };
-        std::vector<ZQString> run;
+        std::vector<std::string_view> run;
         for (next = *match; const TextPiece* each = samePieceAt(next); ++next) run.push_back(each->text);
-        for (const ZQString& each : SplitLike(found.text, run)) split.push_back(WithText(piece, each));
+        const std::vector<std::string_view> parts = SplitLike(found.text, run);
+        // A piece that stays whole is moved, not copied: a long text is often one.
+        if (parts.size() == 1) {
+            split.push_back(std::move(piece));
+            continue;
+        }
+        for (const std::string_view each : parts) split.push_back(WithText(piece, each));
     }
     content = std::move(split);
 }
