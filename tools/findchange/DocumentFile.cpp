@@ -82,12 +82,17 @@ bool ReadsAs(const Json& description, const Json& written) {
 /// The writer's description, brought as near as it can be to the source without changing what it means: runs in the
 /// source's pieces, the source's keys at their defaults put back, keys that the source could leave out left out.
 Json NearestTo(const Json& source, const Json& written) {
-    Json split = written;
-    SplitRunsLike(split, source);
-    Json both = split;
+    const auto splitLike = [&] {
+        Json split = written;
+        SplitRunsLike(split, source);
+        return split;
+    };
+    // The split form is made again when the nearest fails, which is rare, rather than copied: a long text is in it.
+    Json both = splitLike();
     AddMissingKeys(both, source);
     RemoveKeysNotIn(both, source);
     if (both != written && ReadsAs(both, written)) return both;
+    const Json split = splitLike();
     Json added = split;
     AddMissingKeys(added, source);
     if (added != written && ReadsAs(added, written)) return added;
