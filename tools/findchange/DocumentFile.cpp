@@ -92,7 +92,7 @@ Json NearestTo(const Json& source, const Json& written) {
     AddMissingKeys(both, source);
     RemoveKeysNotIn(both, source);
     if (both != written && ReadsAs(both, written)) return both;
-    const Json split = splitLike();
+    Json split = splitLike();
     Json added = split;
     AddMissingKeys(added, source);
     if (added != written && ReadsAs(added, written)) return added;
