@@ -210,12 +210,20 @@ private:
 
 TEST_F(LiteralSearchTest, SkippingMissesNothingThatANaiveSearchFinds) {
     constexpr WideStringView kAlphabet = U"aaabbbcAＡiI\u00AD\u0301\u0640ｶﾞガかｶ𐐀𐐨 ";
+    // Mostly plain text, long enough for whole blocks of it to be passed over, with now and then a character of the
+    // alphabet above or a control character that is stepped over.
+    constexpr WideStringView kPlain = U"aaabbbcABiI \t";
+    constexpr WideStringView kRare = U"\3\7Ａ\u00ADｶﾞ𐐨";
     std::mt19937 random(1);
     const auto below = [&](int32_t limit) { return static_cast<int32_t>(random() % limit); };
     const auto coin = [&] { return below(2) == 1; };
-    for (int32_t round = 0; round < 600; ++round) {
-        WideString text(120, U' ');
-        for (UTF32TextChar& c : text) c = kAlphabet[below(Length(kAlphabet))];
+    for (int32_t round = 0; round < 1000; ++round) {
+        const bool isPlain = round % 2 == 1;
+        WideString text(isPlain ? 400 : 120, U' ');
+        for (UTF32TextChar& c : text) {
+            const WideStringView alphabet = !isPlain ? kAlphabet : below(60) == 0 ? kRare : kPlain;
+            c = alphabet[below(Length(alphabet))];
+        }
         // The last edit leaves the story in two blocks.
         const TextIndex cut = below(Length(text));
         MakeStory({{WideString(text).erase(cut, 1)}});

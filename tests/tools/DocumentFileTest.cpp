@@ -111,6 +111,8 @@ TEST_F(DocumentFileTest, SaysWhereAFileIsWrongAndOpensNothing) {
         {story(R"({"text": "\uFFFC"})"), "/content/0/text: character 0 is U+FFFC"},
         {story(R"({"footnote": ["\u0018"]})"), "/footnote/0: character 0 is U+0018"},
         {story('"' + ZQString(70, 'a') + R"(\u0017")"), "/content/0: character 70 is U+0017"},
+        {story('"' + ZQString(70, 'a') + R"(\uFEFF)" + ZQString(40, 'b') + '"'), "/content/0: character 70 is U+FEFF"},
+        {story('"' + ZQString(40, 'b') + R"(\u0004)" + ZQString(40, 'b') + '"'), "/content/0: character 40 is U+0004"},
     };
     for (const auto& [bytes, message] : kCases) {
         const ZQString path = fFolder.Write("bad.json", bytes);

@@ -83,8 +83,11 @@ TEST(JsonLayout, WritesALongStringAsTheLibraryDoes) {
         ZQString longText;
         while (longText.size() < (size_t{1} << 17)) longText += text + ZQString(longText.size() % 37, 'x');
         const Json value{{"s", longText}};
-        EXPECT_EQ(WriteInLayoutOf(value, R"({"s": "old"})"),
-                  R"({"s": )" + value["s"].dump(-1, ' ', false, Json::error_handler_t::replace) + "}")
+        const ZQString written = value["s"].dump(-1, ' ', false, Json::error_handler_t::replace);
+        EXPECT_EQ(WriteInLayoutOf(value, R"({"s": "old"})"), R"({"s": )" + written + "}") << text;
+        // Read as a source, the long string ends where it ends, whatever it escapes, and the layout after it stays.
+        const ZQString source = "{\"s\":  " + written + ",\n \"n\": 1}";
+        EXPECT_EQ(WriteInLayoutOf({{"s", longText}, {"n", 2}}, source), "{\"s\":  " + written + ",\n \"n\": 2}")
             << text;
     }
 }

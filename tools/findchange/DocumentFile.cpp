@@ -18,6 +18,8 @@ struct Source {
     ZQString text;
     /// Whether the text was laid out by a person, and not made from a request's value.
     bool isFile = false;
+    /// The text parsed, kept from the reading: a long text takes a while to parse, and saving needs it.
+    Json value;
 };
 
 std::map<const IDataBase*, Source>& Sources() {
@@ -80,12 +82,17 @@ bool ReadsAs(const Json& description, const Json& written) {
 /// The writer's description, brought as near as it can be to the source without changing what it means: runs in the
 /// source's pieces, the source's keys at their defaults put back, keys that the source could leave out left out.
 Json NearestTo(const Json& source, const Json& written) {
-    Json split = written;
-    SplitRunsLike(split, source);
-    Json both = split;
+    const auto splitLike = [&] {
+        Json split = written;
+        SplitRunsLike(split, source);
+        return split;
+    };
+    // The split form is made again when the nearest fails, which is rare, rather than copied: a long text is in it.
+    Json both = splitLike();
     AddMissingKeys(both, source);
     RemoveKeysNotIn(both, source);
     if (both != written && ReadsAs(both, written)) return both;
+    Json split = splitLike();
     Json added = split;
     AddMissingKeys(added, source);
     if (added != written && ReadsAs(added, written)) return added;
@@ -99,8 +106,10 @@ UIDRef OpenDocumentFile(const ZQString& path) {
     const UIDRef opened = WithPathInErrors(path, [&] {
         if (IsDocumentPath(path)) {
             ZQString text = standin::ReadWholeFile(path);
-            const Json description = ParseJson(text);
-            return OpenJson(JsonView(description), {std::move(text), true});
+            Json description = ParseJson(text);
+            const UIDRef document = OpenJson(JsonView(description), {std::move(text), true});
+            Sources()[document.GetDataBase()].value = std::move(description);
+            return document;
         }
         return ReadAndOpen([&](const UIDRef& document) { ReadPlainText(standin::MappedFile(path).Bytes(), document); });
     });
@@ -110,7 +119,9 @@ UIDRef OpenDocumentFile(const ZQString& path) {
 }
 
 UIDRef OpenDocumentJson(const JsonView& description) {
-    return OpenJson(description, {description.Raw().dump(), false});
+    ZQString text = description.Raw().dump();
+    Json value = ParseJson(text);
+    return OpenJson(description, {std::move(text), false, std::move(value)});
 }
 
 void CloseDocumentFile(const UIDRef& document) {
@@ -122,7 +133,7 @@ Json DescribeDocument(const UIDRef& document) {
     Json written = WriteDocument(document);
     const Source* source = FindSource(document);
     if (!source) return written;
-    const Json model = ParseJson(source->text);
+    const Json& model = source->value;
     Json description = NearestTo(model, written);
     OrderKeysLike(description, model);
     return description;
@@ -150,7 +161,8 @@ void SaveDocumentFile(const UIDRef& document, const ZQString& path, bool asDocum
         if (!asDocument) return standin::WriteWholeFile(path, WritePlainText(document));
         const Json description = DescribeDocument(document);
         const Source* source = FindSource(document);
-        if (source && source->isFile) return standin::WriteWholeFile(path, WriteInLayoutOf(description, source->text));
+        if (source && source->isFile)
+            return standin::WriteWholeFile(path, WriteInLayoutOf(description, source->text, source->value));
         standin::WriteWholeFile(path, description.dump(kIndent, ' ', false, Json::error_handler_t::replace) + '\n');
     });
 }

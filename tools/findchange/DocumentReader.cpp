@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 
 #include "AttributeJson.h"
@@ -187,10 +188,24 @@ private:
     }
 
     /// Whether `text` holds any of the characters: one look at each character rather than a walk for each, in blocks
-    /// whose loops have no branches, so that the compiler makes them vector instructions.
+    /// whose loops have no branches, so that the compiler makes them vector instructions. A block is first looked at
+    /// for characters up to the highest of them in ASCII or from the lowest beyond it, two comparisons a character;
+    /// only the few blocks with such a one, a line end for one, are compared with each.
     template <class Pairs>
     static bool HasAnyOf(WideStringView text, const Pairs& characters) {
         constexpr size_t kBlock = 32;
+        constexpr UTF32TextChar kPastASCII = 0x80;
+        UTF32TextChar highestLow = 0;
+        UTF32TextChar lowestHigh = std::numeric_limits<UTF32TextChar>::max();
+        for (const auto& character : characters) {
+            if (character.first < kPastASCII) highestLow = std::max(highestLow, character.first);
+            if (character.first >= kPastASCII) lowestHigh = std::min(lowestHigh, character.first);
+        }
+        const auto mayHold = [&](WideStringView part) {
+            uint32_t found = 0;
+            for (const UTF32TextChar c : part) found |= static_cast<uint32_t>(c <= highestLow || c >= lowestHigh);
+            return found != 0;
+        };
         const auto countIn = [&](WideStringView part) {
             uint32_t count = 0;
             for (const UTF32TextChar c : part) {
@@ -201,7 +216,7 @@ private:
         for (; text.size() >= kBlock; text.remove_prefix(kBlock)) {
             std::array<UTF32TextChar, kBlock> block;
             std::memcpy(block.data(), text.data(), sizeof block);
-            if (countIn({block.data(), kBlock}) != 0) return true;
+            if (mayHold({block.data(), kBlock}) && countIn({block.data(), kBlock}) != 0) return true;
         }
         return countIn(text) != 0;
     }

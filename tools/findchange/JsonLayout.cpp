@@ -98,6 +98,23 @@ struct Shape {
     std::string_view closing;                   // the space before the closing bracket
 };
 
+/// How many bytes at the start of `text` stand in a JSON string as they are: no quote, backslash or control character.
+/// Blocks of bytes are looked at whole, in loops without branches that the compiler makes vector instructions.
+size_t PlainLength(std::string_view text) {
+    constexpr size_t kBlock = 32;
+    const auto isPlain = [](uint8_t byte) { return byte >= 0x20 && byte != '"' && byte != '\\'; };
+    size_t at = 0;
+    for (; text.size() - at >= kBlock; at += kBlock) {
+        std::array<uint8_t, kBlock> block;
+        std::memcpy(block.data(), text.data() + at, kBlock);
+        uint32_t escapes = 0;
+        for (const uint8_t byte : block) escapes += static_cast<uint32_t>(!isPlain(byte));
+        if (escapes != 0) break;
+    }
+    while (at < text.size() && isPlain(static_cast<uint8_t>(text[at]))) ++at;
+    return at;
+}
+
 /// Reads the shape of JSON text that has already been parsed, and so is known to be valid.
 class ShapeReader {
 public:
@@ -132,7 +149,9 @@ private:
     static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
     void SkipString() {
-        for (++fAt; fText[fAt] != '"'; ++fAt) {
+        for (++fAt;; ++fAt) {
+            fAt += PlainLength(fText.substr(fAt));
+            if (fText[fAt] == '"') break;
             if (fText[fAt] == '\\') ++fAt;
         }
         ++fAt;
@@ -170,38 +189,27 @@ private:
     size_t fAt = 0;
 };
 
-/// A string in JSON as the library writes it, without escaping what is beyond ASCII, but through blocks of bytes that
-/// need no escape: a long text would otherwise go one character at a time. `text` must be UTF-8.
+/// A string in JSON as the library writes it, without escaping what is beyond ASCII, but through stretches of bytes
+/// that need no escape: a long text would otherwise go one character at a time. `text` must be UTF-8.
 void AppendQuoted(std::string_view text, ZQString& out) {
-    constexpr size_t kBlock = 32;
     constexpr std::string_view kDigits = "0123456789abcdef";
-    const auto isPlain = [](uint8_t byte) { return byte >= 0x20 && byte != '"' && byte != '\\'; };
+    constexpr std::string_view kShortEscapes = "\b\t\n\f\r";
     out += '"';
-    for (size_t at = 0; at < text.size();) {
-        std::array<uint8_t, kBlock> block{};
-        const size_t length = std::min(kBlock, text.size() - at);
-        std::memcpy(block.data(), text.data() + at, length);
-        uint32_t escapes = 0;
-        for (const uint8_t byte : block) escapes += static_cast<uint32_t>(!isPlain(byte));
-        if (length == kBlock && escapes == 0) {
-            out.append(text.substr(at, kBlock));
-            at += kBlock;
-            continue;
-        }
-        for (const char c : text.substr(at, length)) {
-            constexpr std::string_view kShortEscapes = "\b\t\n\f\r";
+    while (!text.empty()) {
+        const size_t plain = PlainLength(text);
+        out.append(text.substr(0, plain));
+        text.remove_prefix(plain);
+        if (text.empty()) break;
+        const char c = text.front();
+        text.remove_prefix(1);
+        if (c == '"' || c == '\\') {
+            out.append({'\\', c});
+        } else if (const size_t shortEscape = kShortEscapes.find(c); shortEscape != std::string_view::npos) {
+            out.append({'\\', "btnfr"[shortEscape]});
+        } else {
             const auto byte = static_cast<uint8_t>(c);
-            if (isPlain(byte)) {
-                out += c;
-            } else if (c == '"' || c == '\\') {
-                out.append({'\\', c});
-            } else if (const size_t shortEscape = kShortEscapes.find(c); shortEscape != std::string_view::npos) {
-                out.append({'\\', "btnfr"[shortEscape]});
-            } else {
-                out.append({'\\', 'u', '0', '0', kDigits[byte >> 4], kDigits[byte & 0xF]});
-            }
+            out.append({'\\', 'u', '0', '0', kDigits[byte >> 4], kDigits[byte & 0xF]});
         }
-        at += length;
     }
     out += '"';
 }
@@ -350,22 +358,24 @@ private:
 
 /// The text and the formats of a piece of content that is formatted text and nothing else. Formats are compared
 /// whatever the order of their keys.
+/// The text is the piece's own, which must outlive this.
 struct TextPiece {
-    ZQString text;
+    std::string_view text;
     nlohmann::json formats;
 };
 
 std::optional<TextPiece> ReadTextPiece(const Json& piece) {
     constexpr std::string_view kFormatKeys[] = {"text", "characterStyle", "paragraphStyle", "attributes"};
-    if (piece.is_string()) return TextPiece{piece.get<ZQString>(), nlohmann::json::object()};
+    if (piece.is_string()) return TextPiece{piece.get_ref<const ZQString&>(), nlohmann::json::object()};
     const auto text = piece.is_object() ? piece.find("text") : piece.end();
     if (!piece.is_object() || text == piece.end() || !text->is_string()) return std::nullopt;
-    Json formats = piece;
-    formats.erase("text");
-    for (const auto& [key, member] : formats.items()) {
+    // All but the text, which may be long.
+    Json formats = Json::object();
+    for (const auto& [key, member] : piece.items()) {
         if (std::ranges::find(kFormatKeys, key) == std::end(kFormatKeys)) return std::nullopt;
+        if (key != "text") formats[key] = member;
     }
-    return TextPiece{text->get<ZQString>(), nlohmann::json::parse(formats.dump())};
+    return TextPiece{text->get_ref<const ZQString&>(), nlohmann::json::parse(formats.dump())};
 }
 
 /// Takes `part` off the front or the back of `text` when it is there and leaves something.
@@ -377,9 +387,9 @@ bool TakeOff(std::string_view& text, std::string_view part, bool isFront) {
 
 /// The texts that `text` falls into where it begins or ends with whole pieces of `run`, the texts of pieces of one
 /// format that the reader joined; only `text` when it does not.
-std::vector<ZQString> SplitLike(std::string_view text, const std::vector<ZQString>& run) {
-    std::vector<ZQString> front;
-    std::vector<ZQString> back;
+std::vector<std::string_view> SplitLike(std::string_view text, const std::vector<std::string_view>& run) {
+    std::vector<std::string_view> front;
+    std::vector<std::string_view> back;
     size_t first = 0;
     size_t last = run.size();
     for (bool isTaken = true; isTaken && last - first > 1;) {
@@ -398,10 +408,11 @@ std::vector<ZQString> SplitLike(std::string_view text, const std::vector<ZQStrin
     return front;
 }
 
-Json WithText(const Json& piece, const ZQString& text) {
-    if (piece.is_string()) return text;
-    Json copy = piece;
-    copy["text"] = text;
+/// `piece` with `text` in the place of its own, which `text` may be part of.
+Json WithText(const Json& piece, std::string_view text) {
+    if (piece.is_string()) return ZQString(text);
+    Json copy = Json::object();
+    for (const auto& [key, member] : piece.items()) copy[key] = key == "text" ? Json(ZQString(text)) : member;
     return copy;
 }
 
@@ -431,9 +442,15 @@ void SplitContentLike(Json& content, const Json& model) {
             const TextPiece& each = *modelPieces[at];
             return each.formats == found.formats ? &each : nullptr;
         };
-        std::vector<ZQString> run;
+        std::vector<std::string_view> run;
         for (next = *match; const TextPiece* each = samePieceAt(next); ++next) run.push_back(each->text);
-        for (const ZQString& each : SplitLike(found.text, run)) split.push_back(WithText(piece, each));
+        const std::vector<std::string_view> parts = SplitLike(found.text, run);
+        // A piece that stays whole is moved, not copied: a long text is often one.
+        if (parts.size() == 1) {
+            split.push_back(std::move(piece));
+            continue;
+        }
+        for (const std::string_view each : parts) split.push_back(WithText(piece, each));
     }
     content = std::move(split);
 }
@@ -501,8 +518,14 @@ void RemoveKeysNotIn(Json& value, const Json& model) {
 }
 
 ZQString WriteInLayoutOf(const Json& value, std::string_view source) {
-    const Json model = ParseJson(source);
+    return WriteInLayoutOf(value, source, ParseJson(source));
+}
+
+ZQString WriteInLayoutOf(const Json& value, std::string_view source, const Json& model) {
     LayoutWriter writer;
+    // Room for a text that grows by half, so that a long one is seldom moved: pages that are never written to take
+    // no memory.
+    writer.Out().reserve(source.size() + source.size() / 2);
     // The parser passes over a byte-order mark; so does the layout, which keeps it.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (source.starts_with(kByteOrderMark)) {

@@ -22,3 +22,5 @@ void RemoveKeysNotIn(Json& value, const Json& model);
 /// Writes `value` in the layout of `source`, the JSON text of an earlier version of it: whatever is unchanged is copied
 /// from `source` as it was written, and whatever changed is written in the spacing of what stood there.
 ZQString WriteInLayoutOf(const Json& value, std::string_view source);
+/// The same, with `source` parsed already.
+ZQString WriteInLayoutOf(const Json& value, std::string_view source, const Json& model);

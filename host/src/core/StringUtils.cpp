@@ -107,7 +107,10 @@ WideString ToWide(std::string_view utf8) {
 
 ZQString ToUTF8(WideStringView text) {
     ZQString utf8;
-    utf8.reserve(text.size());
+    // A long text takes room for the most it can become, so that it never moves: pages that are never written to take
+    // no memory. A short one takes what ASCII needs.
+    constexpr size_t kLeastLongText = size_t{1} << 20;
+    utf8.reserve(text.size() >= kLeastLongText ? U8_MAX_LENGTH * text.size() : text.size());
     std::array<char, kChunk> chunk;
     size_t used = 0;
     while (!text.empty()) {

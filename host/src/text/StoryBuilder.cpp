@@ -1,6 +1,8 @@
 #include "text/StoryBuilder.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "host/attribute/Resources.h"
 #include "host/command/UndoLog.h"
@@ -21,6 +23,21 @@ WideString AnchorText(const ItemContent& item) {
     if (item.kind == kInlineAnchorBoss) return {kTextChar_AnchoredObject};
     if (item.kind == kTextVariableBoss) return {kTextChar_ObjectMarker};
     return {kTextChar_ZeroWidthNoBreakSpace};
+}
+
+/// Where the first paragraph of `text` ends. Blocks without a U+000D are passed over whole, in loops without branches
+/// that the compiler makes vector instructions.
+size_t FindReturn(WideStringView text) {
+    constexpr size_t kBlock = 32;
+    size_t at = 0;
+    for (; text.size() - at >= kBlock; at += kBlock) {
+        std::array<UTF32TextChar, kBlock> block;
+        std::memcpy(block.data(), text.data() + at, sizeof block);
+        uint32_t returns = 0;
+        for (const UTF32TextChar c : block) returns |= static_cast<uint32_t>(c == kTextChar_CR);
+        if (returns != 0) break;
+    }
+    return text.find(kTextChar_CR, at);
 }
 
 class Builder {
@@ -93,7 +110,7 @@ private:
             if (format[kParagraphStyle]) fParagraph[kParagraphStyle] = format[kParagraphStyle];
             fParagraph[kParagraphOverrides] =
                 fStory.overrides.Merge(fParagraph[kParagraphOverrides], format[kParagraphOverrides]);
-            const size_t paragraphEnd = text.find(kTextChar_CR);
+            const size_t paragraphEnd = FindReturn(text);
             const WideStringView part = paragraphEnd == text.npos ? text : text.substr(0, paragraphEnd + 1);
             fText += part;
             text.remove_prefix(part.size());

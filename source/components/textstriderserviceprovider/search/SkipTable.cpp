@@ -8,7 +8,8 @@
 
 using namespace FindChangeStriderUtils;
 
-SkipTable::SkipTable(LiteralPattern pattern) : fPattern(std::move(pattern)), fEntries(kEntryCount) {}
+SkipTable::SkipTable(LiteralPattern pattern)
+    : fPattern(std::move(pattern)), fFilter(RareCharacterFilter::For(fPattern)), fEntries(kEntryCount) {}
 
 SkipTable::Entry SkipTable::BuildEntry(UTF32TextChar c) const {
     if (!fPattern.Flags().widthSensitive && IsCharacterType(kCharTypeHalfWidthKatakana, c)) return kAlwaysCandidate;
@@ -50,15 +51,32 @@ inline bool SkipTable::MayMatchAt(StoryText text, TextIndex anchor) {
     return true;
 }
 
-std::optional<TextIndex> SkipTable::FindCandidate(StoryText text, RangeData anchors) {
-    for (TextIndex anchor = LeadingPosition(anchors, fPattern.Direction()); anchors.Contains(anchor);) {
+TextIndex SkipTable::SkipRuledOutBlocks(StoryText text, RangeData anchors, TextIndex anchor) const {
+    return fFilter ? fFilter->PassRuledOut(text, anchors, anchor, fPattern.Step()) : anchor;
+}
+
+std::optional<TextIndex> SkipTable::FindCandidateBefore(StoryText text, RangeData anchors, TextIndex& anchor,
+                                                        TextIndex stop) {
+    const int32_t step = fPattern.Step();
+    while (anchors.Contains(anchor) && (anchor - stop) * step < 0) {
         if (const int8_t shift = LookUp(text[anchor]).shift; shift != 0) {
             anchor += shift;
         } else if (MayMatchAt(text, anchor)) {
             return anchor;
         } else {
-            anchor += fPattern.Step();
+            anchor += step;
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<TextIndex> SkipTable::FindCandidate(StoryText text, RangeData anchors) {
+    const int32_t step = fPattern.Step();
+    for (TextIndex anchor = LeadingPosition(anchors, fPattern.Direction()); anchors.Contains(anchor);) {
+        anchor = SkipRuledOutBlocks(text, anchors, anchor);
+        // Where a block may hold a hit, the table takes it on; the first anchor past the block ends its part.
+        const TextIndex stop = anchor + RareCharacterFilter::kBlock * step;
+        if (const auto candidate = FindCandidateBefore(text, anchors, anchor, stop)) return candidate;
     }
     return std::nullopt;
 }

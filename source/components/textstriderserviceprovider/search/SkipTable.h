@@ -4,6 +4,7 @@
 
 #include "host/text/ITextStrand.h"
 #include "search/LiteralPattern.h"
+#include "search/RareCharacterFilter.h"
 
 /// Finds the places where a pattern may match, by the Boyer-Moore-Horspool rule. The table is indexed by the story's
 /// own characters, so that folding, case and wildcards cost nothing during the scan; a character's entry is worked out
@@ -36,7 +37,12 @@ private:
     Entry LookUp(UTF32TextChar c);
     Entry BuildEntry(UTF32TextChar c) const;
     bool MayMatchAt(StoryText text, TextIndex anchor);
+    /// The anchor of the next block that the filter cannot rule out, or the first anchor past them all.
+    TextIndex SkipRuledOutBlocks(StoryText text, RangeData anchors, TextIndex anchor) const;
+    /// By the table alone, from `anchor` on up to the anchor `stop`; `anchor` is left where the walk ended.
+    std::optional<TextIndex> FindCandidateBefore(StoryText text, RangeData anchors, TextIndex& anchor, TextIndex stop);
 
     LiteralPattern fPattern;
+    std::optional<RareCharacterFilter> fFilter;
     std::vector<Entry> fEntries;
 };
