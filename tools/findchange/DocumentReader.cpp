@@ -160,13 +160,35 @@ private:
         description.AllowOnly({"id", "locked", "endnotes", "placed", "content"});
         const size_t firstFrame = fFrames.size();
         StoryContent content{{}, ReadFlag(description, "locked"), ReadFlag(description, "endnotes")};
-        if (const std::optional<JsonView> pieces = description.Optional("content")) content.main = ReadThread(*pieces);
+        const std::optional<JsonView> pieces = description.Optional("content");
+        const bool isPlain = pieces && IsPlainText(*pieces) && !content.isLocked && !content.isEndnoteStory;
+        if (pieces && !isPlain) content.main = ReadThread(*pieces);
 
-        const UIDRef story = CreateStory(fDataBase, content);
+        const UIDRef story = isPlain ? CreatePlainStory(*pieces) : CreateStory(fDataBase, content);
         AddStory(story);
         GiveName(NameKind::kStory, story, description.Required("id"));
         for (size_t i = firstFrame; i < fFrames.size(); ++i) fFrames[i].hostStory = story.GetUID();
         if (ReadFlag(description, "placed", true)) fStoriesToPlace.push_back(story);
+    }
+
+    /// Whether the pieces are strings alone, which a long text mostly is.
+    static bool IsPlainText(const JsonView& pieces) {
+        return pieces.Raw().is_array() && std::ranges::all_of(pieces.Raw(), &Json::is_string);
+    }
+
+    /// A story of plain text is widened straight into its own storage, with no copy between.
+    UIDRef CreatePlainStory(const JsonView& pieces) const {
+        size_t bytes = 0;
+        for (const Json& piece : pieces.Raw()) bytes += piece.get_ref<const ZQString&>().size();
+        GapBuffer::Storage text;
+        // Room for the closing U+000D as well; what a text of long characters does not use takes no memory.
+        text.reserve(bytes + 1);
+        for (const JsonView& piece : pieces.AsArray()) {
+            const size_t start = text.size();
+            WidenInParts(piece.AsString(), [&](WideStringView part) { text += part; });
+            CheckMarkers(piece, WideStringView(text).substr(start), {});
+        }
+        return CreateStory(fDataBase, std::move(text), {});
     }
 
     ThreadContent ReadThread(const JsonView& pieces) {
@@ -221,20 +243,26 @@ private:
         return countIn(text) != 0;
     }
 
+    static constexpr std::pair<UTF32TextChar, std::string_view> kAnchorCharacters[] = {
+        {kTextChar_FootnoteMarker, "a footnote or endnote"},
+        {kTextChar_Table, "a table"},
+        {kTextChar_TableContinued, "a table row"},
+        {kTextChar_ObjectMarker, "a page number or variable"},
+        {kTextChar_ZeroWidthNoBreakSpace, "a note, tag or marker"},
+        {kTextChar_AnchoredObject, "an anchored object"},
+    };
+
     /// The characters that stand for what is anchored in the text are the host's own: alone in a text, one would be
     /// taken for a footnote, table or object that is not there. A page number is such a character with its attribute.
     static WideString ReadText(const JsonView& value, const TextFormat& format) {
-        constexpr std::pair<UTF32TextChar, std::string_view> kMarkers[] = {
-            {kTextChar_FootnoteMarker, "a footnote or endnote"},
-            {kTextChar_Table, "a table"},
-            {kTextChar_TableContinued, "a table row"},
-            {kTextChar_ObjectMarker, "a page number or variable"},
-            {kTextChar_ZeroWidthNoBreakSpace, "a note, tag or marker"},
-            {kTextChar_AnchoredObject, "an anchored object"},
-        };
         WideString text = ToWide(value.AsString());
-        if (!HasAnyOf(text, kMarkers)) return text;
-        for (const auto& [marker, meaning] : kMarkers) {
+        CheckMarkers(value, text, format);
+        return text;
+    }
+
+    static void CheckMarkers(const JsonView& value, WideStringView text, const TextFormat& format) {
+        if (!HasAnyOf(text, kAnchorCharacters)) return;
+        for (const auto& [marker, meaning] : kAnchorCharacters) {
             if (marker == kTextChar_ObjectMarker && format.attributes.Has(kTextAttrPageNumberBoss)) continue;
             if (const size_t at = text.find(marker); at != WideString::npos) {
                 char code[sizeof "U+FFFF"];
@@ -243,7 +271,6 @@ private:
                            ZQString(meaning) + " and cannot be written as text");
             }
         }
-        return text;
     }
 
     /// The one key that says what the piece is.

@@ -10,6 +10,7 @@
 #include "host/database/IDataBase.h"
 #include "host/layout/ITextPreferences.h"
 #include "host/layout/Links.h"
+#include "host/text/ITextStrand.h"
 #include "layout/ItemAttributes.h"
 #include "layout/ItemProperties.h"
 #include "text/StoryBuilder.h"
@@ -108,29 +109,32 @@ private:
         }
     }
 
+    /// Each piece's text is read from the story itself, the one copy of a long text being its UTF-8.
     Json WriteStory(const UIDRef& ref) const {
-        const StoryContent content = ReadStory(ref);
+        const StoryContent content = ReadStoryOutline(ref);
+        const StoryText text = InterfacePtr<ITextStrand>(ref)->GetText();
         Json story{{"id", GetName(ref)}};
-        story["content"] = WriteThread(content.main);
+        story["content"] = WriteThread(content.main, text);
         Put(story, "locked", content.isLocked);
         Put(story, "endnotes", content.isEndnoteStory);
         if (InterfacePtr<IFrameList>(ref)->GetFrameCount() == 0) story["placed"] = false;
         return story;
     }
 
-    Json WriteThread(const ThreadContent& thread) const {
+    Json WriteThread(const ThreadContent& thread, const StoryText& text) const {
         Json pieces = Json::array();
-        for (const ContentPiece& piece : thread) pieces.push_back(WritePiece(piece));
+        for (const ContentPiece& piece : thread) pieces.push_back(WritePiece(piece, text));
         return pieces;
     }
 
     /// What the piece is comes first, then how it is formatted, as people write it.
-    Json WritePiece(const ContentPiece& content) const {
+    Json WritePiece(const ContentPiece& content, const StoryText& text) const {
         Json piece = Json::object();
         if (content.item) {
-            PutOwnedItem(piece, *content.item);
+            PutOwnedItem(piece, *content.item, text);
         } else {
-            piece["text"] = ToUTF8(content.text);
+            const auto [front, back] = text.Slice(content.range);
+            piece["text"] = ToUTF8({front, back});
         }
         Put(piece, "characterStyle", WriteResource(Ref(content.format.characterStyle)));
         Put(piece, "paragraphStyle", WriteResource(Ref(content.format.paragraphStyle)));
@@ -139,15 +143,15 @@ private:
         return piece;
     }
 
-    void PutOwnedItem(Json& piece, const ItemContent& item) const {
-        PutOwnedItemKind(piece, item);
+    void PutOwnedItem(Json& piece, const ItemContent& item, const StoryText& text) const {
+        PutOwnedItemKind(piece, item, text);
         if (const ZQString id = GetName(Ref(item.uid)); !id.empty()) piece["id"] = id;
         if (item.kind == kTableBoss) Put(piece, "tableAttributes", WriteAttributes(item.tableAttributes, fDataBase));
     }
 
-    void PutOwnedItemKind(Json& piece, const ItemContent& item) const {
+    void PutOwnedItemKind(Json& piece, const ItemContent& item, const StoryText& text) const {
         if (item.kind == kTableBoss) {
-            PutTable(piece, item);
+            PutTable(piece, item, text);
         } else if (item.kind == kXMLStartTagBoss) {
             piece["startTag"] = GetResourceName(Ref(InterfacePtr<IXMLElement>(Ref(item.uid))->GetTagUID()));
         } else if (item.kind == kInlineAnchorBoss) {
@@ -157,16 +161,16 @@ private:
         } else if (item.threads.empty()) {
             piece["marker"] = NameOf(item.kind, kMarkers);
         } else {
-            piece[NameOf(item.kind, kThreadItems)] = WriteThread(item.threads.front());
+            piece[NameOf(item.kind, kThreadItems)] = WriteThread(item.threads.front(), text);
         }
     }
 
-    void PutTable(Json& piece, const ItemContent& table) const {
+    void PutTable(Json& piece, const ItemContent& table, const StoryText& text) const {
         for (size_t i = 0; i < table.threads.size(); ++i) {
             Json cell = Json::object();
             if (i < table.cellAttributes.size())
                 Put(cell, "attributes", WriteAttributes(table.cellAttributes[i], fDataBase));
-            (cell.empty() ? cell : cell["content"]) = WriteThread(table.threads[i]);
+            (cell.empty() ? cell : cell["content"]) = WriteThread(table.threads[i], text);
             piece["table"][i / table.columns].push_back(std::move(cell));
         }
     }

@@ -250,17 +250,6 @@ private:
     size_t fUsed = 0;
 };
 
-/// The part of `text` in `range`, in the one or two blocks that hold it.
-std::array<WideStringView, 2> Slice(const StoryText& text, RangeData range) {
-    const WideStringView front = text.Front();
-    const auto start = static_cast<size_t>(range.start);
-    const auto end = static_cast<size_t>(range.end);
-    const auto inFront = [&](size_t index) { return std::min(index, front.size()); };
-    const auto inBack = [&](size_t index) { return index - inFront(index); };
-    return {front.substr(inFront(start), inFront(end) - inFront(start)),
-            text.Back().substr(inBack(start), inBack(end) - inBack(start))};
-}
-
 }  // namespace
 
 void ReadPlainText(std::string_view bytes, const UIDRef& document) {
@@ -288,7 +277,7 @@ ZQString WritePlainText(const UIDRef& document) {
         for (const standin::FormatRun& run : standin::ReadTextRuns(story)) {
             const auto end = run.format.attributes.GetOr<int32_t>(kTextAttrLineEndBoss, form.usualLineEnd);
             const std::string_view lineEnd = kLineEndBytes[end >= 0 && end < kLineEndCount ? end : form.usualLineEnd];
-            for (const WideStringView part : Slice(text, run.range)) narrower.Append(part, lineEnd);
+            for (const WideStringView part : text.Slice(run.range)) narrower.Append(part, lineEnd);
         }
     }
     bytes += form.finalLineEnd;

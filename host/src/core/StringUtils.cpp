@@ -83,34 +83,7 @@ std::optional<EmbeddedCharacter> ReadEmbeddedCharacter(WideStringView text) {
     return EmbeddedCharacter{*number, kOpening.size() + digits + kClosing.size()};
 }
 
-}  // namespace
-
-WideString ToWide(std::string_view utf8) {
-    WideString text;
-    text.reserve(utf8.size());
-    // Through a small block, so that a long text is neither cleared first nor grown one character at a time.
-    std::array<UTF32TextChar, kChunk> chunk;
-    size_t used = 0;
-    for (size_t offset = 0; offset < utf8.size();) {
-        if (used + kBlock > chunk.size()) text.append(chunk.data(), std::exchange(used, 0));
-        if (utf8.size() - offset >= kBlock && IsAsciiBlock(utf8.data() + offset)) {
-            WidenBlock(utf8.data() + offset, chunk.data() + used);
-            offset += kBlock;
-            used += kBlock;
-            continue;
-        }
-        const UChar32 character = NextCharacter(utf8, offset);
-        chunk[used++] = character < 0 ? kTextChar_ReplacementCharacter : static_cast<UTF32TextChar>(character);
-    }
-    return text.append(chunk.data(), used);
-}
-
-ZQString ToUTF8(WideStringView text) {
-    ZQString utf8;
-    // A long text takes room for the most it can become, so that it never moves: pages that are never written to take
-    // no memory. A short one takes what ASCII needs.
-    constexpr size_t kLeastLongText = size_t{1} << 20;
-    utf8.reserve(text.size() >= kLeastLongText ? U8_MAX_LENGTH * text.size() : text.size());
+void AppendUTF8(WideStringView text, ZQString& utf8) {
     std::array<char, kChunk> chunk;
     size_t used = 0;
     while (!text.empty()) {
@@ -125,7 +98,50 @@ ZQString ToUTF8(WideStringView text) {
         text.remove_prefix(1);
         U8_APPEND_UNSAFE(chunk.data(), used, IsScalarValue(character) ? character : kTextChar_ReplacementCharacter);
     }
-    return utf8.append(chunk.data(), used);
+    utf8.append(chunk.data(), used);
+}
+
+}  // namespace
+
+WideString ToWide(std::string_view utf8) {
+    WideString text;
+    text.reserve(utf8.size());
+    WidenInParts(utf8, [&](WideStringView part) { text += part; });
+    return text;
+}
+
+void WidenInParts(std::string_view utf8, const std::function<void(WideStringView)>& take) {
+    // Through a small block, so that a long text is neither cleared first nor grown one character at a time.
+    std::array<UTF32TextChar, kChunk> chunk;
+    size_t used = 0;
+    for (size_t offset = 0; offset < utf8.size();) {
+        if (used + kBlock > chunk.size()) take({chunk.data(), std::exchange(used, 0)});
+        if (utf8.size() - offset >= kBlock && IsAsciiBlock(utf8.data() + offset)) {
+            WidenBlock(utf8.data() + offset, chunk.data() + used);
+            offset += kBlock;
+            used += kBlock;
+            continue;
+        }
+        const UChar32 character = NextCharacter(utf8, offset);
+        chunk[used++] = character < 0 ? kTextChar_ReplacementCharacter : static_cast<UTF32TextChar>(character);
+    }
+    if (used != 0) take({chunk.data(), used});
+}
+
+ZQString ToUTF8(WideStringView text) {
+    return ToUTF8({text});
+}
+
+ZQString ToUTF8(std::initializer_list<WideStringView> parts) {
+    size_t length = 0;
+    for (const WideStringView part : parts) length += part.size();
+    ZQString utf8;
+    // A long text takes room for the most it can become, so that it never moves: pages that are never written to take
+    // no memory. A short one takes what ASCII needs.
+    constexpr size_t kLeastLongText = size_t{1} << 20;
+    utf8.reserve(length >= kLeastLongText ? U8_MAX_LENGTH * length : length);
+    for (const WideStringView part : parts) AppendUTF8(part, utf8);
+    return utf8;
 }
 
 std::optional<size_t> StringUtils::FindInvalidUTF8(std::string_view bytes) {

@@ -183,15 +183,17 @@ void WalkThread(const Story& story, const Thread& thread, TextReader readText, I
     readText(RangeData{position, range.end - 1});
 }
 
-ThreadContent ReadThread(const Story& story, const Thread& thread) {
+ThreadContent ReadThread(const Story& story, const Thread& thread, bool copiesText) {
     ThreadContent content;
     const auto readText = [&](RangeData range) {
-        for (FormatRun& run : ReadRuns(story, range))
-            content.push_back({story.store.Copy(run.range), std::move(run.format)});
+        for (FormatRun& run : ReadRuns(story, range)) {
+            content.push_back({copiesText ? story.store.Copy(run.range) : WideString(), std::move(run.format),
+                               std::nullopt, run.range});
+        }
     };
     const auto readItem = [&](const Item& item) {
         ItemContent itemContent = ReadItemObject(story, item);
-        for (const Thread& inner : item.threads) itemContent.threads.push_back(ReadThread(story, inner));
+        for (const Thread& inner : item.threads) itemContent.threads.push_back(ReadThread(story, inner, copiesText));
         const TextIndex anchorStart = story.items.AnchorRangeOf(item).start;
         content.push_back({{}, Describe(story, story.store.FindFormatRun(anchorStart).format), std::move(itemContent)});
     };
@@ -236,10 +238,22 @@ UIDRef CreateStory(IDataBase* database, GapBuffer::Storage text, const std::vect
     return story->ref;
 }
 
-StoryContent ReadStory(const UIDRef& ref) {
+namespace {
+
+StoryContent ReadStory(const UIDRef& ref, bool copiesText) {
     const InterfacePtr<Story> story(ref);
     if (!story) return {};
-    return {ReadThread(*story, story->items.MainThread()), story->isLocked, story->isEndnoteStory};
+    return {ReadThread(*story, story->items.MainThread(), copiesText), story->isLocked, story->isEndnoteStory};
+}
+
+}  // namespace
+
+StoryContent ReadStory(const UIDRef& ref) {
+    return ReadStory(ref, true);
+}
+
+StoryContent ReadStoryOutline(const UIDRef& ref) {
+    return ReadStory(ref, false);
 }
 
 std::vector<FormatRun> ReadTextRuns(const UIDRef& ref) {

@@ -50,6 +50,8 @@ struct ContentPiece {
     WideString text;
     TextFormat format;
     std::optional<ItemContent> item;
+    /// Where the text of a piece read from a story lies in it. CreateStory does not look at it.
+    RangeData range{};
 };
 
 struct StoryContent {
@@ -83,6 +85,9 @@ UIDRef CreateStory(IDataBase* database, GapBuffer::Storage text, const std::vect
 
 /// What CreateStory would make the same story from. Pieces of text are as long as their formats allow.
 StoryContent ReadStory(const UIDRef& ref);
+
+/// The same with no piece's text copied, in any thread: a writer reads each from the story, where its range says.
+StoryContent ReadStoryOutline(const UIDRef& ref);
 
 /// The ranges and formats of ReadStory's pieces of text in the main thread, without copies of their text: a writer
 /// reads that from the story itself. The anchors of items are left out, and so is the closing U+000D.

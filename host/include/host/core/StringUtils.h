@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -7,8 +8,13 @@
 
 /// Bytes that are not UTF-8 become U+FFFD.
 WideString ToWide(std::string_view utf8);
+/// The same, given to `take` a short part at a time, so that a long text can be widened straight into storage of any
+/// kind.
+void WidenInParts(std::string_view utf8, const std::function<void(WideStringView)>& take);
 /// Surrogates and numbers beyond Unicode become U+FFFD.
 ZQString ToUTF8(WideStringView text);
+/// The parts one after the other, with room taken once.
+ZQString ToUTF8(std::initializer_list<WideStringView> parts);
 
 template <class Container>
 int32_t Length(const Container& container) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+
 #include "host/core/IZQUnknown.h"
+#include "host/text/RangeData.h"
 
 /// A view of all the characters of a story, which lie in at most two blocks. Cheap to copy, and valid until the story
 /// is next edited.
@@ -23,6 +27,16 @@ public:
     /// The two blocks, for loops that want plain memory. Either may be empty.
     WideStringView Front() const { return fFront; }
     WideStringView Back() const { return fBack; }
+
+    /// The part in `range`, which must lie in the story, in the one or two blocks that hold it.
+    std::array<WideStringView, 2> Slice(RangeData range) const {
+        const auto start = static_cast<size_t>(range.start);
+        const auto end = static_cast<size_t>(range.end);
+        const auto inFront = [&](size_t index) { return std::min(index, fFront.size()); };
+        const auto inBack = [&](size_t index) { return index - inFront(index); };
+        return {fFront.substr(inFront(start), inFront(end) - inFront(start)),
+                fBack.substr(inBack(start), inBack(end) - inBack(start))};
+    }
 
 private:
     WideStringView fFront;
