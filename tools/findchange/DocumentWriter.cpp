@@ -59,6 +59,10 @@ public:
 
     Json Write() const {
         Json document = Json::object();
+        // Room for every key at once: a member that moves as the object grows is copied whole, a story's long text
+        // with it.
+        constexpr size_t kOtherKeys = 7;  // swatches, variables, typographersQuotes, layers, stories, spreads, xml
+        document.get_ref<Json::object_t&>().reserve(std::size(kStyleTables) + std::size(kNameLists) + kOtherKeys);
         PutResources(document);
         PutSettings(document);
         for (const UID story : InterfacePtr<IStoryList>(fDocument)->GetStories()) {
