@@ -108,6 +108,7 @@ TEST_F(DocumentFileTest, SaysWhereAFileIsWrongAndOpensNothing) {
         {story(R"({"text": "\r", "attributes": {"break": 99}})"), "/break: expected 0 to 5"},
         {story(R"({"text": "\u0018", "attributes": {"pageNumber": 7}})"), "/pageNumber: expected 0 to 2"},
         {story(R"("a\u0004")"), "/content/0: character 1 is U+0004"},
+        {story(R"("ab", "c\u0004")"), "/content/1: character 1 is U+0004"},
         {story(R"({"text": "\uFFFC"})"), "/content/0/text: character 0 is U+FFFC"},
         {story(R"({"footnote": ["\u0018"]})"), "/footnote/0: character 0 is U+0018"},
         {story('"' + ZQString(70, 'a') + R"(\u0017")"), "/content/0: character 70 is U+0017"},

@@ -122,6 +122,37 @@ TEST_F(StoryTest, ValuesComeFromTheStrongestSourceAndRunsAreMaximal) {
     EXPECT_EQ(fScanner->GetAttributeRun({0, 9}, size, ScanDirection::kBackward).range, (RangeData{5, 9}));
 }
 
+/// The texts of the pieces, in every thread, in order; those of an outline are read from the story by their ranges.
+void CollectTexts(const ThreadContent& thread, const StoryText* story, std::vector<WideString>& texts) {
+    for (const ContentPiece& piece : thread) {
+        if (piece.item) {
+            for (const ThreadContent& inner : piece.item->threads) CollectTexts(inner, story, texts);
+            continue;
+        }
+        const auto [front, back] = story ? story->Slice(piece.range) : std::array<WideStringView, 2>{piece.text, {}};
+        texts.push_back(WideString(front) + WideString(back));
+    }
+}
+
+TEST_F(StoryTest, AnOutlineGivesWhereEachPieceOfTheStoryLies) {
+    const UID small = Style(ResourceKind::kCharacterStyle, "Small", {{kTextAttrPointSizeBoss, 8.0}});
+    Make({{U"ab"},
+          Owned(kTableBoss, {{{U"1"}, Footnote({{U"in", {small}}, {U"ner"}})}, {{U"2"}}}),
+          {U"cd", {small}},
+          Footnote({{U"f"}}),
+          {U"e\rgh"},
+          {U"", {small}}});
+    // An edit in the middle leaves the text in two blocks, which a piece can straddle.
+    Process(fCmds->ReplaceCmd({1, 1}, U"x"));
+    std::vector<WideString> copied;
+    std::vector<WideString> outlined;
+    CollectTexts(ReadStory(fStory).main, nullptr, copied);
+    const StoryText text = InterfacePtr<ITextStrand>(fStory)->GetText();
+    CollectTexts(ReadStoryOutline(fStory).main, &text, outlined);
+    EXPECT_EQ(outlined, copied);
+    EXPECT_EQ(copied.front(), U"axb");
+}
+
 TEST_F(StoryTest, ChangesCaseAndKeepsLengthAndItems) {
     const std::pair<CaseMode, const char*> cases[] = {
         {CaseMode::kLower, "éa straße\4. \"no\"\rf\r"},
