@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -25,7 +27,17 @@ inline bool Contains(WideStringView text, WideStringView wanted) {
     return text.find(wanted) != WideStringView::npos;
 }
 
+/// Looks at a long text in blocks whose loops have no branches, so that the compiler makes them vector instructions:
+/// a find looks at one character at a time, which for a whole story is most of the time of saving it.
 inline bool Contains(WideStringView text, UTF32TextChar wanted) {
+    constexpr size_t kBlock = 32;
+    for (; text.size() >= kBlock; text.remove_prefix(kBlock)) {
+        std::array<UTF32TextChar, kBlock> block;
+        std::memcpy(block.data(), text.data(), sizeof block);
+        uint32_t found = 0;
+        for (const UTF32TextChar c : block) found |= static_cast<uint32_t>(c == wanted);
+        if (found != 0) return true;
+    }
     return text.find(wanted) != WideStringView::npos;
 }
 
