@@ -237,10 +237,13 @@ TEST(FileSearch, PlainTextTakesNoPageNumberAndTheFileStaysAsItWas) {
     folder.Write(
         "number.json",
         R"({"stories": [{"id": "s", "content": ["a", {"text": "\u0018", "attributes": {"pageNumber": 0}}]}]})");
+    folder.Write("variable.json",
+                 R"({"variables": {"v": "fileName"}, "stories": [{"id": "s", "content": ["a", {"variable": "v"}]}]})");
     const std::pair<const char*, const char*> kCases[] = {
         {"--text b --to 'x^=' --in-place a.txt", "a.txt: the change puts in a page number"},
         {"--grep b --to '~>' a.txt -o out.txt", "out.txt: the change puts in a page number"},
         {"--text a --to c number.json -o out.txt", "out.txt: a text file holds no page numbers or text variables"},
+        {"--text a --to c variable.json -o out.txt", "out.txt: a text file holds no page numbers or text variables"},
     };
     for (const auto& [arguments, message] : kCases) {
         const ShellResult result = RunShell("cd " + folder.Path() + " && findchange change " + arguments);
@@ -249,6 +252,14 @@ TEST(FileSearch, PlainTextTakesNoPageNumberAndTheFileStaysAsItWas) {
     }
     EXPECT_EQ(ReadFile(a), "ab\n");
     EXPECT_FALSE(std::filesystem::exists(folder.Path("out.txt")));
+    // A U+0018 read from a text file is a character like any other.
+    folder.Write("control.txt",
+                 "a\x18"
+                 "b\n");
+    EXPECT_EQ(
+        RunShell("cd " + folder.Path() + " && findchange change --text b --to c control.txt -o - 2>/dev/null").output,
+        "a\x18"
+        "c\n");
     // A break becomes the file's line end.
     EXPECT_EQ(
         RunShell("cd " + folder.Path() + " && findchange change --grep b --to 'x~Cy' a.txt -o - 2>/dev/null").output,

@@ -292,6 +292,14 @@ void CheckPlainTextCanHold(const UIDRef& document) {
 
 bool HoldsObjectMarker(const UIDRef& document) {
     const UIDRef story = GetOnlyStory(document);
+    // A variable is an item, and a page number a U+0018 with its attribute. A story read from a text file mostly has
+    // neither, which spares it a look at every character.
+    const InterfacePtr<ITextModel> model(story);
+    const bool hasItems = !InterfacePtr<IOwnedItemStrand>(story)->CollectOwnedItems({0, model->TotalLength()}).empty();
+    const bool hasPageNumbers = std::ranges::any_of(standin::ReadTextRuns(story), [](const standin::FormatRun& run) {
+        return run.format.attributes.Has(kTextAttrPageNumberBoss);
+    });
+    if (!hasItems && !hasPageNumbers) return false;
     // A U+0018 read from a file is a character like any other; one that shows a page number or a variable is not.
     const StoryText text = InterfacePtr<ITextStrand>(story)->GetText();
     if (!Contains(text.Front(), kTextChar_ObjectMarker) && !Contains(text.Back(), kTextChar_ObjectMarker)) return false;
