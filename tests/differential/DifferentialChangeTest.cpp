@@ -111,6 +111,12 @@ protected:
         if (fCompared > 0) {
             std::cout << ", " << fCompared << " compared with perl, " << fWithHits << " of them with hits";
         }
+        for (const auto& [feature, count] : fComparedByClass) {
+            Features one;
+            one.set(static_cast<size_t>(feature));
+            std::cout << (feature == fComparedByClass.begin()->first ? "; of them " : ", ") << count << " "
+                      << DescribeFeatures(one);
+        }
         std::cout << "\n";
     }
 
@@ -227,6 +233,7 @@ protected:
     Settings fSettings;
     int32_t fCompared = 0;  // cases that perl was asked about
     int32_t fWithHits = 0;
+    std::map<Feature, int32_t> fComparedByClass;  // of the groups that a case may hold alone
 
 private:
     void Open(const GeneratedCase& each, bool backwards) {
@@ -420,6 +427,10 @@ TEST_F(DifferentialChange, SearchesFindAndChangeWhatPerlDoes) {
         const PerlExpectation expected = ExpectFromPerl(threads, *answer, each.footnotes);
         ++fCompared;
         if (!expected.least.empty()) ++fWithHits;
+        for (const Feature feature : {Feature::kLazyCounts, Feature::kAssertionRepeats, Feature::kAtomicGroups,
+                                      Feature::kAstral, Feature::kLongParagraphs}) {
+            if (each.classes[static_cast<size_t>(feature)]) ++fComparedByClass[feature];
+        }
         std::ranges::sort(hits);
         if (!HitsFit(hits, expected)) Disagree("the hits of a find", DescribeExpectedHits(expected), Describe(hits));
 

@@ -69,6 +69,18 @@ std::optional<WideString> WithoutUnicodeRules(WideStringView rest) {
     return U"(?" + kept + rest[close];
 }
 
+/// "[:Lu:]" and "[:L*:]" name a general category, which the engine spells "\p{Lu}" and "\p{L}"; POSIX names stay.
+std::optional<WideString> CategoryOfClassName(WideStringView token) {
+    if (!token.starts_with(U"[:") || !token.ends_with(U":]")) return std::nullopt;
+    WideStringView name = token.substr(2, token.size() - 4);
+    const bool isNegated = name.starts_with(U'^');
+    if (isNegated) name.remove_prefix(1);
+    const bool isGroup = name.size() == 2 && name[1] == U'*';
+    const bool isCategory = name.size() == 2 && name[1] >= U'a' && name[1] <= U'z';
+    if ((!isGroup && !isCategory) || name[0] < U'A' || name[0] > U'Z') return std::nullopt;
+    return WideString(isNegated ? U"\\P{" : U"\\p{") + WideString(name.substr(0, isGroup ? 1 : 2)) + U"}";
+}
+
 /// "{,n}" is "{0,n}".
 bool OpensRepeatWithoutLeast(WideStringView rest) {
     if (!rest.starts_with(U"{,")) return false;
@@ -146,6 +158,10 @@ WideString EngineSyntax::Translate(WideStringView pattern) {
             token.context == GrepToken::Context::kQuoted ? std::nullopt : NamedCharacter(token.text);
         if (named) {
             result += *named;
+            continue;
+        }
+        if (token.IsInClass()) {
+            result += CategoryOfClassName(token.text).value_or(WideString(token.text));
             continue;
         }
         if (token.context != GrepToken::Context::kPlain) {
