@@ -28,7 +28,6 @@ Features DefaultFeatures() {
     // Left out until the engine gets them right:
     for (const Feature wrong : {
              Feature::kEmptyHits,       // empty hits beside a table differ between the ways
-             Feature::kNestedRepeats,   // some, as (.{1,2})*?x, are still given up as too complex
              Feature::kNewTextFormats,  // new text may take another format in a change-all than in a change
          }) {
         features.reset(static_cast<size_t>(wrong));
