@@ -12,10 +12,10 @@
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Feature::kCount)> kNames{
-    "paragraphs",   "footnote",     "note",          "table",          "formats",       "quotes",
-    "privateUse",   "ignored",      "emptyGroups",   "emptyHits",      "anchors",       "lookArounds",
-    "alternations", "properties",   "markers",       "caseEscapes",    "nestedRepeats", "backReferences",
-    "literal",      "scriptRanges", "anchorCopies",  "newTextFormats", "lazyCounts",    "assertionRepeats",
+    "paragraphs",   "footnote",     "note",           "table",          "formats",       "quotes",
+    "privateUse",   "ignored",      "emptyGroups",    "emptyHits",      "anchors",       "lookArounds",
+    "alternations", "properties",   "markers",        "caseEscapes",    "nestedRepeats", "backReferences",
+    "literal",      "scriptRanges", "anchorCopies",   "newTextFormats", "lazyCounts",    "assertionRepeats",
     "atomicGroups", "astral",       "longParagraphs", "scripts"};
 
 /// Draws from a seeded sequence that is the same on every machine.

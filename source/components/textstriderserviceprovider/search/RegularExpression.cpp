@@ -9,6 +9,7 @@
 #include "host/core/StringUtils.h"
 #include "search/BacktrackingBound.h"
 #include "search/EngineSyntax.h"
+#include "search/PerlClassSyntax.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 32
 #include <pcre2.h>
@@ -338,7 +339,7 @@ const PerlEngine& PerlEngine::Anchored() const {
 /// too complex, is the same whatever text follows it.
 std::variant<PerlEngine, std::string> CompilePerlEngine(WideStringView text) {
     const bool mayBacktrackForLong = EngineSyntax::MayBacktrackForLong(text);
-    const WideString pattern = EngineSyntax::Translate(text);
+    const WideString pattern = EngineSyntax::Translate(PerlClassSyntax::Translate(text));
     auto compiled = CompileTranslated(pattern, kCompileOptions | (mayBacktrackForLong ? PCRE2_NO_START_OPTIMIZE : 0));
     auto* engine = std::get_if<PerlEngine>(&compiled);
     if (engine && mayBacktrackForLong && EngineSyntax::FollowsEveryWayAlike(text)) {
