@@ -33,12 +33,14 @@ std::vector<Character> EdgesOf(const icu::UnicodeSet& members) {
 }  // namespace
 
 // The engine must take Perl's members for every class, wherever it stands, and the word anchors must go by the same
-// word characters: each is asked at every edge of the class, behind an "a".
+// word characters, whether or not the pattern tells what is beside them: each is asked at every edge of the class,
+// beside an "a".
 TEST(PerlClassSyntax, TheEngineTakesPerlsMembersForEveryClass) {
     struct Case {
         const char* name;
         const char* pattern;  ///< matches "a" and then the character if it is a member
         bool isNegated;
+        bool isAhead = false;  ///< the character stands before the "a"
     };
     static constexpr std::array kCases{
         Case{"w", R"(a\w)", false},
@@ -46,6 +48,10 @@ TEST(PerlClassSyntax, TheEngineTakesPerlsMembersForEveryClass) {
         Case{"w", R"(a\W)", true},
         Case{"w", R"((?s)a\B.)", false},
         Case{"w", R"((?s)a\b.)", true},
+        Case{"w", R"((?s)[a]\b.)", true},
+        Case{"w", R"((?s).\ba)", true, true},
+        Case{"w", R"((?s).\Ba)", false, true},
+        Case{"w", R"((?s).\<\w)", true, true},
         Case{"w", R"((?s)a\>.)", true},
         Case{"w", R"((?i)a[^\w])", true},
         Case{"word", "a[[:word:]-]", false},
@@ -70,7 +76,9 @@ TEST(PerlClassSyntax, TheEngineTakesPerlsMembersForEveryClass) {
             const bool isMember = IsInPerlClass(index, static_cast<UTF32TextChar>(c)) != test.isNegated;
             // A hyphen behind the class stays a character, not the end of a range.
             const bool isHyphen = c == U'-' && std::string_view(test.pattern).ends_with("-]");
-            if (MatchesWhole(regex, {U'a', c}) != (isMember || isHyphen) && ++wrong <= 3) {
+            const std::array<Character, 2> text =
+                test.isAhead ? std::array{c, Character{U'a'}} : std::array{Character{U'a'}, c};
+            if (MatchesWhole(regex, text) != (isMember || isHyphen) && ++wrong <= 3) {
                 ADD_FAILURE() << test.pattern << " on U+" << std::hex << c;
             }
         }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <mutex>
+#include <span>
 #include <string>
 
 #include "search/EngineSyntax.h"
@@ -56,16 +58,34 @@ const icu::UnicodeSet& KnownToEngine() {
     return known;
 }
 
-/// The characters that the engine takes for the category: in its tables, the characters that ICU knows and it does not
-/// are unassigned.
-icu::UnicodeSet MembersOf(const Category& category) {
-    icu::UnicodeSet members;
-    UErrorCode status = U_ZERO_ERROR;
-    members.applyIntPropertyValue(UCHAR_GENERAL_CATEGORY_MASK, static_cast<int32_t>(category.mask), status);
-    if (category.mask != U_GC_CN_MASK) return members.retainAll(KnownToEngine());
-    icu::UnicodeSet unknown;  // not a copy, which would be frozen as well
-    unknown.addAll(KnownToEngine()).complement();
-    return members.addAll(unknown);
+/// Adds each run of characters of one category to the sets of the categories whose masks hold it.
+UBool AddRun(const void* context, UChar32 start, UChar32 limit, UCharCategory type) {
+    auto& sets = *static_cast<std::array<icu::UnicodeSet, kCategories.size()>*>(const_cast<void*>(context));
+    for (size_t index = 0; index < kCategories.size(); ++index) {
+        if ((kCategories[index].mask & U_MASK(type)) != 0) sets[index].add(start, limit - 1);
+    }
+    return true;
+}
+
+/// The characters that the engine takes for each category: in its tables, the characters that ICU knows and it does
+/// not are unassigned. Built once, from ICU's runs of characters of one category.
+const std::array<icu::UnicodeSet, kCategories.size()>& GetCategoryMembers() {
+    static const std::array<icu::UnicodeSet, kCategories.size()> all = [] {
+        std::array<icu::UnicodeSet, kCategories.size()> built;
+        u_enumCharTypes(AddRun, &built);
+        icu::UnicodeSet unknown;  // not a copy, which would be frozen as well
+        unknown.addAll(KnownToEngine()).complement();
+        for (size_t index = 0; index < kCategories.size(); ++index) {
+            if (kCategories[index].mask == U_GC_CN_MASK) {
+                built[index].addAll(unknown);
+            } else {
+                built[index].retainAll(KnownToEngine());
+            }
+            built[index].freeze();
+        }
+        return built;
+    }();
+    return all;
 }
 
 WideString HexEscape(UChar32 c) {
@@ -81,10 +101,10 @@ WideString WriteMembers(const icu::UnicodeSet& members) {
     icu::UnicodeSet rest;
     rest.addAll(members).removeAllStrings();
     WideString names;
-    for (const Category& category : kCategories) {
-        const icu::UnicodeSet inCategory = MembersOf(category);
+    for (size_t index = 0; index < kCategories.size(); ++index) {
+        const icu::UnicodeSet& inCategory = GetCategoryMembers()[index];
         if (inCategory.isEmpty() || !members.containsAll(inCategory) || !rest.containsSome(inCategory)) continue;
-        names += U"\\p{" + WideString(category.name) + U"}";
+        names += U"\\p{" + WideString(kCategories[index].name) + U"}";
         rest.removeAll(inCategory);
     }
     WideString ranges;
@@ -97,34 +117,28 @@ WideString WriteMembers(const icu::UnicodeSet& members) {
     return ranges + names;
 }
 
-/// The inside of a class of each of Perl's classes, and of what each leaves out, written once.
-struct WrittenClass {
-    WideString members;
-    WideString others;
-};
-
-const WrittenClass& GetWrittenClass(size_t index) {
-    static const std::array<WrittenClass, kPerlClassCount> all = [] {
-        std::array<WrittenClass, kPerlClassCount> written;
-        for (size_t each = 0; each < kPerlClassCount; ++each) {
-            icu::UnicodeSet others;
-            others.addAll(GetPerlClassMembers(each)).complement();
-            written[each] = {WriteMembers(GetPerlClassMembers(each)), WriteMembers(others)};
-        }
-        return written;
-    }();
-    return all[index];
+/// The inside of a class of Perl's members, or of what they leave out, written when first asked for.
+const WideString& GetWrittenClass(size_t index, bool isNegated) {
+    static std::array<std::array<std::once_flag, 2>, kPerlClassCount> once;
+    static std::array<std::array<WideString, 2>, kPerlClassCount> written;
+    std::call_once(once[index][isNegated ? 1 : 0], [&] {
+        icu::UnicodeSet members;
+        members.addAll(GetPerlClassMembers(index));
+        if (isNegated) members.complement();
+        written[index][isNegated ? 1 : 0] = WriteMembers(members);
+    });
+    return written[index][isNegated ? 1 : 0];
 }
 
-const WrittenClass& GetWordClass() {
+const WideString& GetWordClass(bool isNegated = false) {
     static const size_t word = *FindPerlClass(U"w");
-    return GetWrittenClass(word);
+    return GetWrittenClass(word, isNegated);
 }
 
 /// A word escape or a POSIX name within brackets, as the inside of a class; nothing for any other token.
 std::optional<WideString> WriteClassItem(const GrepToken& token) {
     const WideStringView text = token.text;
-    if (text == U"\\w" || text == U"\\W") return text[1] == U'w' ? GetWordClass().members : GetWordClass().others;
+    if (text == U"\\w" || text == U"\\W") return GetWordClass(text[1] == U'W');
     if (!text.starts_with(U"[:") || !text.ends_with(U":]") || text.size() < 4) {
         return std::nullopt;
     }
@@ -133,41 +147,85 @@ std::optional<WideString> WriteClassItem(const GrepToken& token) {
     if (isNegated) name.remove_prefix(1);
     const std::optional<size_t> index = FindPerlClass(name);
     if (!index) return std::nullopt;
-    return isNegated ? GetWrittenClass(*index).others : GetWrittenClass(*index).members;
+    return GetWrittenClass(*index, isNegated);
 }
 
-/// The word anchors, as look-arounds over "\w" and "\W"; each is followed by the call back that tells whether a word
-/// goes on beyond the subject's end.
+/// Each word anchor by whether it holds where a word character is behind and where one is ahead: by (behind, ahead),
+/// in the order (no, no), (no, yes), (yes, no), (yes, yes).
 struct WordAnchor {
     UTF32TextChar letter;
-    WideStringView assertion;  ///< "w" stands for a word character
+    std::array<bool, 4> holds;
 };
 constexpr std::array kWordAnchors{
-    WordAnchor{U'b', U"(?<=w)(?!w)|(?<!w)(?=w)"},
-    WordAnchor{U'B', U"(?<=w)(?=w)|(?<!w)(?!w)"},
-    WordAnchor{U'<', U"(?<!w)(?=w)"},
-    WordAnchor{U'>', U"(?<=w)(?!w)"},
+    WordAnchor{U'b', {false, true, true, false}},
+    WordAnchor{U'B', {true, false, false, true}},
+    WordAnchor{U'<', {false, true, false, false}},
+    WordAnchor{U'>', {false, false, true, false}},
 };
 
-std::optional<WideString> WriteWordAnchor(const GrepToken& token) {
+/// Whether a word character is behind or ahead of an anchor, where the pattern tells: a word character, or "\w", is
+/// next to it in the pattern, and must match there.
+struct WordsBeside {
+    std::optional<bool> behind;
+    std::optional<bool> ahead;
+};
+
+bool IsWordItem(const GrepToken& token) {
+    if (token.context != GrepToken::Context::kPlain) return false;
+    return token.character ? IsPerlWordCharacter(*token.character) : token.text == U"\\w";
+}
+
+WordsBeside FindWordsBeside(std::span<const GrepToken> tokens, size_t at) {
+    WordsBeside beside;
+    // Behind the anchor, the item matched last, if once or more often.
+    const bool isRepeatedBehind = at >= 2 && tokens[at - 1].IsSyntax(U"+");
+    if (at >= 1 && IsWordItem(tokens[at - (isRepeatedBehind ? 2 : 1)])) beside.behind = true;
+    // Ahead of it, one that may not be left out.
+    const bool mayBeLeftOut =
+        at + 2 < tokens.size() && tokens[at + 2].context == GrepToken::Context::kPlain && !tokens[at + 2].character &&
+        !tokens[at + 2].IsSyntax(U"+") &&
+        (tokens[at + 2].IsSyntax(U"?") || tokens[at + 2].IsSyntax(U"*") || tokens[at + 2].IsSyntax(U"{"));
+    if (at + 1 < tokens.size() && IsWordItem(tokens[at + 1]) && !mayBeLeftOut) beside.ahead = true;
+    return beside;
+}
+
+/// A word anchor as look-arounds over Perl's word characters, left out on a side where the pattern tells. Where the
+/// subject's end may be ahead, it is followed by the call back that tells whether a word goes on beyond it.
+std::optional<WideString> WriteWordAnchor(const GrepToken& token, WordsBeside beside) {
     if (token.text.size() != 2 || token.text[0] != U'\\') return std::nullopt;
     const auto* anchor = std::ranges::find(kWordAnchors, token.text[1], &WordAnchor::letter);
     if (anchor == kWordAnchors.end()) return std::nullopt;
-    static const WideString word = U"[" + GetWordClass().members + U"]";
-    WideString written = U"(?:(?:";
-    for (const UTF32TextChar c : anchor->assertion) written += c == U'w' ? word : WideString(1, c);
+    static const WideString word = U"[" + GetWordClass() + U"]";
+    WideString alternatives;
+    bool alwaysHolds = false;
+    for (size_t way = 0; way < anchor->holds.size(); ++way) {
+        const bool behind = way >= 2;
+        const bool ahead = way % 2 == 1;
+        if (!anchor->holds[way] || beside.behind.value_or(behind) != behind || beside.ahead.value_or(ahead) != ahead) {
+            continue;
+        }
+        WideString written;
+        if (!beside.behind) written += (behind ? U"(?<=" : U"(?<!") + word + U")";
+        if (!beside.ahead) written += (ahead ? U"(?=" : U"(?!") + word + U")";
+        alwaysHolds = alwaysHolds || written.empty();
+        alternatives += (alternatives.empty() ? U"" : U"|") + written;
+    }
+    if (alwaysHolds) return WideString(U"(?:)");
+    if (alternatives.empty()) return WideString(U"(?!)");
+    if (beside.ahead) return U"(?:" + alternatives + U")";
     const auto callout = static_cast<UTF32TextChar>(EngineSyntax::Callout::kWordEdge);
-    return written + U")(?C" + WideString(1, U'0' + callout) + U"))";
+    return U"(?:(?:" + alternatives + U")(?C" + WideString(1, U'0' + callout) + U"))";
 }
 
 /// The token in the engine's syntax, if Perl reads it otherwise. Between "\Q" and "\E" everything is a character.
-std::optional<WideString> WriteToken(const GrepToken& token) {
+std::optional<WideString> WriteToken(std::span<const GrepToken> tokens, size_t at) {
+    const GrepToken& token = tokens[at];
     if (token.context == GrepToken::Context::kQuoted || token.character) return std::nullopt;
     if (token.IsInClass()) return WriteClassItem(token);
     if (token.text == U"\\w" || token.text == U"\\W") {
-        return (token.text == U"\\W" ? U"[^" : U"[") + GetWordClass().members + U"]";
+        return (token.text == U"\\W" ? U"[^" : U"[") + GetWordClass() + U"]";
     }
-    return WriteWordAnchor(token);
+    return WriteWordAnchor(token, FindWordsBeside(tokens, at));
 }
 
 }  // namespace
@@ -175,8 +233,8 @@ std::optional<WideString> WriteToken(const GrepToken& token) {
 WideString PerlClassSyntax::Translate(WideStringView pattern) {
     WideString result;
     result.reserve(pattern.size());
-    for (const GrepToken& token : TokenizeGrepPattern(pattern)) {
-        result += WriteToken(token).value_or(WideString(token.text));
-    }
+    const std::vector<GrepToken> tokens = TokenizeGrepPattern(pattern);
+    for (size_t at = 0; at < tokens.size(); ++at)
+        result += WriteToken(tokens, at).value_or(WideString(tokens[at].text));
     return result;
 }
