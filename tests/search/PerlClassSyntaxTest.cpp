@@ -52,6 +52,8 @@ TEST(PerlClassSyntax, TheEngineTakesPerlsMembersForEveryClass) {
         Case{"w", R"((?s).\ba)", true, true},
         Case{"w", R"((?s).\Ba)", false, true},
         Case{"w", R"((?s).\<\w)", true, true},
+        Case{"w", R"((?s)(?:a|\w+)\b.)", true},
+        Case{"w", R"((?s).\b(a|(?:\w)))", true, true},
         Case{"w", R"((?s)a\>.)", true},
         Case{"w", R"((?i)a[^\w])", true},
         Case{"word", "a[[:word:]-]", false},

@@ -170,22 +170,98 @@ struct WordsBeside {
     std::optional<bool> ahead;
 };
 
+using Tokens = std::span<const GrepToken>;
+
+/// A word character or "\\w". ASCII digits are left out: one may end an escape's number, as in "\\g1" or "\\012".
 bool IsWordItem(const GrepToken& token) {
     if (token.context != GrepToken::Context::kPlain) return false;
-    return token.character ? IsPerlWordCharacter(*token.character) : token.text == U"\\w";
+    if (!token.character) return token.text == U"\\w";
+    return (*token.character < U'0' || *token.character > U'9') && IsPerlWordCharacter(*token.character);
 }
 
-WordsBeside FindWordsBeside(std::span<const GrepToken> tokens, size_t at) {
+bool IsSyntaxAt(Tokens tokens, size_t at, WideStringView syntax) {
+    return at < tokens.size() && tokens[at].context == GrepToken::Context::kPlain && tokens[at].IsSyntax(syntax);
+}
+
+/// Whether a repeat that follows the item may leave it out.
+bool MayBeLeftOut(Tokens tokens, size_t item) {
+    return IsSyntaxAt(tokens, item + 1, U"?") || IsSyntaxAt(tokens, item + 1, U"*") ||
+           IsSyntaxAt(tokens, item + 1, U"{");
+}
+
+/// Where the group that opens at `open` closes, or nothing.
+std::optional<size_t> FindClose(Tokens tokens, size_t open) {
+    size_t depth = 0;
+    for (size_t at = open; at < tokens.size(); ++at) {
+        if (IsSyntaxAt(tokens, at, U"(")) ++depth;
+        if (IsSyntaxAt(tokens, at, U")") && --depth == 0) return at;
+    }
+    return std::nullopt;
+}
+
+/// Where the group that closes at `close` opens, or nothing.
+std::optional<size_t> FindOpen(Tokens tokens, size_t close) {
+    size_t depth = 0;
+    for (size_t at = close + 1; at-- > 0;) {
+        if (IsSyntaxAt(tokens, at, U")")) ++depth;
+        if (IsSyntaxAt(tokens, at, U"(") && --depth == 0) return at;
+    }
+    return std::nullopt;
+}
+
+/// The first token of the inside of a plain group, "(" or "(?:", or nothing for any other group.
+std::optional<size_t> FindInside(Tokens tokens, size_t open) {
+    if (!IsSyntaxAt(tokens, open + 1, U"?"))
+        return IsSyntaxAt(tokens, open + 1, U"*") ? std::nullopt : std::optional(open + 1);
+    const bool isPlain = open + 2 < tokens.size() && tokens[open + 2].IsBare(U':');
+    return isPlain ? std::optional(open + 3) : std::nullopt;
+}
+
+/// The first token of each alternative of a plain group, and behind them the group's end.
+std::vector<size_t> FindAlternatives(Tokens tokens, size_t inside, size_t close) {
+    std::vector<size_t> starts{inside};
+    size_t depth = 0;
+    for (size_t at = inside; at < close; ++at) {
+        if (IsSyntaxAt(tokens, at, U"(")) ++depth;
+        if (IsSyntaxAt(tokens, at, U")")) --depth;
+        if (depth == 0 && IsSyntaxAt(tokens, at, U"|")) starts.push_back(at + 1);
+    }
+    starts.push_back(close + 1);
+    return starts;
+}
+
+/// Whether every way through the item at `at` starts with a word character.
+bool StartsWithWord(Tokens tokens, size_t at) {
+    if (at >= tokens.size() || MayBeLeftOut(tokens, at)) return false;
+    if (IsWordItem(tokens[at])) return true;
+    if (!IsSyntaxAt(tokens, at, U"(")) return false;
+    const std::optional<size_t> close = FindClose(tokens, at);
+    const std::optional<size_t> inside = FindInside(tokens, at);
+    if (!close || !inside || MayBeLeftOut(tokens, *close)) return false;
+    const std::vector<size_t> starts = FindAlternatives(tokens, *inside, *close);
+    return std::all_of(starts.begin(), starts.end() - 1, [&](size_t start) { return StartsWithWord(tokens, start); });
+}
+
+/// Whether every way through the item that ends at `last` ends with a word character.
+bool EndsWithWord(Tokens tokens, size_t last) {
+    if (last >= tokens.size()) return false;
+    if (IsSyntaxAt(tokens, last, U"+")) return last > 0 && EndsWithWord(tokens, last - 1);
+    if (IsWordItem(tokens[last])) return true;
+    if (!IsSyntaxAt(tokens, last, U")")) return false;
+    const std::optional<size_t> open = FindOpen(tokens, last);
+    const std::optional<size_t> inside = open ? FindInside(tokens, *open) : std::nullopt;
+    if (!inside) return false;
+    const std::vector<size_t> starts = FindAlternatives(tokens, *inside, last);
+    // Each alternative ends in front of the next one's start, less its "|".
+    return std::all_of(starts.begin() + 1, starts.end(),
+                       [&](size_t next) { return next >= 2 && next - 2 >= *inside && EndsWithWord(tokens, next - 2); });
+}
+
+/// Whether a word character is behind or ahead of the anchor at `at`, where the pattern tells.
+WordsBeside FindWordsBeside(Tokens tokens, size_t at) {
     WordsBeside beside;
-    // Behind the anchor, the item matched last, if once or more often.
-    const bool isRepeatedBehind = at >= 2 && tokens[at - 1].IsSyntax(U"+");
-    if (at >= 1 && IsWordItem(tokens[at - (isRepeatedBehind ? 2 : 1)])) beside.behind = true;
-    // Ahead of it, one that may not be left out.
-    const bool mayBeLeftOut =
-        at + 2 < tokens.size() && tokens[at + 2].context == GrepToken::Context::kPlain && !tokens[at + 2].character &&
-        !tokens[at + 2].IsSyntax(U"+") &&
-        (tokens[at + 2].IsSyntax(U"?") || tokens[at + 2].IsSyntax(U"*") || tokens[at + 2].IsSyntax(U"{"));
-    if (at + 1 < tokens.size() && IsWordItem(tokens[at + 1]) && !mayBeLeftOut) beside.ahead = true;
+    if (at > 0 && EndsWithWord(tokens, at - 1)) beside.behind = true;
+    if (StartsWithWord(tokens, at + 1)) beside.ahead = true;
     return beside;
 }
 
@@ -218,7 +294,7 @@ std::optional<WideString> WriteWordAnchor(const GrepToken& token, WordsBeside be
 }
 
 /// The token in the engine's syntax, if Perl reads it otherwise. Between "\Q" and "\E" everything is a character.
-std::optional<WideString> WriteToken(std::span<const GrepToken> tokens, size_t at) {
+std::optional<WideString> WriteToken(Tokens tokens, size_t at) {
     const GrepToken& token = tokens[at];
     if (token.context == GrepToken::Context::kQuoted || token.character) return std::nullopt;
     if (token.IsInClass()) return WriteClassItem(token);
