@@ -459,6 +459,11 @@ TEST_F(GrepSearchTest, RepeatsWithinRepeatsAnswerWhereAMatchCanBeProvedOrRuledOu
         {"(\\w)\\1(\\w+\\s?)+;", ""},
         {"(\\w+) \\1(\\w+\\s?)+;", ""},
         {"(a*)*b", ""},
+        // Beside a look-around that the nested repeats cannot meet: the engine is shown only where a match starts.
+        {"(\\w+\\s?)+;(?!\\s)", ""},
+        {"(\\w+\\s?)+$(?<=\\.)", ""},
+        {"(\\w+\\s?)+d(?=;)", std::to_string(second) + "-" + std::to_string(last - 1)},
+        {"(?i)(?:\\s+|\\p{Lu}+)+\\$", ""},
         {"(.*d){12}", "0-" + std::to_string(words.rfind('d') + 1) + " " + std::to_string(second) + "-" +
                           std::to_string(second + words.size() + 3)},
     };
