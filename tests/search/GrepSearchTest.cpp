@@ -144,6 +144,7 @@ TEST_F(GrepSearchTest, PerlsOwnSpellingsAreRead) {
         {"(?P<x>a)(?P=x)", "aaa", "0-2"},
         {"(?n)(a)(?<b>b)\\1", "abb", "0-3"},
         {"(?u)\\w(?iu:A)", "\u00C4a", "0-2"},
+        {"\\p{L}{,2}w|\\P{Lu}{2}", "word", "0-1 1-3"},
     });
 }
 
