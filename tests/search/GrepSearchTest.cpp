@@ -146,6 +146,7 @@ TEST_F(GrepSearchTest, PerlsOwnSpellingsAreRead) {
         {"(?P<x>a)(?P=x)", "aaa", "0-2"},
         {"(?n)(a)(?<b>b)\\1", "abb", "0-3"},
         {"(?u)\\w(?iu:A)", "\u00C4a", "0-2"},
+        {"\\p{L}{,2}w|\\P{Lu}{2}", "word", "0-1 1-3"},
     });
 }
 
@@ -526,6 +527,11 @@ TEST_F(GrepSearchTest, RepeatsWithinRepeatsAnswerWhereAMatchCanBeProvedOrRuledOu
         {"(\\w)\\1(\\w+\\s?)+;", ""},
         {"(\\w+) \\1(\\w+\\s?)+;", ""},
         {"(a*)*b", ""},
+        // Beside a look-around that the nested repeats cannot meet: the engine is shown only where a match starts.
+        {"(\\w+\\s?)+;(?!\\s)", ""},
+        {"(\\w+\\s?)+$(?<=\\.)", ""},
+        {"(\\w+\\s?)+d(?=;)", std::to_string(second) + "-" + std::to_string(last - 1)},
+        {"(?i)(?:\\s+|\\p{Lu}+)+\\$", ""},
         {"(.*d){12}", "0-" + std::to_string(words.rfind('d') + 1) + " " + std::to_string(second) + "-" +
                           std::to_string(second + words.size() + 3)},
     };

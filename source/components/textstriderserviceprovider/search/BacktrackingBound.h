@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cstdint>
 
-/// How much work the engine may spend on a search before it gives up as "too complex": a fixed allowance, and as much
-/// again for each character that a match may start at. It is counted in the engine's own steps, each a point that it
-/// may come back to, so that it is the same on every machine; a paragraph of a thousand characters allows some forty
-/// million, a fraction of a second's work for the engine.
+/// How much work the engine may spend on one search before it gives up as "too complex": a fixed allowance, and as
+/// much again for every hundred characters at which a match may start, so that the whole search of a text is bounded in
+/// proportion to its length. Work is counted in the engine's own steps, the points that it may come back to, so that it
+/// is the same on every machine: a paragraph of a thousand characters allows 3,300,000 of them, some hundredths of a
+/// second for the compiled engine. The patterns that need more are those whose nested repeats, references and look-
+/// arounds leave the engine trying exponentially many ways; a pattern that the other matcher can read (see
+/// RegularExpression.cpp) is tried only where a match starts, and a text in which the prefilter proves that none can is
+/// never searched at all.
 namespace BacktrackingBound {
 
-constexpr int64_t kBaseWork = 10'000'000;
-constexpr int64_t kWorkPerCharacter = 30'000;
+constexpr int64_t kBaseWork = 300'000;
+constexpr int64_t kWorkPerCharacter = 3'000;
 /// The memory that the engine may take for the points that it may come back to.
 constexpr uint32_t kHeapKibibytes = 1U << 20;
 

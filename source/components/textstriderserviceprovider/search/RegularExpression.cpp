@@ -6,7 +6,6 @@
 #include <boost/regex/icu.hpp>
 #include <variant>
 
-#include "host/core/StringUtils.h"
 #include "search/BacktrackingBound.h"
 #include "search/EngineSyntax.h"
 #include "search/PerlClassSyntax.h"
