@@ -304,13 +304,43 @@ std::optional<WideString> WriteToken(Tokens tokens, size_t at) {
     return WriteWordAnchor(token, FindWordsBeside(tokens, at));
 }
 
+/// A word anchor that a letter follows, written behind the letter, as a look-behind over it and the character before:
+/// the engine then tries it only where the letter is, as with any pattern that starts with a letter. Nothing where the
+/// pattern tells what is behind the anchor, or no single letter follows it.
+std::optional<WideString> WriteAnchorBehindLetter(Tokens tokens, size_t at) {
+    const GrepToken& token = tokens[at];
+    if (token.character || token.context != GrepToken::Context::kPlain || token.text.size() != 2 ||
+        token.text[0] != U'\\' || at + 1 >= tokens.size()) {
+        return std::nullopt;
+    }
+    const auto* anchor = std::ranges::find(kWordAnchors, token.text[1], &WordAnchor::letter);
+    const GrepToken& letter = tokens[at + 1];
+    const bool isRepeated = IsSyntaxAt(tokens, at + 2, U"+") || MayBeLeftOut(tokens, at + 1);
+    if (anchor == kWordAnchors.end() || !letter.character || !IsWordItem(letter) || isRepeated ||
+        (at > 0 && EndsWithWord(tokens, at - 1))) {
+        return std::nullopt;
+    }
+    const bool holdsAfterOther = anchor->holds[1];
+    const bool holdsAfterWord = anchor->holds[3];
+    const WideString written(letter.text);
+    if (holdsAfterOther && holdsAfterWord) return written;
+    if (!holdsAfterOther && !holdsAfterWord) return U"(?!)" + written;
+    return written + (holdsAfterWord ? U"(?<=[" : U"(?<![") + GetWordClass() + U"]" + written + U")";
+}
+
 }  // namespace
 
 WideString PerlClassSyntax::Translate(WideStringView pattern) {
     WideString result;
     result.reserve(pattern.size());
     const std::vector<GrepToken> tokens = TokenizeGrepPattern(pattern);
-    for (size_t at = 0; at < tokens.size(); ++at)
+    for (size_t at = 0; at < tokens.size(); ++at) {
+        if (const std::optional<WideString> moved = WriteAnchorBehindLetter(tokens, at)) {
+            result += *moved;
+            ++at;  // the letter too
+            continue;
+        }
         result += WriteToken(tokens, at).value_or(WideString(tokens[at].text));
+    }
     return result;
 }
