@@ -91,6 +91,10 @@ std::vector<Comparison> MakeRows() {
         {"nested-repeats-with-a-reference", R"((\w)\1(\w+\s?)+;)"},
         {"no-match-nested-repeats", "(a*)*b", Reference::kPerl, [] { return WideStringView(GetRunsOfA()); }},
         {"repeated-group-grep-P", "(.*,){12}", Reference::kGrep},
+        // Perl remembers where a repeat has failed; the engine is told where a match can start by its other matcher.
+        {"nested-repeats-beside-a-negative-look-ahead", R"((\w+\s?)+;(?!\s))"},
+        {"nested-repeats-beside-a-look-behind", R"((\w+\s?)+$(?<=\.))"},
+        {"repeated-group", "(.*,){12}"},
     };
     std::vector<Comparison> comparisons;
     for (const GrepRow& row : rows) comparisons.push_back(MakeComparison(row));

@@ -12,10 +12,11 @@
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Feature::kCount)> kNames{
-    "paragraphs",   "footnote",     "note",         "table",          "formats",       "quotes",
-    "privateUse",   "ignored",      "emptyGroups",  "emptyHits",      "anchors",       "lookArounds",
-    "alternations", "properties",   "markers",      "caseEscapes",    "nestedRepeats", "backReferences",
-    "literal",      "scriptRanges", "anchorCopies", "newTextFormats", "scripts"};
+    "paragraphs",   "footnote",     "note",           "table",          "formats",       "quotes",
+    "privateUse",   "ignored",      "emptyGroups",    "emptyHits",      "anchors",       "lookArounds",
+    "alternations", "properties",   "markers",        "caseEscapes",    "nestedRepeats", "backReferences",
+    "literal",      "scriptRanges", "anchorCopies",   "newTextFormats", "lazyCounts",    "assertionRepeats",
+    "atomicGroups", "astral",       "longParagraphs", "scripts"};
 
 /// Draws from a seeded sequence that is the same on every machine.
 class Draw {
@@ -44,10 +45,17 @@ constexpr std::array<std::string_view, 5> kGaps{" ", " ", "-", ", ", "  "};
 constexpr std::array<std::string_view, 7> kQuoteMarks{"'", "\u2019", "\u2018", "`", "\"", "\u201C", "\u201D"};
 constexpr std::array<std::string_view, 3> kPrivateUse{"\uE00B", "\uE025", "\uE000"};
 constexpr std::array<std::string_view, 3> kIgnored{"\u00AD", "\u200B", std::string_view("\0", 1)};
+/// Above U+FFFF: ideographs and a cuneiform sign whose low bits are those of U+0085, U+2028 and U+2029, a letter, an
+/// emoji with its skin tone.
+constexpr std::array<std::string_view, 6> kAstral{"\U00020085", "\U00012028",           "\U00022029",
+                                                  "\U0001D400", "\U0001F44D\U0001F3FD", "a\U00020085b"};
 
 class StoryMaker {
 public:
     StoryMaker(Draw& draw, const Features& features) : fDraw(draw), fFeatures(features) {}
+
+    /// Which of the groups the story holds.
+    Features classes;
 
     Json Make() {
         const WideString text = ToWide(MainText());
@@ -77,7 +85,9 @@ private:
 
     std::string MainText() {
         std::string text;
-        for (int32_t n = 2 + fDraw.Below(8); n > 0; --n) {
+        const bool isLong = Has(Feature::kLongParagraphs) && fDraw.OneIn(8);
+        if (isLong) classes.set(static_cast<size_t>(Feature::kLongParagraphs));
+        for (int32_t n = isLong ? 200 + fDraw.Below(200) : 2 + fDraw.Below(8); n > 0; --n) {
             text += Token();
             if (n > 1) text += Gap();
         }
@@ -88,6 +98,10 @@ private:
         if (Has(Feature::kQuotes) && fDraw.OneIn(4)) {
             return std::string(fDraw.Of(kQuoteMarks)) + std::string(fDraw.Of(kWords)) +
                    std::string(fDraw.Of(kQuoteMarks));
+        }
+        if (Has(Feature::kAstral) && fDraw.OneIn(6)) {
+            classes.set(static_cast<size_t>(Feature::kAstral));
+            return std::string(fDraw.Of(kAstral));
         }
         std::string word(fDraw.Of(kWords));
         if (Has(Feature::kPrivateUse) && fDraw.OneIn(4)) {
@@ -176,12 +190,14 @@ class PatternMaker {
 public:
     PatternMaker(Draw& draw, const Features& features) : fDraw(draw), fFeatures(features) {}
 
-    GeneratedPattern Make() {
+    /// `forLongText` for a story of long paragraphs, in which other patterns would find too many hits.
+    GeneratedPattern Make(bool forLongText) {
+        if (forLongText || (Has(Feature::kLongParagraphs) && fDraw.OneIn(6))) return BesideALookAround();
         Part top = Has(Feature::kMarkers) && fDraw.OneIn(4) ? AfterColumnBreak() : Alternation(0);
         if (top.nullable && !Has(Feature::kEmptyHits)) top = NotEmpty(top);
         // Such a pattern hits a word once, where perl would go on within it after a quote or a hyphen.
         if (top.find.starts_with("\\b") && top.find.find('|') == std::string::npos) top.perlShares = false;
-        return {top.find, top.perl, top.perlShares, fGroups, top.looksBehind, top.looksAhead};
+        return {top.find, top.perl, top.perlShares, fGroups, top.looksBehind, top.looksAhead, fClasses};
     }
 
 private:
@@ -204,16 +220,59 @@ private:
         return sequence;
     }
 
+    void Note(Feature feature) { fClasses.set(static_cast<size_t>(feature)); }
+
+    /// Nested repeats that a backtracking engine takes exponential time over, beside a look-around that a match must
+    /// meet: so that many places look like the start of a match that none is.
+    GeneratedPattern BesideALookAround() {
+        Note(Feature::kLongParagraphs);
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kPatterns{{
+            {R"((\w+\s?)+,(?!\s))", R"((\w+[\s\x{F8F0}]?)+,(?![\s\x{F8F0}]))"},
+            {R"((\w+\s?)+$(?<=g))", R"((\w+[\s\x{F8F0}]?)+(?![^\n\x{F8F0}])(?<=g))"},
+            {R"((\w+\s?)+$(?<=x))", R"((\w+[\s\x{F8F0}]?)+(?![^\n\x{F8F0}])(?<=x))"},
+            {R"((\w+[\s-]?)+-(?=\d))", R"((\w+[\s\x{F8F0}-]?)+-(?=\d))"},
+            {R"((\w+\s?)*ing(?!\w))", R"((\w+[\s\x{F8F0}]?)*ing(?!\w))"},
+            {R"((.*,){3})", R"(([^\n\x{F8F0}\x{F8F1}]*,){3})"},
+            {R"((?<=\s)(\w+\s?)+x(?=,))", R"((?<=[\s\x{F8F0}])(\w+[\s\x{F8F0}]?)+x(?=,))"},
+        }};
+        const auto& [find, perl] = fDraw.Of(kPatterns);
+        const bool behind = find.find("(?<") != std::string_view::npos;
+        return {std::string(find), std::string(perl), true, 1, behind, true, fClasses};
+    }
+
+    /// An alternation of an assertion and a character, repeated, and a character behind it.
+    Part RepeatedAssertion() {
+        Note(Feature::kAssertionRepeats);
+        static constexpr std::array<std::string_view, 3> kRepeats{"{2}", "+", "{1,3}"};
+        Part repeated = Anchor();
+        repeated += Literal().Within("|", "");
+        repeated = repeated.Within("(?:");
+        const std::string_view repeat = fDraw.Of(kRepeats);
+        repeated.find += repeat;
+        repeated.perl += repeat;
+        return repeated;
+    }
+
     Part Quantified(int32_t depth) {
+        if (Has(Feature::kAssertionRepeats) && fDraw.OneIn(12)) {
+            Part repeated = RepeatedAssertion();
+            repeated.nullable = false;
+            repeated.repeats = true;
+            return repeated += Literal();
+        }
         if (Has(Feature::kAnchors) && fDraw.OneIn(7)) return Anchor();
         if (Has(Feature::kLookArounds) && depth < 2 && fDraw.OneIn(8)) return LookAround(depth);
         const bool group = depth < 2 && fDraw.OneIn(4);
         Part atom = group ? Group(depth) : Atom();
         static constexpr std::array<std::string_view, 12> kQuantifiers{"",  "",      "",    "",   "*",  "+",
                                                                        "?", "{1,2}", "{2}", "*?", "+?", "??"};
-        const std::string_view quantifier = fDraw.Of(kQuantifiers);
+        static constexpr std::array<std::string_view, 5> kLazyCounts{"{1,3}?", "{2,}?", "{,2}", "{0,2}?", "{1,}?"};
+        const bool isLazyCount = Has(Feature::kLazyCounts) && fDraw.OneIn(5);
+        if (isLazyCount) Note(Feature::kLazyCounts);
+        const std::string_view quantifier = isLazyCount ? fDraw.Of(kLazyCounts) : fDraw.Of(kQuantifiers);
         if (quantifier.empty()) return atom;
-        const bool toNothing = quantifier.find_first_of("*?") == 0;
+        const bool toNothing =
+            quantifier.find_first_of("*?") == 0 || quantifier.starts_with("{0") || quantifier.starts_with("{,");
         if (group && toNothing && fCapturing && !Has(Feature::kEmptyGroups)) return atom;
         if (atom.repeats && !Has(Feature::kNestedRepeats)) return atom;
         // Engines differ on how often a repeat may match nothing, so perl is not asked about such repeats.
@@ -225,7 +284,25 @@ private:
         return atom;
     }
 
+    /// A group that captures within a possessive repeat or an atomic group, which a match may give up as a whole.
+    Part AtomicGroup(int32_t depth) {
+        Note(Feature::kAtomicGroups);
+        ++fGroups;
+        const int32_t number = fGroups;
+        Part inner = Alternation(depth + 1);
+        if (inner.nullable) inner = NotEmpty(inner);
+        fClosed.push_back(number);
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kForms{
+            {{"(?:(", ")?+)"}, {"(?:(", ")++)"}, {"(?>(", ")|)"}, {"(?>(", "))"}}};
+        const auto& [open, close] = fDraw.Of(kForms);
+        Part atomic = inner.Within(std::string(open), std::string(close));
+        atomic.nullable = close != "))" && close != ")++)";
+        atomic.repeats = true;
+        return atomic;
+    }
+
     Part Group(int32_t depth) {
+        if (Has(Feature::kAtomicGroups) && fDraw.OneIn(5)) return AtomicGroup(depth);
         if (Has(Feature::kEmptyGroups) && fDraw.OneIn(4)) {
             // An empty group, or one that may be, as (\d*) is at the start of "px".
             ++fGroups;
@@ -402,6 +479,7 @@ private:
     int32_t fGroups = 0;
     std::vector<int32_t> fClosed;  // the groups that a back-reference may name
     bool fCapturing = false;
+    Features fClasses;
 };
 
 std::string ChangeLiteral(Draw& draw) {
@@ -594,9 +672,12 @@ std::string DescribeFeatures(const Features& features) {
 GeneratedCase GenerateCase(uint64_t seed, const Features& features) {
     Draw draw(seed);
     GeneratedCase generated{.seed = seed};
-    generated.content = StoryMaker(draw, features).Make();
-    generated.grep = !features[static_cast<size_t>(Feature::kLiteral)] || !draw.OneIn(3);
-    if (generated.grep && features[static_cast<size_t>(Feature::kNewTextFormats)] &&
+    StoryMaker story(draw, features);
+    generated.content = story.Make();
+    generated.classes = story.classes;
+    const bool longParagraphs = generated.classes[static_cast<size_t>(Feature::kLongParagraphs)];
+    generated.grep = !features[static_cast<size_t>(Feature::kLiteral)] || !draw.OneIn(3) || longParagraphs;
+    if (generated.grep && !longParagraphs && features[static_cast<size_t>(Feature::kNewTextFormats)] &&
         HoldsTextAlone(generated.content) && draw.OneIn(8)) {
         // A repeat that may match nothing hits a run of text and then the empty place behind it, where two formats
         // may meet.
@@ -607,7 +688,8 @@ GeneratedCase GenerateCase(uint64_t seed, const Features& features) {
         generated.change = generated.perlChange = MakeChange(draw, features, 0);
         if (generated.change.empty()) generated.change = generated.perlChange = "x";
     } else if (generated.grep) {
-        generated.pattern = PatternMaker(draw, features).Make();
+        generated.pattern = PatternMaker(draw, features).Make(longParagraphs);
+        generated.classes |= generated.pattern.classes;
         generated.change = generated.perlChange = MakeChange(draw, features, generated.pattern.groups);
     } else {
         generated.pattern = PieceOfText(draw, ThreadsOf(generated.content).front().text);

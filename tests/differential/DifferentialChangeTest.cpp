@@ -27,8 +27,7 @@ Features DefaultFeatures() {
     features.set();
     // Left out until the engine gets them right:
     for (const Feature wrong : {
-             Feature::kEmptyHits,      // empty hits beside a table differ between the ways
-             Feature::kNestedRepeats,  // some, as (.{1,2})*?x, are still given up as too complex
+             Feature::kEmptyHits,  // empty hits beside a table differ between the ways
          }) {
         features.reset(static_cast<size_t>(wrong));
     }
@@ -109,6 +108,12 @@ protected:
         std::cout << "[ cases    ] " << fRun << " from seed " << fSettings.seed;
         if (fCompared > 0) {
             std::cout << ", " << fCompared << " compared with perl, " << fWithHits << " of them with hits";
+        }
+        for (const auto& [feature, count] : fComparedByClass) {
+            Features one;
+            one.set(static_cast<size_t>(feature));
+            std::cout << (feature == fComparedByClass.begin()->first ? "; of them " : ", ") << count << " "
+                      << DescribeFeatures(one);
         }
         std::cout << "\n";
     }
@@ -226,6 +231,7 @@ protected:
     Settings fSettings;
     int32_t fCompared = 0;  // cases that perl was asked about
     int32_t fWithHits = 0;
+    std::map<Feature, int32_t> fComparedByClass;  // of the groups that a case may hold alone
 
 private:
     void Open(const GeneratedCase& each, bool backwards) {
@@ -419,6 +425,10 @@ TEST_F(DifferentialChange, SearchesFindAndChangeWhatPerlDoes) {
         const PerlExpectation expected = ExpectFromPerl(threads, *answer, each.footnotes);
         ++fCompared;
         if (!expected.least.empty()) ++fWithHits;
+        for (const Feature feature : {Feature::kLazyCounts, Feature::kAssertionRepeats, Feature::kAtomicGroups,
+                                      Feature::kAstral, Feature::kLongParagraphs}) {
+            if (each.classes[static_cast<size_t>(feature)]) ++fComparedByClass[feature];
+        }
         std::ranges::sort(hits);
         if (!HitsFit(hits, expected)) Disagree("the hits of a find", DescribeExpectedHits(expected), Describe(hits));
 

@@ -120,6 +120,50 @@ TEST_F(GrepSearchTest, EmptyMatchesCountWhereverPerlFindsThem) {
     });
 }
 
+TEST_F(GrepSearchTest, RepeatsOfLazyCountsAndOfAssertionsAndAstralCharactersAreReadAsPerlReadsThem) {
+    ExpectHits({
+        {"\\d{1,3}?0+", "12340 9100", "1-5 6-10"},
+        {"a{2,3}?a*b", "aaaab", "0-5"},
+        {"(?:C|\\b){2}o", "Co o", "0-2 3-4"},
+        {"(?:\\b|x){3}y", "xy y", "0-2 3-4"},
+        {"b(?:$)+", "ab\rb", "1-2 3-4"},
+        {"(?:^)+a", "a\rba", "0-1"},
+        {"^*a", "aa", "0-1 1-2"},
+        // Above U+FFFF, characters whose low bits are those of a line separator are none.
+        {"\u4E2D.\u6587", "\u4E2D\U00020085\u6587 \u4E2D\U00012028\u6587", "0-3 4-7"},
+        {".$", "\U00022029\ra\U00010085b", "0-1 4-5"},
+        // Extended grapheme clusters: a skin tone, a combining accent, a flag.
+        {"\\X", "\U0001F44D\U0001F3FDe\u0301\U0001F1E9\U0001F1EA", "0-2 2-4 4-6"},
+    });
+}
+
+TEST_F(GrepSearchTest, PerlsOwnSpellingsAreRead) {
+    ExpectHits({
+        {"a{,2}", "aaa", "0-2 2-3 3-3"},
+        {"a\\Nb", "a\rb axb", "4-7"},
+        {"\\o{101}\\101\\x{42}", "AAB", "0-3"},
+        {"\\N{LATIN SMALL LETTER B}|\\N{U+63}", "abc", "1-2 2-3"},
+        {"(?P<x>a)(?P=x)", "aaa", "0-2"},
+        {"(?n)(a)(?<b>b)\\1", "abb", "0-3"},
+        {"(?u)\\w(?iu:A)", "\u00C4a", "0-2"},
+        {"\\p{L}{,2}w|\\P{Lu}{2}", "word", "0-1 1-3"},
+    });
+}
+
+TEST_F(GrepSearchTest, CapturesOfAtomicPartsThatAreBacktrackedOverAreGone) {
+    // Perl's answers: the group of a possessive or atomic part that the match gave up took no part.
+    const std::pair<const char*, GrepCaptures> kCases[] = {
+        {"(?:(b)?+|)b", {{1, 2}, {kInvalidTextIndex, kInvalidTextIndex}}},
+        {"(?:(?>(b))|)b", {{1, 2}, {kInvalidTextIndex, kInvalidTextIndex}}},
+        {"((.++)?+|\\B)+?the", {{1, 4}, {1, 1}, {kInvalidTextIndex, kInvalidTextIndex}}},
+    };
+    for (const auto& [pattern, captures] : kCases) {
+        SetText(pattern[0] == '(' && pattern[1] == '(' ? "other curved" : "ab");
+        ASSERT_TRUE(Search(pattern, fAll)) << pattern;
+        EXPECT_EQ(GetThreadGrepMatchRanges(), captures) << pattern;
+    }
+}
+
 TEST_F(GrepSearchTest, AParagraphEndBeforeALineEndEndsALineOfItsOwn) {
     ExpectHits({
         {"^\\n|\\r$", "a\r\nb\r", "1-2 2-3 4-5"},
@@ -483,6 +527,11 @@ TEST_F(GrepSearchTest, RepeatsWithinRepeatsAnswerWhereAMatchCanBeProvedOrRuledOu
         {"(\\w)\\1(\\w+\\s?)+;", ""},
         {"(\\w+) \\1(\\w+\\s?)+;", ""},
         {"(a*)*b", ""},
+        // Beside a look-around that the nested repeats cannot meet: the engine is shown only where a match starts.
+        {"(\\w+\\s?)+;(?!\\s)", ""},
+        {"(\\w+\\s?)+$(?<=\\.)", ""},
+        {"(\\w+\\s?)+d(?=;)", std::to_string(second) + "-" + std::to_string(last - 1)},
+        {"(?i)(?:\\s+|\\p{Lu}+)+\\$", ""},
         {"(.*d){12}", "0-" + std::to_string(words.rfind('d') + 1) + " " + std::to_string(second) + "-" +
                           std::to_string(second + words.size() + 3)},
     };

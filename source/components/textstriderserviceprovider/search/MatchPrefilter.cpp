@@ -103,8 +103,8 @@ const std::optional<Members>& AskMembersOnce(WideStringView piece, bool ignoresC
 }
 
 /// Members in the second engine's syntax, over the mirrored text: any line separator is the line feed there, and any
-/// word character beyond ASCII the stand-in.
-std::string ClassOf(Members members) {
+/// word character beyond ASCII the stand-in. With `andBeyond`, every character from the limit of the members on too.
+std::string ClassOf(Members members, bool andBeyond = false) {
     for (Character c = kFirstWide; c < std::ssize(members); ++c) {
         if (!members[c] || !IsWideWordCharacter(c)) continue;
         members[kWideWordStandIn] = true;
@@ -127,6 +127,7 @@ std::string ClassOf(Members members) {
         text += last == c ? HexEscape(c) : HexEscape(c) + "-" + HexEscape(last);
         c = last + 1;
     }
+    if (andBeyond) text += HexEscape(static_cast<Character>(members.size())) + "-" + HexEscape(kLastCodePoint);
     return text.empty() ? "[^\\x00-\\x{10ffff}]" : "[" + text + "]";
 }
 
@@ -160,6 +161,7 @@ public:
     const std::string& GetText() const { return fText; }
     bool ReadsUnicodeAlike() const { return fReadsUnicodeAlike; }
     bool RepeatsChoices() const { return fRepeatsChoices; }
+    bool ReadsBeyondMatch() const { return fReadsBeyondMatch; }
 
 private:
     enum class Last { kNothing, kAtom, kAssertion, kRepeat, kLazyRepeat };
@@ -314,6 +316,31 @@ private:
         return false;
     }
 
+    /// A negative look-ahead of one character at the end is a character outside it, or the end, which the second engine
+    /// reads as taking part in the match: so that it rules out the starts of those that the look-ahead fails. At the
+    /// end of a subject that the text goes on behind, the end stands for the character that follows, more loosely.
+    bool AppendLastNegativeLookAhead() {
+        const size_t open = fIndex;
+        const WideStringView inside = Rest().substr(3, OffsetOf(fTokens.back()) - OffsetOf(fTokens[open]) - 3);
+        const std::vector<GrepToken> tokens = TokenizeGrepPattern(inside);
+        const bool isBracketClass =
+            !tokens.empty() && (tokens.front().IsSyntax(U"[") || tokens.front().IsSyntax(U"[^")) &&
+            tokens.back().IsSyntax(U"]") && tokens.back().context == GrepToken::Context::kPlain &&
+            std::ranges::all_of(std::span(tokens).subspan(1, tokens.size() - 2),
+                                [](const GrepToken& token) { return token.IsInClass(); });
+        const std::optional<Members>& members =
+            tokens.size() == 1 || isBracketClass ? AskMembersOnce(inside, fIgnoresCase, fClassLimit) : std::nullopt;
+        if (!members) return SkipLookAround();
+        Members outside(members->size());
+        for (Character c = 0; c < std::ssize(outside); ++c) {
+            outside[c] = !(*members)[c] && (c < kFirstSurrogate || c > kLastSurrogate);
+        }
+        fReadsUnicodeAlike = false;
+        fReadsBeyondMatch = true;
+        fIndex = fTokens.size() - 1;
+        return Append("(?:" + ClassOf(outside, true) + "|\\z)", Last::kAtom);
+    }
+
     /// Groups capture nothing in the second engine; of the flags only case folding has a counterpart.
     bool OpenGroup() {
         const WideStringView rest = Rest();
@@ -332,6 +359,7 @@ private:
             OpenFrame();
             return Append("(?:", Last::kNothing);
         }
+        if (rest.starts_with(U"(?!") && fFrames.size() == 1 && EndsExpression()) return AppendLastNegativeLookAhead();
         if (std::ranges::any_of(kLookArounds, [&](WideStringView s) { return rest.starts_with(s); }))
             return SkipLookAround();
         if (rest.starts_with(U"(?:")) {
@@ -445,6 +473,7 @@ private:
     std::vector<Frame> fFrames{Frame{}};
     bool fLastGroupHoldsChoice = false;  ///< of the atom just written, if it is a group
     bool fRepeatsChoices = false;
+    bool fReadsBeyondMatch = false;
     Character fClassLimit;
     bool fReadsUnicodeAlike = true;
 };
@@ -515,15 +544,16 @@ std::unique_ptr<const MatchPrefilter> MatchPrefilter::Make(WideStringView expres
     auto program = CompileForPrefilter(translator.GetText());
     if (!program) return nullptr;
     return std::make_unique<const MatchPrefilter>(expression, std::move(program), translator.ReadsUnicodeAlike(),
-                                                  translator.RepeatsChoices());
+                                                  translator.RepeatsChoices(), translator.ReadsBeyondMatch());
 }
 
 MatchPrefilter::MatchPrefilter(WideStringView expression, std::unique_ptr<re2::RE2> program, bool readsUnicodeAlike,
-                               bool repeatsChoices)
+                               bool repeatsChoices, bool readsBeyondMatch)
     : fExpression(expression),
       fProgram(std::move(program)),
       fReadsUnicodeAlike(readsUnicodeAlike),
-      fRepeatsChoices(repeatsChoices) {}
+      fRepeatsChoices(repeatsChoices),
+      fReadsBeyondMatch(readsBeyondMatch) {}
 
 const re2::RE2* MatchPrefilter::GetWideProgram() const {
     if (!fWideProgram) {
@@ -563,8 +593,10 @@ MatchPrefilter::Start MatchPrefilter::FindStart(const PrefilterText& text, std::
     // The second engine steps through bytes before a match, and so may find an empty one within a character. No match
     // of the first can start there, nor before the next character, since the second would have found that first.
     int32_t start = begin;
+    // A match that ends at the subject's end may take in the character behind it.
+    const int32_t reach = fReadsBeyondMatch ? last : end;
     for (;;) {
-        if (!program->Match(whole, text.ByteOf(start) - contextByte, text.ByteOf(end) - contextByte, RE2::UNANCHORED,
+        if (!program->Match(whole, text.ByteOf(start) - contextByte, text.ByteOf(reach) - contextByte, RE2::UNANCHORED,
                             &match, 1)) {
             return {.verdict = Verdict::kNoMatch};
         }
@@ -573,5 +605,6 @@ MatchPrefilter::Start MatchPrefilter::FindStart(const PrefilterText& text, std::
         while (text.ByteOf(start) < startByte) ++start;
         if (text.ByteOf(start) == startByte) break;
     }
+    if (start > end) return {.verdict = Verdict::kNoMatch};
     return {.verdict = Verdict::kMayStart, .at = characters.data() + start};
 }

@@ -61,7 +61,7 @@ public:
     /// looser.
     static std::unique_ptr<const MatchPrefilter> Make(WideStringView expression);
     MatchPrefilter(WideStringView expression, std::unique_ptr<re2::RE2> program, bool readsUnicodeAlike,
-                   bool repeatsChoices);
+                   bool repeatsChoices, bool readsBeyondMatch = false);
     ~MatchPrefilter();
     MatchPrefilter(const MatchPrefilter&) = delete;
     MatchPrefilter& operator=(const MatchPrefilter&) = delete;
@@ -92,6 +92,8 @@ private:
     std::unique_ptr<re2::RE2> fProgram;  ///< exact on ASCII text
     bool fReadsUnicodeAlike;
     bool fRepeatsChoices;
+    /// Whether the translation takes in the character behind the match, which may be the one behind the subject.
+    bool fReadsBeyondMatch;
     // Made on demand. An expression is used by one thread only.
     mutable std::optional<std::unique_ptr<re2::RE2>> fWideProgram;
 };

@@ -1,7 +1,5 @@
 #include "search/PerlClasses.h"
 
-#include <unicode/uniset.h>
-
 #include <algorithm>
 #include <array>
 
@@ -57,6 +55,10 @@ std::optional<size_t> FindPerlClass(std::u32string_view name) {
         if (std::ranges::find(kPerlClasses[index].names, name) != std::end(kPerlClasses[index].names)) return index;
     }
     return std::nullopt;
+}
+
+const icu::UnicodeSet& GetPerlClassMembers(size_t index) {
+    return AllMembers()[index].set;
 }
 
 bool IsInPerlClass(size_t index, UTF32TextChar c) {

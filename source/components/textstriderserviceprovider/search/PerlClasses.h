@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unicode/uniset.h>
+
 #include <optional>
 
 #include "search/GrepProperties.h"
@@ -14,6 +16,8 @@ bool IsPerlWordCharacter(UTF32TextChar c);
 std::optional<size_t> FindPerlClass(std::u32string_view name);
 bool IsInPerlClass(size_t index, UTF32TextChar c);
 inline constexpr size_t kPerlClassCount = 10;
+/// The members of a class, frozen.
+const icu::UnicodeSet& GetPerlClassMembers(size_t index);
 
 /// A POSIX case class in brackets, "[:upper:]" or "[:^lower:]", written out where case may be ignored: Perl then takes
 /// every character with case for it, and only those, while the engine would take every letter. Nothing for any other

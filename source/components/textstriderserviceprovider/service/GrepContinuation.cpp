@@ -55,6 +55,11 @@ GrepContinuation::Anchor GrepContinuation::FindAnchor(WideStringView pattern) {
 
     const bool mayBeOptional = Contains(pattern, U")?") || Contains(pattern, U")*") || Contains(pattern, U"){");
     const WideStringView opening = pattern.starts_with(U'(') && !mayBeOptional ? pattern.substr(1) : pattern;
+    // An anchor that is repeated, as "^*", may match no time at all.
+    const auto isRepeatedAt = [](WideStringView text, size_t at) {
+        return at < text.size() && Contains(U"*?{", text[at]);
+    };
+    if (isRepeatedAt(opening, 1) || (opening.starts_with(U'\\') && isRepeatedAt(opening, 2))) return Anchor::kNone;
     if (StartsWithAny(opening, {U"\\A", U"\\`"})) return Anchor::kStoryStart;
     if (opening.starts_with(U'^')) return Contains(pattern, U"\\r") ? Anchor::kNone : Anchor::kLineStart;
     if (tokens.back().IsSyntax(U"$") && !IsInsideCharacterClass(U'$', pattern)) return Anchor::kLineEnd;
