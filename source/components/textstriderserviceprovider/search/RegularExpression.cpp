@@ -162,8 +162,6 @@ public:
         pcre2_set_callout(fContext.get(), CheckBoundary, &callout);
         const auto work = static_cast<uint32_t>(
             BacktrackingBound::SearchBudget::Allow(BacktrackingBound::WorkFor(SearchedLength(subject))));
-        // It passes over the rest of the text each time, which the engine does not count.
-        BacktrackingBound::SearchBudget::Charge(subject.end - subject.begin);
         pcre2_set_match_limit(fContext.get(), work);
         pcre2_set_depth_limit(fContext.get(), work);
         const auto* text = reinterpret_cast<PCRE2_SPTR>(subject.context);  // NOLINT: the same code units
@@ -175,9 +173,12 @@ public:
         const int result = pcre2_dfa_match(fCode.get(), text, static_cast<PCRE2_SIZE>(subject.end - subject.context),
                                            static_cast<PCRE2_SIZE>(subject.begin - subject.context), options,
                                            fMatch.get(), fContext.get(), fWorkspace.data(), fWorkspace.size());
+        // It passes over the text as far as the start that it finds each time, which the engine does not count.
+        const Character* start = subject.context + pcre2_get_ovector_pointer(fMatch.get())[0];
+        BacktrackingBound::SearchBudget::Charge((result >= 0 ? start : subject.end) - subject.begin + 1);
         if (result == PCRE2_ERROR_NOMATCH) return nullptr;
         if (result < 0) return std::nullopt;
-        return subject.context + pcre2_get_ovector_pointer(fMatch.get())[0];
+        return start;
     }
 
 private:
@@ -251,7 +252,6 @@ struct PerlEngine {
         const auto length = static_cast<PCRE2_SIZE>(subject.end - subject.context);
         const auto start = static_cast<PCRE2_SIZE>(subject.begin - subject.context);
         const int64_t starts = lastStart ? *lastStart - subject.begin + 1 : SearchedLength(subject);
-        BacktrackingBound::SearchBudget::Charge(subject.anchored ? 1 : starts);
         const int64_t steps = BacktrackingBound::SearchBudget::Allow(BacktrackingBound::WorkFor(starts));
         if (steps == 0) {
             BacktrackingBound::SearchBudget::SpendAll();
@@ -267,6 +267,12 @@ struct PerlEngine {
         const int result =
             isCompiled ? pcre2_jit_match(code.get(), text, length, start, Options(subject), match.get(), context.get())
                        : pcre2_match(code.get(), text, length, start, Options(subject), match.get(), context.get());
+        // Each start that the engine tried counts, beside the steps that it does not say.
+        const PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(match.get());
+        const int64_t tried = subject.anchored ? 1
+                              : result >= 0    ? static_cast<int64_t>(offsets[0] - start) + 1
+                                               : starts;
+        BacktrackingBound::SearchBudget::Charge(tried);
         if (result == PCRE2_ERROR_NOMATCH) return false;
         if (IsExhaustion(result)) {
             BacktrackingBound::SearchBudget::Charge(steps);
@@ -275,7 +281,6 @@ struct PerlEngine {
             throw RegularExpression::TooComplex(DescribeError(result), inOneParagraph ? subject.begin : nullptr);
         }
         if (result < 0) return false;
-        const PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(match.get());
         const uint32_t count = pcre2_get_ovector_count(match.get());
         groups.clear();
         for (uint32_t group = 0; group < count && group <= CaptureCount(); ++group) {
