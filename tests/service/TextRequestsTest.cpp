@@ -634,8 +634,9 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
 /// Paragraphs in which `(a*)*\1(?>b)` is too complex, and a hit behind them.
 class BoundedSearch : public TextRequests {
 protected:
-    static constexpr int32_t kParagraphs = 12;
-    static constexpr int32_t kLength = 300;
+    static constexpr int32_t kParagraphs = 6;
+    static constexpr int32_t kLength = 100;
+    static constexpr int32_t kTextLength = kParagraphs * (kLength + 1) + 2;
 
     void SetUp() override {
         TextRequests::SetUp();
@@ -673,30 +674,31 @@ private:
 };
 
 TEST_F(BoundedSearch, EachFailingParagraphIsSearchedToItsBoundOnce) {
+    BacktrackingBound::SearchBudget::TheRates() = {.base = 2 * kParagraphs * ParagraphWork(), .perCharacter = 0};
     // Naming a paragraph, and going on behind it, searches it again: that is answered from what the first search met.
     EXPECT_EQ(FindEvery(),
-              "3612 t:0-300, t:301-601, t:602-902 and 9 more: the pattern is too complex to match in this text");
+              "606 t:0-100, t:101-201, t:202-302 and 3 more: the pattern is too complex to match in this text");
     EXPECT_GE(BacktrackingBound::SearchBudget::LastSpent(), kParagraphs * ParagraphWork());
     EXPECT_LT(BacktrackingBound::SearchBudget::LastSpent(), (kParagraphs + 1) * ParagraphWork());
-    EXPECT_THAT(ErrorOf({{"do", "changeAll"}}), testing::HasSubstr("paragraph at 0-300"));
+    EXPECT_THAT(ErrorOf({{"do", "changeAll"}}), testing::HasSubstr("paragraph at 0-100"));
     EXPECT_LT(BacktrackingBound::SearchBudget::LastSpent(), 2 * ParagraphWork());
 }
 
 TEST_F(BoundedSearch, AWholeSearchStopsOnceItHasSpentItsBudget) {
     // Enough for three of the paragraphs: the third is where the search stops, and the hit behind is never reached.
     BacktrackingBound::SearchBudget::TheRates() = {.base = 3 * ParagraphWork() - 1, .perCharacter = 0};
-    EXPECT_EQ(FindEvery(), "t:0-300, t:301-601, t:602-902: the pattern is too complex to match in this text");
+    EXPECT_EQ(FindEvery(), "t:0-100, t:101-201, t:202-302: the pattern is too complex to match in this text");
     EXPECT_EQ(BacktrackingBound::SearchBudget::LastSpent(), 3 * ParagraphWork() - 1) << "and not a step more";
     // The budget is the request's, and a change-all that spends it changes nothing.
     BacktrackingBound::SearchBudget::TheRates() = {.base = ParagraphWork() / 2, .perCharacter = 0};
     OpenParagraphs();
-    EXPECT_EQ(ErrorOf({{"do", "find"}}), "t: the pattern is too complex to match in the paragraph at 0-300");
-    EXPECT_EQ(ErrorOf({{"do", "changeAll"}}), "t: the pattern is too complex to match in the paragraph at 301-601");
+    EXPECT_EQ(ErrorOf({{"do", "find"}}), "t: the pattern is too complex to match in the paragraph at 0-100");
+    EXPECT_EQ(ErrorOf({{"do", "changeAll"}}), "t: the pattern is too complex to match in the paragraph at 101-201");
     EXPECT_EQ(Text("t").substr(Text("t").size() - 2), "ab");
     // The budget grows with the text, so that a longer text is searched further.
-    BacktrackingBound::SearchBudget::TheRates() = {.base = 0, .perCharacter = 4 * ParagraphWork() / 3614};
+    BacktrackingBound::SearchBudget::TheRates() = {.base = 0, .perCharacter = 4 * ParagraphWork() / kTextLength};
     OpenParagraphs();
-    EXPECT_THAT(FindEvery(), testing::StartsWith("t:0-300, t:301-601, t:602-902 and 1 more:"));
+    EXPECT_THAT(FindEvery(), testing::StartsWith("t:0-100, t:101-201, t:202-302 and 1 more:"));
 }
 
 TEST_F(BoundedSearch, ACancelWhileTheEngineGivesUpIsACancel) {

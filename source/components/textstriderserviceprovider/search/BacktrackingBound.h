@@ -6,17 +6,17 @@
 #include <set>
 
 /// How much work the engine may spend on one search before it gives up as "too complex": a fixed allowance, and as
-/// much again for every hundred characters at which a match may start, so that the whole search of a text is bounded in
+/// much again for every ten characters at which a match may start, so that the work on a paragraph is bounded in
 /// proportion to its length. Work is counted in the engine's own steps, the points that it may come back to, so that it
-/// is the same on every machine: a paragraph of a thousand characters allows 3,300,000 of them, some hundredths of a
-/// second for the compiled engine. The patterns that need more are those whose nested repeats, references and look-
-/// arounds leave the engine trying exponentially many ways; a pattern that the other matcher can read (see
-/// RegularExpression.cpp) is tried only where a match starts, and a text in which the prefilter proves that none can is
-/// never searched at all.
+/// is the same on every machine: a paragraph of a thousand characters allows 30,300,000 of them, some tenths of a
+/// second for the compiled engine, which is what a pattern that Perl answers within a second on such a paragraph may
+/// need. The patterns that need more are those whose nested repeats, references and look-arounds leave the engine
+/// trying exponentially many ways; a pattern that the other matcher can read (see RegularExpression.cpp) is tried only
+/// where a match starts, and a text in which the prefilter proves that none can is never searched at all.
 namespace BacktrackingBound {
 
 constexpr int64_t kBaseWork = 300'000;
-constexpr int64_t kWorkPerCharacter = 3'000;
+constexpr int64_t kWorkPerCharacter = 30'000;
 /// The memory that the engine may take for the points that it may come back to.
 constexpr uint32_t kHeapKibibytes = 1U << 20;
 
@@ -26,12 +26,12 @@ constexpr uint32_t WorkFor(int64_t characters) {
         std::min<int64_t>(kBaseWork + kWorkPerCharacter * std::max<int64_t>(characters, 0), UINT32_MAX));
 }
 
-/// The budget of a whole request: a fixed part, and a share for each character of the stories that it reaches. A tenth
-/// of a paragraph's own rate: measured, a million characters of dictionary text then take some three seconds at most,
-/// refusals and all.
+/// The budget of a whole request: a fixed part, as much as three paragraphs of a thousand characters may take, and a
+/// share for each character of the stories that it reaches, a hundredth of a paragraph's own. Measured, a million
+/// characters of dictionary text then take some four seconds at most, refusals and all.
 struct Rates {
-    int64_t base = 100 * kBaseWork;
-    int64_t perCharacter = kWorkPerCharacter / 10;
+    int64_t base = 3 * int64_t{WorkFor(1000)};
+    int64_t perCharacter = kWorkPerCharacter / 100;
 };
 
 /// What a whole request may spend: a find, change, change/find, change-all or script search, which goes on behind each
