@@ -9,10 +9,12 @@
 #include "SearchRequests.h"
 #include "command/UndoHistory.h"
 #include "host/attribute/Resources.h"
+#include "host/core/ErrorUtils.h"
 #include "host/layout/ITextPreferences.h"
 #include "host/selection/IClipboard.h"
 #include "host/text/IComposeScanner.h"
 #include "host/text/ITextIndexMarkers.h"
+#include "search/BacktrackingBound.h"
 #include "service/HitVisibility.h"
 #include "service/RunTextCommand.h"
 #include "support/SearchTest.h"
@@ -676,6 +678,91 @@ TEST_F(TextRequests, AfterASearchThatFailedTheWalkGoesOnBehindTheParagraph) {
         EXPECT_EQ(hits, backwards ? "u0 t605 t0 s0 t:304-604, t:3-303: " + failed
                                   : "s0 t0 t605 u0 t:3-303, t:304-604: " + failed);
     }
+}
+
+/// Paragraphs in which `(a*)*\1(?>b)` is too complex, and a hit behind them.
+class BoundedSearch : public TextRequests {
+protected:
+    static constexpr int32_t kParagraphs = 6;
+    static constexpr int32_t kLength = 100;
+    static constexpr int32_t kTextLength = kParagraphs * (kLength + 1) + 2;
+
+    void SetUp() override {
+        TextRequests::SetUp();
+        OpenParagraphs();
+    }
+
+    /// Anew, so that nothing is known of what the engine met in it.
+    void OpenParagraphs() {
+        ZQString content;
+        for (int32_t i = 0; i < kParagraphs; ++i) content += ZQString(kLength, 'a') + "\r";
+        Open({{"stories", {{{"id", "t"}, {"content", {content + "ab"}}}}}});
+        SetOptions(Grep(R"((a*)*\1(?>b))", "x", R"({"scope": "document"})"));
+    }
+    void TearDown() override {
+        BacktrackingBound::SearchBudget::TheRates() = fRates;
+        TextRequests::TearDown();
+    }
+
+    /// The hits, and the error that ends the walk.
+    ZQString FindEvery() {
+        ZQString hits;
+        try {
+            FindEveryTextHit([&](const Quillara::TextRange& each) { hits += std::to_string(each.start) + " "; });
+        } catch (const InputError& error) {
+            hits += error.what();
+        }
+        return hits;
+    }
+
+    /// What the engine may spend on one of the paragraphs before it gives up.
+    static int64_t ParagraphWork() { return BacktrackingBound::WorkFor(kLength); }
+
+private:
+    BacktrackingBound::Rates fRates = BacktrackingBound::SearchBudget::TheRates();
+};
+
+TEST_F(BoundedSearch, EachFailingParagraphIsSearchedToItsBoundOnce) {
+    BacktrackingBound::SearchBudget::TheRates() = {.base = 2 * kParagraphs * ParagraphWork(), .perCharacter = 0};
+    // Naming a paragraph, and going on behind it, searches it again: that is answered from what the first search met.
+    EXPECT_EQ(FindEvery(),
+              "606 t:0-100, t:101-201, t:202-302 and 3 more: the pattern is too complex to match in this text");
+    EXPECT_GE(BacktrackingBound::SearchBudget::LastSpent(), kParagraphs * ParagraphWork());
+    EXPECT_LT(BacktrackingBound::SearchBudget::LastSpent(), (kParagraphs + 1) * ParagraphWork());
+    EXPECT_THAT(ErrorOf({{"do", "changeAll"}}), testing::HasSubstr("paragraph at 0-100"));
+    EXPECT_LT(BacktrackingBound::SearchBudget::LastSpent(), 2 * ParagraphWork());
+}
+
+TEST_F(BoundedSearch, AWholeSearchStopsOnceItHasSpentItsBudget) {
+    // Enough for three of the paragraphs: the third is where the search stops, and the hit behind is never reached.
+    BacktrackingBound::SearchBudget::TheRates() = {.base = 3 * ParagraphWork() - 1, .perCharacter = 0};
+    EXPECT_EQ(FindEvery(), "t:0-100, t:101-201, t:202-302: the pattern is too complex to match in this text");
+    EXPECT_EQ(BacktrackingBound::SearchBudget::LastSpent(), 3 * ParagraphWork() - 1) << "and not a step more";
+    // The budget is the request's, and a change-all that spends it changes nothing.
+    BacktrackingBound::SearchBudget::TheRates() = {.base = ParagraphWork() / 2, .perCharacter = 0};
+    OpenParagraphs();
+    EXPECT_EQ(ErrorOf({{"do", "find"}}), "t: the pattern is too complex to match in the paragraph at 0-100");
+    EXPECT_EQ(ErrorOf({{"do", "changeAll"}}), "t: the pattern is too complex to match in the paragraph at 101-201");
+    EXPECT_EQ(Text("t").substr(Text("t").size() - 2), "ab");
+    // The budget grows with the text, so that a longer text is searched further.
+    BacktrackingBound::SearchBudget::TheRates() = {.base = 0, .perCharacter = 4 * ParagraphWork() / kTextLength};
+    OpenParagraphs();
+    EXPECT_THAT(FindEvery(), testing::StartsWith("t:0-100, t:101-201, t:202-302 and 1 more:"));
+}
+
+TEST_F(BoundedSearch, ACancelWhileTheEngineGivesUpIsACancel) {
+    // The first poll comes once the engine has given up in the first paragraph, as a cancel meanwhile would be seen.
+    const Json answer = Do({{"do", "changeAll"}, {"cancelAtPoll", 1}});
+    EXPECT_EQ(answer["result"], kFindChangeNoResult);
+    EXPECT_EQ(answer["count"], 0);
+    EXPECT_EQ(Recorded().cancelPolls, 1);
+    // A script's change-all alike.
+    Inject().cancelPollCountdown = 1;
+    const auto client = ChangeAllAsScript();
+    EXPECT_EQ(ErrorUtils::ZQGetGlobalErrorCode(), kSuccess);
+    EXPECT_TRUE(InterfacePtr<IReplacedRangesData>(client)->Get().empty());
+    EXPECT_EQ(Recorded().cancelPolls, 2);
+    EXPECT_EQ(Text("t").substr(Text("t").size() - 2), "ab");
 }
 
 TEST_F(TextRequests, AWalkOfAnotherKindOfSearchIsNotReused) {

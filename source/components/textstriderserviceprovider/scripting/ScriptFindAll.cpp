@@ -10,6 +10,7 @@
 #include "host/script/ITextScriptUtils.h"
 #include "host/text/ITextIndexMarkers.h"
 #include "scripting/FindChangeScriptingUtils.h"
+#include "search/BacktrackingBound.h"
 #include "service/ChangeAllProgressBar.h"
 #include "service/RunTextCommand.h"
 
@@ -124,6 +125,8 @@ ErrorCode RunScriptFindAll(IScript* parent, IScriptRequestData* request, ITextSt
     if (!strider) return kFailure;
     if (!StartWalk(*strider, kFindChangeClientBoss, scope, options)) return kFailure;
 
+    // One budget for the finds of the whole walk, as for any other request.
+    const BacktrackingBound::SearchBudget::Scope budget;
     ScriptObjectList objects;
     for (FindChangeResult status = kFindChangeFound; status == kFindChangeFound;) {
         const InterfacePtr<ICommand> command =
@@ -156,6 +159,7 @@ ErrorCode RunScriptChangeAll(IScript* parent, IScriptRequestData* request, IText
                    : nullptr;
         if (!command) return kFailure;
         const ChangeAllProgressBar progressBar(client);
+        const BacktrackingBound::SearchBudget::Scope budget;
         error = CmdUtils::ProcessCommand(command);
     }
     if (error != kSuccess) {

@@ -7,6 +7,7 @@
 #include "host/core/ErrorUtils.h"
 #include "host/core/ObjectModel.h"
 #include "host/text/IComposeScanner.h"
+#include "search/BacktrackingBound.h"
 #include "search/SearchExpressionGenerator.h"
 
 namespace {
@@ -52,6 +53,15 @@ struct SearchMemory {
     std::shared_ptr<const GrepExpression> expression;
     GrepTextWindow window;
     PrefilterText mirror;  ///< of the window, for the prefilter
+
+    /// The paragraphs in which the engine gave up, each with where the search that met it began and the message, so
+    /// that a request that searches it once more to name it is refused at once.
+    struct Refusal {
+        TextIndex from = 0;
+        RangeData paragraph;
+        ZQString message;
+    };
+    std::vector<Refusal> refusals;
 
     /// The hits, one after another from its start, of the range that a backward search began with.
     std::vector<Link> chain;
@@ -100,6 +110,10 @@ public:
 
     std::optional<RangeData> Find(RangeData range, ScanDirection direction, TextIndex refusedEmptyAt) {
         if (!fCanSearch || !Prepare(range)) return std::nullopt;
+        if (const SearchMemory::Refusal* refusal = FindRefusal(range, direction)) {
+            ErrorUtils::ZQSetGlobalErrorCode(kFindChangeGrepTooComplexError, refusal->message);
+            return std::nullopt;
+        }
         try {
             const std::optional<RangeData> hit =
                 direction == ScanDirection::kForward
@@ -107,16 +121,33 @@ public:
                     : FindLast(range, refusedEmptyAt);
             if (hit && fRecordedCaptures) *fRecordedCaptures = fMemory.captures;
             return hit;
-        } catch (const RegularExpression::TooComplex&) {
-            const RangeData paragraph = LocateRefusal();
-            ErrorUtils::ZQSetGlobalErrorCode(kFindChangeGrepTooComplexError,
-                                             "the pattern is too complex to match in the paragraph at " +
-                                                 std::to_string(paragraph.start) + "-" + std::to_string(paragraph.end));
+        } catch (const RegularExpression::TooComplex& refusal) {
+            const RangeData paragraph =
+                refusal.paragraph ? ParagraphAt(fMemory.window.PositionOf(refusal.paragraph)) : LocateRefusal();
+            const ZQString message = "the pattern is too complex to match in the paragraph at " +
+                                     std::to_string(paragraph.start) + "-" + std::to_string(paragraph.end);
+            ErrorUtils::ZQSetGlobalErrorCode(kFindChangeGrepTooComplexError, message);
+            // A refusal for want of what was left of the request's budget is no answer for the next request.
+            if (direction == ScanDirection::kForward && !BacktrackingBound::SearchBudget::IsSpent()) {
+                fMemory.refusals.push_back({.from = std::clamp(range.start, paragraph.start, paragraph.end + 1),
+                                            .paragraph = paragraph,
+                                            .message = message});
+            }
             return std::nullopt;
         }
     }
 
 private:
+    /// A refusal met already by a forward search from the same place that reaches its paragraph: the work that a
+    /// paragraph takes does not hang on the text around it.
+    const SearchMemory::Refusal* FindRefusal(RangeData range, ScanDirection direction) const {
+        if (direction != ScanDirection::kForward) return nullptr;
+        const auto met = std::find_if(fMemory.refusals.begin(), fMemory.refusals.end(), [&](const auto& refusal) {
+            return refusal.from == range.start && range.end > refusal.paragraph.start;
+        });
+        return met == fMemory.refusals.end() ? nullptr : &*met;
+    }
+
     /// Without its paragraph end.
     RangeData ParagraphAt(TextIndex position) const {
         position = std::clamp(position, 0, fText.Length());
@@ -166,11 +197,13 @@ private:
             fMemory.expression = fExpression;
             fMemory.window.Forget();
             fMemory.chain.clear();
+            fMemory.refusals.clear();
         }
         if (fRevision != revision) {
             fRevision = revision;
             fText = fStrand->GetText();
             fThread = {};
+            BacktrackingBound::SearchBudget::Cover(fStory, fText.Length());
         }
         range = {std::max(range.start, 0), std::min(range.end, fText.Length())};
         if (range.start > range.end) return false;

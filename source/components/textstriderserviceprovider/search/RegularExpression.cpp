@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <array>
 #include <boost/regex/icu.hpp>
 #include <variant>
@@ -180,7 +181,8 @@ public:
         if (!IsValidText(subject.context, subject.end)) return std::nullopt;
         callout.subject = &subject;
         pcre2_set_callout(fContext.get(), CheckBoundary, &callout);
-        const uint32_t work = BacktrackingBound::WorkFor(SearchedLength(subject));
+        const auto work = static_cast<uint32_t>(
+            BacktrackingBound::SearchBudget::Allow(BacktrackingBound::WorkFor(SearchedLength(subject))));
         pcre2_set_match_limit(fContext.get(), work);
         pcre2_set_depth_limit(fContext.get(), work);
         const auto* text = reinterpret_cast<PCRE2_SPTR>(subject.context);  // NOLINT: the same code units
@@ -192,9 +194,12 @@ public:
         const int result = pcre2_dfa_match(fCode.get(), text, static_cast<PCRE2_SIZE>(subject.end - subject.context),
                                            static_cast<PCRE2_SIZE>(subject.begin - subject.context), options,
                                            fMatch.get(), fContext.get(), fWorkspace.data(), fWorkspace.size());
+        // It passes over the text as far as the start that it finds each time, which the engine does not count.
+        const Character* start = subject.context + pcre2_get_ovector_pointer(fMatch.get())[0];
+        BacktrackingBound::SearchBudget::Charge((result >= 0 ? start : subject.end) - subject.begin + 1);
         if (result == PCRE2_ERROR_NOMATCH) return nullptr;
         if (result < 0) return std::nullopt;
-        return subject.context + pcre2_get_ovector_pointer(fMatch.get())[0];
+        return start;
     }
 
 private:
@@ -243,24 +248,60 @@ struct PerlEngine {
         }
     }
 
+    /// A pattern that may backtrack for long is tried one paragraph of starts at a time, so that the work that one
+    /// paragraph may take is bounded by its own length, and a refusal names it.
     bool Backtrack(const RegularExpression::Subject& subject, std::vector<RegularExpression::Group>& groups) const {
+        if (subject.anchored || (options & PCRE2_USE_OFFSET_LIMIT) == 0) return BacktrackOnce(subject, groups, {});
+        for (RegularExpression::Subject paragraph = subject;;) {
+            const Character* last = std::find_if(paragraph.begin, subject.end, [](Character c) {
+                return RegularExpression::IsLineSeparator(static_cast<UTF32TextChar>(c));
+            });
+            if (BacktrackOnce(paragraph, groups, last)) return true;
+            if (last == subject.end) return false;
+            paragraph.begin = last + 1;
+            paragraph.allowsEmptyMatchAtBegin = true;
+        }
+    }
+
+    /// Searches for a match that starts no further than `lastStart`, if given.
+    bool BacktrackOnce(const RegularExpression::Subject& subject, std::vector<RegularExpression::Group>& groups,
+                       std::optional<const Character*> lastStart) const {
         if (subject.anchored && isCompiled && (options & PCRE2_ANCHORED) == 0) {
-            return Anchored().Backtrack(subject, groups);
+            return Anchored().BacktrackOnce(subject, groups, {});
         }
         callout->subject = &subject;
         const auto length = static_cast<PCRE2_SIZE>(subject.end - subject.context);
         const auto start = static_cast<PCRE2_SIZE>(subject.begin - subject.context);
-        const uint32_t work = BacktrackingBound::WorkFor(SearchedLength(subject));
-        pcre2_set_match_limit(context.get(), work);
-        pcre2_set_depth_limit(context.get(), work);
+        const int64_t starts = lastStart ? *lastStart - subject.begin + 1 : SearchedLength(subject);
+        const int64_t steps = BacktrackingBound::SearchBudget::Allow(BacktrackingBound::WorkFor(starts));
+        if (steps == 0) {
+            BacktrackingBound::SearchBudget::SpendAll();
+            throw RegularExpression::TooComplex("the search has spent its work", subject.begin);
+        }
+        pcre2_set_match_limit(context.get(), static_cast<uint32_t>(steps));
+        pcre2_set_depth_limit(context.get(), static_cast<uint32_t>(steps));
+        if ((options & PCRE2_USE_OFFSET_LIMIT) != 0) {
+            pcre2_set_offset_limit(context.get(),
+                                   lastStart ? static_cast<PCRE2_SIZE>(*lastStart - subject.context) : PCRE2_UNSET);
+        }
         const auto* text = reinterpret_cast<PCRE2_SPTR>(subject.context);  // NOLINT: the same code units
         const int result =
             isCompiled ? pcre2_jit_match(code.get(), text, length, start, Options(subject), match.get(), context.get())
                        : pcre2_match(code.get(), text, length, start, Options(subject), match.get(), context.get());
-        if (result == PCRE2_ERROR_NOMATCH) return false;
-        if (IsExhaustion(result)) throw RegularExpression::TooComplex(DescribeError(result));
-        if (result < 0) return false;
+        // Each start that the engine tried counts, beside the steps that it does not say.
         const PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(match.get());
+        const int64_t tried = subject.anchored ? 1
+                              : result >= 0    ? static_cast<int64_t>(offsets[0] - start) + 1
+                                               : starts;
+        BacktrackingBound::SearchBudget::Charge(tried);
+        if (result == PCRE2_ERROR_NOMATCH) return false;
+        if (IsExhaustion(result)) {
+            BacktrackingBound::SearchBudget::Charge(steps);
+            // Within one paragraph of starts, that paragraph is the one to name.
+            const bool inOneParagraph = lastStart || subject.anchored;
+            throw RegularExpression::TooComplex(DescribeError(result), inOneParagraph ? subject.begin : nullptr);
+        }
+        if (result < 0) return false;
         const uint32_t count = pcre2_get_ovector_count(match.get());
         groups.clear();
         for (uint32_t group = 0; group < count && group <= CaptureCount(); ++group) {
@@ -339,7 +380,8 @@ const PerlEngine& PerlEngine::Anchored() const {
 std::variant<PerlEngine, std::string> CompilePerlEngine(WideStringView text) {
     const bool mayBacktrackForLong = EngineSyntax::MayBacktrackForLong(text);
     const WideString pattern = EngineSyntax::Translate(PerlClassSyntax::Translate(text));
-    auto compiled = CompileTranslated(pattern, kCompileOptions | (mayBacktrackForLong ? PCRE2_NO_START_OPTIMIZE : 0));
+    auto compiled = CompileTranslated(
+        pattern, kCompileOptions | (mayBacktrackForLong ? PCRE2_NO_START_OPTIMIZE | PCRE2_USE_OFFSET_LIMIT : 0));
     auto* engine = std::get_if<PerlEngine>(&compiled);
     if (engine && mayBacktrackForLong && EngineSyntax::FollowsEveryWayAlike(text)) {
         engine->starts = MakeStartFinder(pattern, kCompileOptions & ~PCRE2_MATCH_INVALID_UTF);

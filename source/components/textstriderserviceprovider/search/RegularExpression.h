@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "host/core/Types.h"
@@ -34,7 +35,11 @@ public:
 
     /// Matching would take too long, or too much memory.
     struct TooComplex : std::runtime_error {
-        using std::runtime_error::runtime_error;
+        explicit TooComplex(const std::string& reason, const Character* paragraph = nullptr)
+            : std::runtime_error(reason), paragraph(paragraph) {}
+
+        /// Where the paragraph in which the engine gave up begins, if it searched that one alone.
+        const Character* paragraph;
     };
 
     explicit RegularExpression(WideStringView text);

@@ -1,5 +1,6 @@
 #include "service/ChangeAllClient.h"
 
+#include "FindChangeErrors.h"
 #include "IReplaceAllTextUtil.h"
 #include "IReplacedRangesData.h"
 #include "ITextStriderProgressMonitor.h"
@@ -9,6 +10,7 @@
 #include "host/core/Session.h"
 #include "host/layout/PageItems.h"
 #include "service/ChangeAllFinisher.h"
+#include "service/FailedParagraph.h"
 #include "service/RunTextCommand.h"
 
 ChangeAllClient::~ChangeAllClient() {
@@ -70,9 +72,20 @@ bool ChangeAllClient::BeginPiece(const StriderPiece& piece) {
 }
 
 bool ChangeAllClient::EndPiece(ITextStrider* strider, const StriderPiece& piece) {
-    if (ErrorUtils::ZQGetGlobalErrorCode() != kSuccess) return TakeBackEverything();
+    if (const ErrorCode error = ErrorUtils::ZQGetGlobalErrorCode(); error != kSuccess) {
+        // A search that the user cancelled while, or before, the engine gave up was cancelled, not refused.
+        if (error == kFindChangeGrepTooComplexError && Progress().WasCancelled()) return Cancel(strider);
+        return TakeBackEverything();
+    }
     Progress().EndPiece();
     return SkipRest(strider, piece);
+}
+
+bool ChangeAllClient::Cancel(const ITextStrider* strider) {
+    ErrorUtils::ZQSetGlobalErrorCode(kSuccess);
+    TakeSearchFailure();
+    // As a cancel between two searches: a script is told nothing of a cancelled change-all, so nothing of it remains.
+    return IsScripted(strider) ? TakeBackEverything() : KeepFinishedStories();
 }
 
 bool ChangeAllClient::TakeBackEverything() {

@@ -53,6 +53,8 @@ protected:
 
     /// Each gives the change-all up. False, for ProcessRange to answer with.
     bool TakeBackEverything();
+    /// Forgets the failure of a search that was cancelled.
+    bool Cancel(const ITextStrider* strider);
     bool KeepFinishedStories();
 
 private:

@@ -6,6 +6,7 @@
 #include "host/core/Assert.h"
 #include "host/core/ErrorUtils.h"
 #include "plugins/FactoryRecord.h"
+#include "search/BacktrackingBound.h"
 #include "service/FailedParagraph.h"
 #include "service/FontRequests.h"
 #include "service/ObjectRequests.h"
@@ -54,6 +55,8 @@ public:
         });
         std::optional<SearchFailure> failure;
         TextOutcome outcome;
+        // One budget for every paragraph that the search meets, so that it stops once the failures have spent it.
+        const BacktrackingBound::SearchBudget::Scope budget;
         for (;;) {
             const InterfacePtr<ICommand> command = CmdUtils::CreateCommand(kFindTextCmdBoss);
             Assert(command, "Failed to create the find text command");
@@ -64,6 +67,7 @@ public:
             failure = SearchFailure{outcome.failed, ErrorUtils::ZQGetGlobalErrorCode(),
                                     ErrorUtils::ZQGetGlobalErrorMessage()};
             if (failed) failed(outcome.failed);
+            if (BacktrackingBound::SearchBudget::IsSpent()) break;
             ErrorUtils::ZQSetGlobalErrorCode(kSuccess);
         }
         sink->Set(nullptr);

@@ -6,6 +6,7 @@
 #include "StriderLookup.h"
 #include "host/command/CmdUtils.h"
 #include "host/selection/ISelection.h"
+#include "search/BacktrackingBound.h"
 #include "service/ChangeAllProgressBar.h"
 
 namespace {
@@ -50,6 +51,7 @@ template <class BuildScope>
 TextOutcome Run(ICommand* command, ITextStriderClient* client, Direction direction, BuildScope buildScope) {
     const InterfacePtr<IFindChangeCmdData> data(command);
     if (!Assert(data, "command != nil") || !Assert(client, "pClient")) return {};
+    const BacktrackingBound::SearchBudget::Scope budget;
     const InterfacePtr<ITextStrider> strider = LookUpTextStrider();
     if (!strider || !PrepareWalk(*strider, client, direction, buildScope)) return {};
     data->SetTextStrider(strider);
