@@ -109,20 +109,29 @@ void PrintAgainstLimit(double value, double limit) {
     std::printf(" %8.2f %7.2f%s\n", value, limit, value <= limit ? "" : "  OVER");
 }
 
+/// As wide as the longest name of a row, so that the columns line up.
+int NameColumnWidth() {
+    size_t width = 0;
+    for (const Comparison& row : Comparisons()) width = std::max(width, row.name.size());
+    return static_cast<int>(width);
+}
+
 void PrintTimes(PairedTimes& times) {
-    std::printf("%-40s %10s %12s %8s %7s\n", "", "ms", "baseline ms", "ratio", "limit");
+    const int width = NameColumnWidth();
+    std::printf("%-*s %10s %12s %8s %7s\n", width, "", "ms", "baseline ms", "ratio", "limit");
     for (const Comparison& row : Comparisons()) {
         const auto [subject, baseline, ratio] = times.Get(row.name);
         if (subject == 0 || baseline == 0) continue;
-        std::printf("%-40s %10.1f %12.1f", row.name.c_str(), subject * 1000, baseline * 1000);
+        std::printf("%-*s %10.1f %12.1f", width, row.name.c_str(), subject * 1000, baseline * 1000);
         PrintAgainstLimit(ratio, row.limit);
     }
 }
 
 void PrintMemory() {
-    std::printf("\n%73s %7s\n", "peak bytes a character", "limit");
+    const int width = NameColumnWidth();
+    std::printf("\n%*s %7s\n", width + 33, "peak bytes a character", "limit");
     for (const Job& job : kJobs) {
-        std::printf("memory/%-57s", job.name);
+        std::printf("memory/%-*s", width + 17, job.name);
         PrintAgainstLimit(MeasurePeakBytesPerCharacter(job), kBytesPerCharacterLimit);
     }
 }
