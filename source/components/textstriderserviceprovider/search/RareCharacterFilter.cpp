@@ -112,7 +112,15 @@ inline bool RareCharacterFilter::MayHoldHit(const char32_t* block) const {
         const Lanes near = LoadLanes(block + index + fNear.offset);
         const Lanes far = LoadLanes(block + index + fFar.offset);
         found |= ((near == fNear.one) | (near == fNear.other)) & ((far == fFar.one) | (far == fFar.other));
-        found |= MayBeIrregular(atAnchor, fFirstRegular) | MayBeIrregular(far, fFirstRegular);
+        found |= MayBeIrregular(atAnchor, fFirstRegular);
+    }
+    // The windows of the block's last anchors reach past it up to the farthest probe. Those characters are read in
+    // lanes that end at that probe, or begin at it, so that none is read outside the windows.
+    const int32_t reach = fFar.offset > 0 ? fFar.offset : -fFar.offset;
+    for (int32_t done = 0; done < reach; done += kLaneCount) {
+        const char32_t* lanes =
+            fFar.offset > 0 ? block + kBlock + fFar.offset - done - kLaneCount : block + fFar.offset + done;
+        found |= MayBeIrregular(LoadLanes(lanes), fFirstRegular);
     }
     for (int32_t lane = 0; lane < kLaneCount; ++lane) {
         if (found[lane] != 0) return true;
