@@ -14,7 +14,8 @@ using Character = RegularExpression::Character;
 bool MatchesWhole(const RegularExpression& regex, std::array<Character, 2> text) {
     std::vector<RegularExpression::Group> groups;
     const RegularExpression::Subject subject{.context = text.data(), .begin = text.data(), .end = text.data() + 2};
-    return regex.Search(subject, groups) && groups.front().begin == text.data() && groups.front().end == &text[2];
+    return regex.Search(subject, groups) && groups.front().begin == text.data() &&
+           groups.front().end == text.data() + 2;
 }
 
 /// The characters where a class may go wrong: each end of each of its ranges, and those beside them.

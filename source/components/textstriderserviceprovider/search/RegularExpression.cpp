@@ -194,9 +194,11 @@ public:
         const int result = pcre2_dfa_match(fCode.get(), text, static_cast<PCRE2_SIZE>(subject.end - subject.context),
                                            static_cast<PCRE2_SIZE>(subject.begin - subject.context), options,
                                            fMatch.get(), fContext.get(), fWorkspace.data(), fWorkspace.size());
-        // It passes over the text as far as the start that it finds each time, which the engine does not count.
-        const Character* start = subject.context + pcre2_get_ovector_pointer(fMatch.get())[0];
-        BacktrackingBound::SearchBudget::Charge((result >= 0 ? start : subject.end) - subject.begin + 1);
+        // It passes over the text as far as the start that it finds each time, which the engine does not count. The
+        // start is read only from a match: otherwise it is unset.
+        const Character* start =
+            result >= 0 ? subject.context + pcre2_get_ovector_pointer(fMatch.get())[0] : subject.end;
+        BacktrackingBound::SearchBudget::Charge(start - subject.begin + 1);
         if (result == PCRE2_ERROR_NOMATCH) return nullptr;
         if (result < 0) return std::nullopt;
         return start;
