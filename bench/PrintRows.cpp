@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "Comparisons.h"
 #include "Corpus.h"
 #include "Reference.h"
@@ -15,27 +13,17 @@ constexpr double kPrintLimit = 5;
 
 /// The corpus with its paragraphs on lines of their own.
 const TemporaryFile& GetCorpusFile() {
-    static const TemporaryFile file = [] {
-        WideString text(GetCorpus());
-        std::ranges::replace(text, U'\r', U'\n');
-        return TemporaryFile(ToUTF8(text));
-    }();
+    static const TemporaryFile file(AsLines(GetCorpus()));
     return file;
-}
-
-/// Where the programs write; read by no one.
-const TemporaryFile& GetOutputFile() {
-    static const TemporaryFile output;
-    return output;
 }
 
 const ComparisonTable kRows({
     {"print-hits/grep-words",
      [] {
-         return TimeProgram({FINDCHANGE_FILE, "find", "--grep", R"(\w+)", GetCorpusFile().Path()}, GetOutputFile());
+         return TimeProgram({FINDCHANGE_FILE, "find", "--grep", R"(\w+)", GetCorpusFile().Path()});
      },
      [] {
-         return TimeProgram({"grep", "-oP", R"(\w+)", GetCorpusFile().Path()}, GetOutputFile());
+         return TimeProgram({"grep", "-oP", R"(\w+)", GetCorpusFile().Path()});
      },
      kPrintLimit},
 });

@@ -1,7 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-
 #include "Comparisons.h"
 #include "Corpus.h"
 #include "Reference.h"
@@ -19,11 +17,7 @@ constexpr double kDocumentLimit = 2;
 
 /// The long corpus with its paragraphs on lines of their own.
 const TemporaryFile& GetTextFile() {
-    static const TemporaryFile file = [] {
-        WideString text(GetLongCorpus());
-        std::ranges::replace(text, U'\r', U'\n');
-        return TemporaryFile(ToUTF8(text));
-    }();
+    static const TemporaryFile file(AsLines(GetLongCorpus()));
     return file;
 }
 
@@ -34,12 +28,6 @@ const TemporaryFile& GetDocumentFile() {
     return file;
 }
 
-/// Where the programs write; read by no one.
-const TemporaryFile& GetOutputFile() {
-    static const TemporaryFile output;
-    return output;
-}
-
 /// Where findchange writes a changed text, or document.
 const TemporaryFile& GetChangedFile(bool isDocument) {
     static const TemporaryFile text;
@@ -47,49 +35,44 @@ const TemporaryFile& GetChangedFile(bool isDocument) {
     return isDocument ? document : text;
 }
 
-double Run(std::vector<std::string> arguments) {
-    return TimeProgram(std::move(arguments), GetOutputFile());
+/// The paths that a run ends with, asked for only when it runs: the files are made on first use.
+using Ending = std::vector<std::string> (*)();
+
+/// A whole run of `program`, its first arguments, then `arguments`, then what `ending` gives.
+Measurement RunOf(std::vector<std::string> program, const std::vector<std::string>& arguments, Ending ending) {
+    program.insert(program.end(), arguments.begin(), arguments.end());
+    return [program, ending] {
+        std::vector<std::string> whole = program;
+        const std::vector<std::string> last = ending();
+        whole.insert(whole.end(), last.begin(), last.end());
+        return TimeProgram(whole);
+    };
+}
+
+std::vector<std::string> TextFile() {
+    return {GetTextFile().Path()};
+}
+
+std::vector<std::string> TextFileToChangedFile() {
+    return {GetTextFile().Path(), "-o", GetChangedFile(false).Path()};
 }
 
 /// The text mode finds in any case, as rg's -i does; GREP patterns mind it, as rg does.
 Comparison FindRow(const char* name, const std::vector<std::string>& findchange, const std::vector<std::string>& rg) {
-    return {std::string("whole-program/find-") + name,
-            [=] {
-                std::vector<std::string> arguments{FINDCHANGE_FILE, "find"};
-                arguments.insert(arguments.end(), findchange.begin(), findchange.end());
-                arguments.push_back(GetTextFile().Path());
-                return Run(arguments);
-            },
-            [=] {
-                std::vector<std::string> arguments{"rg", "-o"};
-                arguments.insert(arguments.end(), rg.begin(), rg.end());
-                arguments.push_back(GetTextFile().Path());
-                return Run(arguments);
-            },
-            kFindLimit};
+    return {std::string("whole-program/find-") + name, RunOf({FINDCHANGE_FILE, "find"}, findchange, TextFile),
+            RunOf({"rg", "-o"}, rg, TextFile), kFindLimit};
 }
 
 /// sd -p writes the changed text to standard output and leaves the file as it is; findchange writes it to a file.
 Comparison ChangeRow(const char* name, const std::vector<std::string>& findchange, const std::vector<std::string>& sd) {
     return {std::string("whole-program/change-") + name,
-            [=] {
-                std::vector<std::string> arguments{FINDCHANGE_FILE, "change"};
-                arguments.insert(arguments.end(), findchange.begin(), findchange.end());
-                arguments.insert(arguments.end(), {GetTextFile().Path(), "-o", GetChangedFile(false).Path()});
-                return Run(arguments);
-            },
-            [=] {
-                std::vector<std::string> arguments{"sd", "-p"};
-                arguments.insert(arguments.end(), sd.begin(), sd.end());
-                arguments.push_back(GetTextFile().Path());
-                return Run(arguments);
-            },
+            RunOf({FINDCHANGE_FILE, "change"}, findchange, TextFileToChangedFile), RunOf({"sd", "-p"}, sd, TextFile),
             kChangeLimit};
 }
 
 double ChangeMagnitude(const TemporaryFile& file, bool isDocument) {
-    return Run({FINDCHANGE_FILE, "change", "--text", "magnitude", "--to", "X", file.Path(), "-o",
-                GetChangedFile(isDocument).Path()});
+    return TimeProgram({FINDCHANGE_FILE, "change", "--text", "magnitude", "--to", "X", file.Path(), "-o",
+                        GetChangedFile(isDocument).Path()});
 }
 
 const ComparisonTable kRows({

@@ -26,13 +26,6 @@ for my $line (@lines) { $hits += ($line =~ s/$re/X/g) || 0; }
 printf "%d %.9f\n", $hits, time - $start;
 )";
 
-/// The text as the references read it: one paragraph a line.
-std::string AsLines(WideStringView text) {
-    WideString lines(text);
-    std::ranges::replace(lines, U'\r', U'\n');
-    return ToUTF8(lines);
-}
-
 }  // namespace
 
 TemporaryFile::TemporaryFile(const std::string& contents, const std::string& suffix) {
@@ -52,6 +45,17 @@ std::string TemporaryFile::Read() const {
     std::ostringstream contents;
     contents << std::ifstream(fPath, std::ios::binary).rdbuf();
     return contents.str();
+}
+
+std::string AsLines(WideStringView text) {
+    WideString lines(text);
+    std::ranges::replace(lines, U'\r', U'\n');
+    return ToUTF8(lines);
+}
+
+double TimeProgram(std::vector<std::string> arguments) {
+    static const TemporaryFile discarded;
+    return TimeProgram(std::move(arguments), discarded);
 }
 
 double TimeProgram(std::vector<std::string> arguments, const TemporaryFile& output) {

@@ -21,8 +21,13 @@ private:
     std::string fPath = "/tmp/findchange-bench-XXXXXX";
 };
 
+/// The text with its paragraphs on lines of their own, as the programs that read plain text take it.
+std::string AsLines(WideStringView text);
+
 /// The processor time of the program, which must end well, from empty caches, with its output going to `output`.
 double TimeProgram(std::vector<std::string> arguments, const TemporaryFile& output);
+/// The same, with the output going to a file that no one reads.
+double TimeProgram(std::vector<std::string> arguments);
 
 /// What a program that serves as a reference found in a text, and how long it took.
 struct ReferenceRun {

@@ -225,24 +225,6 @@ void AddFoldedMembers(icu::UnicodeSet& members, GrepSensitivity sensitivity) {
     }
 }
 
-WideString Hexadecimal(UChar32 c) {
-    std::array<char, 8> digits{};
-    const auto end =
-        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<uint32_t>(c), kHexadecimal);
-    return U"\\x{" + ToWide(std::string_view(digits.data(), end.ptr)) + U"}";
-}
-
-WideString WriteRanges(const icu::UnicodeSet& members) {
-    WideString text;
-    for (int32_t range = 0; range < members.getRangeCount(); ++range) {
-        const UChar32 first = members.getRangeStart(range);
-        const UChar32 last = members.getRangeEnd(range);
-        text += Hexadecimal(first);
-        if (last > first) text += U"-" + Hexadecimal(last);
-    }
-    return text;
-}
-
 /// The characters that some case mapping changes.
 const icu::UnicodeSet& CasedCharacters() {
     static const icu::UnicodeSet cased = [] {
@@ -257,18 +239,36 @@ const icu::UnicodeSet& CasedCharacters() {
 /// Where case is ignored, the engine folds the ends of a range each on its own, which would make another range of it.
 /// So the members that have case are written one by one; the engine then folds each, where it ignores case.
 WideString WriteMembers(icu::UnicodeSet members, bool ignoresCase) {
-    if (!ignoresCase) return WriteRanges(members);
+    if (!ignoresCase) return WriteClassRanges(members);
     icu::UnicodeSet cased(members);
     cased.retainAll(CasedCharacters());
     members.removeAll(cased);
-    WideString text = WriteRanges(members);
+    WideString text = WriteClassRanges(members);
     for (int32_t range = 0; range < cased.getRangeCount(); ++range) {
-        for (UChar32 c = cased.getRangeStart(range); c <= cased.getRangeEnd(range); ++c) text += Hexadecimal(c);
+        for (UChar32 c = cased.getRangeStart(range); c <= cased.getRangeEnd(range); ++c) text += WriteCodePoint(c);
     }
     return text;
 }
 
 }  // namespace
+
+WideString WriteCodePoint(UChar32 c) {
+    std::array<char, 8> digits{};
+    const auto end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<uint32_t>(c), kHexadecimal);
+    return U"\\x{" + ToWide(std::string_view(digits.data(), end.ptr)) + U"}";
+}
+
+WideString WriteClassRanges(const icu::UnicodeSet& members) {
+    WideString text;
+    for (int32_t range = 0; range < members.getRangeCount(); ++range) {
+        const UChar32 first = members.getRangeStart(range);
+        const UChar32 last = members.getRangeEnd(range);
+        text += WriteCodePoint(first);
+        if (last > first) text += U"-" + WriteCodePoint(last);
+    }
+    return text;
+}
 
 bool MayIgnoreCase(WideStringView pattern) {
     const auto isFlag = [](UTF32TextChar c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unicode/uniset.h>
+
 #include <optional>
 
 #include "search/GrepSearch.h"
@@ -35,6 +37,11 @@ private:
 /// Where case is ignored, the class holds every case of its members, and a property of one case stands for all
 /// characters with case, as in Perl.
 std::optional<WideString> WritePropertyClass(const GrepToken& token, GrepSensitivity sensitivity, GrepCase grepCase);
+
+/// A code point as the engine reads it in a class, "\\x{…}".
+WideString WriteCodePoint(UChar32 c);
+/// The members as ranges of code points, for the inside of a bracketed class.
+WideString WriteClassRanges(const icu::UnicodeSet& members);
 
 /// Whether a flag group of the pattern turns case-insensitive matching on somewhere.
 bool MayIgnoreCase(WideStringView pattern);

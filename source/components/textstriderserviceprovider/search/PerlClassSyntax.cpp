@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <mutex>
 #include <span>
 #include <string>
 
 #include "search/EngineSyntax.h"
+#include "search/GrepProperties.h"
 #include "search/GrepTokens.h"
 #include "search/PerlClasses.h"
 
@@ -88,12 +88,6 @@ const std::array<icu::UnicodeSet, kCategories.size()>& GetCategoryMembers() {
     return all;
 }
 
-WideString HexEscape(UChar32 c) {
-    std::array<char, 8> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<uint32_t>(c), 16).ptr;
-    return U"\\x{" + WideString(digits.data(), end) + U"}";
-}
-
 /// The members as the inside of a bracketed class: every category that they hold whole by its name, and the rest as
 /// ranges. The names come last, so that a hyphen behind the class in a pattern cannot make a range of its last member.
 WideString WriteMembers(const icu::UnicodeSet& members) {
@@ -107,14 +101,7 @@ WideString WriteMembers(const icu::UnicodeSet& members) {
         names += U"\\p{" + WideString(kCategories[index].name) + U"}";
         rest.removeAll(inCategory);
     }
-    WideString ranges;
-    for (int32_t range = 0; range < rest.getRangeCount(); ++range) {
-        const UChar32 first = rest.getRangeStart(range);
-        const UChar32 last = rest.getRangeEnd(range);
-        ranges += HexEscape(first);
-        if (last > first) ranges += U"-" + HexEscape(last);
-    }
-    return ranges + names;
+    return WriteClassRanges(rest) + names;
 }
 
 /// The inside of a class of Perl's members, or of what they leave out, written when first asked for.
