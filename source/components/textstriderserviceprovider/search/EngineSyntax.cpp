@@ -147,6 +147,32 @@ bool EngineSyntax::FollowsEveryWayAlike(WideStringView pattern) {
     return true;
 }
 
+namespace {
+
+/// A token as the engine must read it to take it as Perl does. `rest` is the pattern from the token on.
+WideString WriteToken(const GrepToken& token, WideStringView rest, bool isRepeated) {
+    if (token.context != GrepToken::Context::kQuoted) {
+        if (const std::optional<WideString> named = NamedCharacter(token.text)) return *named;
+    }
+    if (token.IsInClass()) return CategoryOfClassName(token.text).value_or(WideString(token.text));
+    if (token.context != GrepToken::Context::kPlain) return WideString(token.text);
+    if (token.IsSyntax(U"{") && OpensRepeatWithoutLeast(rest)) return U"{0";
+    if (token.IsSyntax(U"^") && isRepeated) {
+        // Perl repeats an anchor as it would any atom; the engine, which would take a repeated "^" to anchor the
+        // whole pattern, is shown what it means.
+        return U"(?:(?<![^\\n\\v\\f\\r\\x{85}\\x{2028}\\x{2029}])" + CalloutText(Callout::kTextStart) + U")";
+    }
+    if (token.IsSyntax(U"$") && isRepeated) return U"(?:$)";
+    const auto* anchor = token.text.size() == 2 && token.text[0] == U'\\'
+                             ? std::ranges::find(kAnchors, token.text[1], &Anchor::letter)
+                             : kAnchors.end();
+    if (anchor == kAnchors.end()) return WideString(token.text);
+    // In a group of its own, so that a repeat that follows repeats the whole.
+    return U"(?:" + WideString(anchor->assertion) + CalloutText(anchor->callout) + U")";
+}
+
+}  // namespace
+
 WideString EngineSyntax::Translate(WideStringView pattern) {
     WideString result;
     result.reserve(pattern.size());
@@ -154,25 +180,8 @@ WideString EngineSyntax::Translate(WideStringView pattern) {
     for (size_t index = 0; index < tokens.size(); ++index) {
         const GrepToken& token = tokens[index];
         const WideStringView rest = pattern.substr(token.text.data() - pattern.data());
-        const std::optional<WideString> named =
-            token.context == GrepToken::Context::kQuoted ? std::nullopt : NamedCharacter(token.text);
-        if (named) {
-            result += *named;
-            continue;
-        }
-        if (token.IsInClass()) {
-            result += CategoryOfClassName(token.text).value_or(WideString(token.text));
-            continue;
-        }
-        if (token.context != GrepToken::Context::kPlain) {
-            result += token.text;
-            continue;
-        }
-        if (token.IsSyntax(U"{") && OpensRepeatWithoutLeast(rest)) {
-            result += U"{0";
-            continue;
-        }
-        if (const std::optional<WideString> flags = token.IsSyntax(U"(") ? WithoutUnicodeRules(rest) : std::nullopt) {
+        const bool opensFlags = token.context == GrepToken::Context::kPlain && token.IsSyntax(U"(");
+        if (const std::optional<WideString> flags = opensFlags ? WithoutUnicodeRules(rest) : std::nullopt) {
             // The tokens of the flags are passed over, up to the one that closes them.
             result += *flags;
             const size_t end = token.text.data() - pattern.data() + rest.find_first_of(U"):", 2);
@@ -182,26 +191,7 @@ WideString EngineSyntax::Translate(WideStringView pattern) {
             }
             continue;
         }
-        const bool isRepeated = index + 1 < tokens.size() && IsRepeat(tokens[index + 1]);
-        if (token.IsSyntax(U"^") && isRepeated) {
-            // Perl repeats an anchor as it would any atom; the engine, which would take a repeated "^" to anchor the
-            // whole pattern, is shown what it means.
-            result += U"(?:(?<![^\\n\\v\\f\\r\\x{85}\\x{2028}\\x{2029}])" + CalloutText(Callout::kTextStart) + U")";
-            continue;
-        }
-        if (token.IsSyntax(U"$") && isRepeated) {
-            result += U"(?:$)";
-            continue;
-        }
-        const auto* anchor = token.text.size() == 2 && token.text[0] == U'\\'
-                                 ? std::ranges::find(kAnchors, token.text[1], &Anchor::letter)
-                                 : kAnchors.end();
-        if (anchor == kAnchors.end()) {
-            result += token.text;
-            continue;
-        }
-        // In a group of its own, so that a repeat that follows repeats the whole.
-        result += U"(?:" + WideString(anchor->assertion) + CalloutText(anchor->callout) + U")";
+        result += WriteToken(token, rest, index + 1 < tokens.size() && IsRepeat(tokens[index + 1]));
     }
     return result;
 }
