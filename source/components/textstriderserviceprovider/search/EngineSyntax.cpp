@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
 
 #include "host/core/StringUtils.h"
+#include "search/GrepProperties.h"
 #include "search/GrepTokens.h"
 
 namespace {
@@ -32,12 +32,6 @@ constexpr std::array kAnchors{
     Anchor{U'>', U"\\b(?<=\\w)", Callout::kWordEdge},
 };
 
-WideString HexEscape(UChar32 c) {
-    std::array<char, 8> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<uint32_t>(c), 16).ptr;
-    return U"\\x{" + WideString(digits.data(), end) + U"}";
-}
-
 /// "\N{LATIN SMALL LETTER A}" by the character's name; the engine itself knows only "\N{U+61}".
 std::optional<WideString> NamedCharacter(WideStringView token) {
     if (!token.starts_with(U"\\N{") || token.size() < 4 || token.starts_with(U"\\N{U+")) return std::nullopt;
@@ -45,7 +39,7 @@ std::optional<WideString> NamedCharacter(WideStringView token) {
     UErrorCode status = U_ZERO_ERROR;
     const UChar32 c = u_charFromName(U_EXTENDED_CHAR_NAME, name.c_str(), &status);
     if (U_FAILURE(status)) return std::nullopt;
-    return HexEscape(c);
+    return WriteCodePoint(c);
 }
 
 /// Perl's flag for Unicode rules, which are the engine's own.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "host/attribute/AttributeCatalogue.h"
 #include "host/attribute/TextAttributeIDs.h"
@@ -58,9 +57,7 @@ bool IsSteppedOver(UTF32TextChar c) {
 /// drop a bare zero-width no-break space, so the characters stepped over are all escaped.
 WideString Literal(UTF32TextChar c) {
     if (c > U'~' && !IsSteppedOver(c)) return {c};
-    std::array<char, 6> digits{};  // up to U+10FFFF
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<uint32_t>(c), 16).ptr;
-    return U"\\x{" + WideString(digits.data(), end) + U"}";
+    return WriteCodePoint(static_cast<UChar32>(c));
 }
 
 /// Whether a flag group of the pattern turns "(?x)" on somewhere, which leaves out spaces and comments.
