@@ -139,16 +139,25 @@ bool IsExhaustion(int code) {
            code == PCRE2_ERROR_JIT_STACKLIMIT || code == PCRE2_ERROR_NOMEMORY;
 }
 
+/// How far the bound looks for the ends of a paragraph, each way. The work that it allows for so many characters is
+/// more than any pattern that Perl answers needs at one start, and looking no further keeps a search for hit after hit
+/// in one long paragraph from reading the paragraph again for each of them.
+constexpr int64_t kLongestLook = 4096;
+
+bool IsLineSeparator(Character c) {
+    return RegularExpression::IsLineSeparator(static_cast<UTF32TextChar>(c));
+}
+
 /// The characters from which a match may start, for the bound on the engine's work: a search that must match at its
 /// start may take as much as that start's paragraph allows.
 int64_t SearchedLength(const RegularExpression::Subject& subject) {
     if (!subject.anchored) return subject.end - subject.begin;
     const Character* first = subject.begin;
-    while (first > subject.context && !RegularExpression::IsLineSeparator(static_cast<UTF32TextChar>(first[-1]))) {
-        --first;
-    }
+    const Character* const firstLooked = subject.begin - std::min(kLongestLook, subject.begin - subject.context);
+    while (first > firstLooked && !IsLineSeparator(first[-1])) --first;
     const Character* last = subject.begin;
-    while (last < subject.end && !RegularExpression::IsLineSeparator(static_cast<UTF32TextChar>(*last))) ++last;
+    const Character* const lastLooked = subject.begin + std::min(kLongestLook, subject.end - subject.begin);
+    while (last < lastLooked && !IsLineSeparator(*last)) ++last;
     return last - first;
 }
 
@@ -254,10 +263,10 @@ struct PerlEngine {
     /// paragraph may take is bounded by its own length, and a refusal names it.
     bool Backtrack(const RegularExpression::Subject& subject, std::vector<RegularExpression::Group>& groups) const {
         if (subject.anchored || (options & PCRE2_USE_OFFSET_LIMIT) == 0) return BacktrackOnce(subject, groups, {});
+        // A paragraph longer than the bound looks is tried a stretch of its starts at a time.
         for (RegularExpression::Subject paragraph = subject;;) {
-            const Character* last = std::find_if(paragraph.begin, subject.end, [](Character c) {
-                return RegularExpression::IsLineSeparator(static_cast<UTF32TextChar>(c));
-            });
+            const Character* const lastLooked = paragraph.begin + std::min(kLongestLook, subject.end - paragraph.begin);
+            const Character* last = std::find_if(paragraph.begin, lastLooked, IsLineSeparator);
             if (BacktrackOnce(paragraph, groups, last)) return true;
             if (last == subject.end) return false;
             paragraph.begin = last + 1;
