@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LargeBuffer.h"
+#include "core/LargeText.h"
 #include "host/text/ITextStrand.h"
 #include "host/text/RangeData.h"
 
@@ -10,7 +10,7 @@ namespace standin {
 class GapBuffer {
 public:
     /// Long texts are kept on huge pages.
-    using Storage = std::basic_string<char32_t, std::char_traits<char32_t>, LargeBufferAllocator<char32_t>>;
+    using Storage = LargeText;
 
     GapBuffer() = default;
     explicit GapBuffer(Storage text) : fChars(std::move(text)), fGapStart(fChars.size()), fGapEnd(fGapStart) {}
