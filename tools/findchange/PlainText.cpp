@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
+#include <numeric>
+#include <optional>
 
 #include "DocumentJson.h"
 #include "Names.h"
+#include "Parallel.h"
 #include "attribute/AttributeTable.h"
 #include "core/BossTable.h"
 #include "host/attribute/TextAttributeIDs.h"
@@ -100,31 +104,26 @@ bool IsPlainBlock(const Character* characters, bool lineFeedIsPlain) {
     return all < 0x80 && returns == 0 && (lineFeedIsPlain || lineFeeds == 0);
 }
 
-/// Widens valid UTF-8 straight into a story's storage, with every line end made a U+000D. Those that are not the
-/// usual one are marked with the attribute that brings them back.
+/// Widens a part of valid UTF-8 straight into a story's storage, with every line end made a U+000D. Those that are
+/// not the usual one are marked with the attribute that brings them back.
 class Widener {
 public:
-    Widener(std::string_view bytes, LineEnd usualLineEnd) : fBytes(bytes), fUsualLineEnd(usualLineEnd) {
-        // Room that is never written to takes no memory: a text of long characters reserves more than it uses.
-        fText.reserve(bytes.size() + 1);
-    }
+    /// The part's characters go to `characters`, which stand at `position` in the story.
+    Widener(std::string_view bytes, LineEnd usualLineEnd, UTF32TextChar* characters, size_t position)
+        : fBytes(bytes), fUsualLineEnd(usualLineEnd), fCharacters(characters), fPosition(position) {}
 
-    standin::GapBuffer::Storage& Widen() {
+    std::vector<standin::FormatRun> Widen() {
         // A line feed that is the usual line end just becomes a U+000D, and needs no mark.
         const bool lineFeedIsPlain = fUsualLineEnd == kLineFeed;
         while (fAt < fBytes.size()) {
-            if (fUsed + kBlock > fChunk.size()) Flush();
             if (fBytes.size() - fAt >= kBlock && IsPlainBlock(fBytes.data() + fAt, lineFeedIsPlain)) {
                 WidenBlock();
             } else {
                 WidenCharacter();
             }
         }
-        Flush();
-        return fText;
+        return std::move(fMarks);
     }
-
-    const std::vector<standin::FormatRun>& Marks() const { return fMarks; }
 
 private:
     /// Through blocks of its own, which nothing else can alias, so that the loop needs no checks to be vectorized.
@@ -133,9 +132,9 @@ private:
         std::array<UTF32TextChar, kBlock> characters;
         std::memcpy(bytes.data(), fBytes.data() + fAt, kBlock);
         for (size_t i = 0; i < kBlock; ++i) characters[i] = bytes[i] == '\n' ? kTextChar_CR : bytes[i];
-        std::memcpy(fChunk.data() + fUsed, characters.data(), sizeof characters);
+        std::memcpy(fCharacters + fWritten, characters.data(), sizeof characters);
         fAt += kBlock;
-        fUsed += kBlock;
+        fWritten += kBlock;
     }
 
     void WidenCharacter() {
@@ -143,7 +142,7 @@ private:
         if (byte == '\n' || byte == '\r') return WidenLineEnd();
         UChar32 character = 0;
         U8_NEXT_UNSAFE(reinterpret_cast<const uint8_t*>(fBytes.data()), fAt, character);
-        fChunk[fUsed++] = static_cast<UTF32TextChar>(character);
+        fCharacters[fWritten++] = static_cast<UTF32TextChar>(character);
     }
 
     void WidenLineEnd() {
@@ -151,30 +150,84 @@ private:
         const LineEnd end = rest.starts_with("\r\n") ? kReturnAndLineFeed : rest[0] == '\r' ? kReturn : kLineFeed;
         fAt += kLineEndBytes[end].size();
         if (end != fUsualLineEnd) {
-            const auto position = static_cast<TextIndex>(fText.size() + fUsed);
+            const auto position = static_cast<TextIndex>(fPosition + fWritten);
             fMarks.push_back({{position, position + 1}, {.attributes = {{kTextAttrLineEndBoss, int32_t{end}}}}});
         }
-        fChunk[fUsed++] = kTextChar_CR;
-    }
-
-    void Flush() {
-        fText.append(fChunk.data(), fUsed);
-        fUsed = 0;
+        fCharacters[fWritten++] = kTextChar_CR;
     }
 
     std::string_view fBytes;
     LineEnd fUsualLineEnd;
     size_t fAt = 0;
-    /// Small enough to stay in the nearest cache on its way to the story.
-    std::array<UTF32TextChar, 4096> fChunk{};
-    size_t fUsed = 0;
-    standin::GapBuffer::Storage fText;
+    UTF32TextChar* fCharacters;
+    size_t fPosition;
+    size_t fWritten = 0;
     std::vector<standin::FormatRun> fMarks;
 };
 
-void CheckIsText(std::string_view bytes) {
-    if (bytes.size() > kMostBytes) throw InputError("the file is too large");
-    if (simdjson::validate_utf8(bytes.data(), bytes.size())) return;
+/// The characters that valid UTF-8 holds, a return and a line feed counted as one line end.
+size_t CountCharacters(std::string_view bytes) {
+    size_t count = 0;
+    size_t at = 0;
+    // As in IsPlainBlock, a loop without branches over a block of its own.
+    for (; bytes.size() - at >= kBlock; at += kBlock) {
+        std::array<uint8_t, kBlock> block;
+        std::memcpy(block.data(), bytes.data() + at, kBlock);
+        uint32_t starts = 0;
+        for (const uint8_t byte : block) starts += static_cast<uint32_t>(!U8_IS_TRAIL(byte));
+        count += starts;
+    }
+    for (; at < bytes.size(); ++at) count += static_cast<size_t>(!U8_IS_TRAIL(bytes[at]));
+    for (size_t pair = bytes.find("\r\n"); pair != std::string_view::npos; pair = bytes.find("\r\n", pair + 2)) --count;
+    return count;
+}
+
+/// `text` cut into `count` parts of about the same size, none of which begins inside a character or a line end.
+std::vector<std::string_view> SplitIntoParts(std::string_view text, size_t count) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t i = 1; i <= count; ++i) {
+        size_t end = i == count ? text.size() : std::max(start, text.size() / count * i);
+        while (end < text.size() && (U8_IS_TRAIL(text[end]) || (end > 0 && text[end] == '\n' && text[end - 1] == '\r'))) ++end;
+        parts.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return parts;
+}
+
+/// A story's characters, with room for its closing U+000D, and the marks of its line ends that are not the usual one.
+struct WidenedStory {
+    standin::LargeText characters;
+    std::vector<standin::FormatRun> marks;
+};
+
+/// Widens `text` by as many threads as it is worth; nothing when it is not valid UTF-8.
+std::optional<WidenedStory> WidenStory(std::string_view text, LineEnd usualLineEnd) {
+    const std::vector<std::string_view> parts = SplitIntoParts(text, PartsFor(text.size()));
+    // Checked part by part: no character spans two, so the parts are valid just where the whole is.
+    std::vector<size_t> positions(parts.size() + 1);
+    std::vector<char> areValid(parts.size());
+    RunTogether(parts.size(), [&](size_t i) {
+        areValid[i] = static_cast<char>(simdjson::validate_utf8(parts[i].data(), parts[i].size()));
+        if (areValid[i]) positions[i + 1] = CountCharacters(parts[i]);
+    });
+    if (!std::ranges::all_of(areValid, std::identity{})) return std::nullopt;
+    std::partial_sum(positions.begin(), positions.end(), positions.begin());
+    WidenedStory story;
+    story.characters.reserve(positions.back() + 1);
+    // Each part is written by the thread that widens it, which is also the one that has the kernel clear its pages.
+    UTF32TextChar* const characters = story.characters.Lengthen(positions.back());
+    std::vector<std::vector<standin::FormatRun>> partMarks(parts.size());
+    RunTogether(parts.size(), [&](size_t i) {
+        partMarks[i] = Widener(parts[i], usualLineEnd, characters + positions[i], positions[i]).Widen();
+    });
+    for (const std::vector<standin::FormatRun>& part : partMarks) {
+        story.marks.insert(story.marks.end(), part.begin(), part.end());
+    }
+    return story;
+}
+
+[[noreturn]] void ThrowInvalidUTF8(std::string_view bytes) {
     const size_t offset = StringUtils::FindInvalidUTF8(bytes).value_or(0);
     const auto line = std::ranges::count(bytes.substr(0, offset), '\n') + 1;
     throw InputError("invalid UTF-8 at byte " + std::to_string(offset + 1) + ", in line " + std::to_string(line));
@@ -253,12 +306,13 @@ private:
 }  // namespace
 
 void ReadPlainText(std::string_view bytes, const UIDRef& document) {
-    CheckIsText(bytes);
+    if (bytes.size() > kMostBytes) throw InputError("the file is too large");
     std::string_view text = bytes;
     const FileForm form = TakeForm(text);
     InterfacePtr<IFileForm>(document)->Set(form);
-    Widener widener(text, form.usualLineEnd);
-    const UIDRef story = standin::CreateStory(document.GetDataBase(), std::move(widener.Widen()), widener.Marks());
+    std::optional<WidenedStory> widened = WidenStory(text, form.usualLineEnd);
+    if (!widened) ThrowInvalidUTF8(bytes);
+    const UIDRef story = standin::CreateStory(document.GetDataBase(), std::move(widened->characters), widened->marks);
     standin::AddStory(story);
     GiveFreeName(NameKind::kStory, story, "main");
     PlaceInNewFrame(story);

@@ -1,6 +1,7 @@
 #include "search/RareCharacterFilter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -53,11 +54,15 @@ Choice ChoiceAt(const LiteralPattern& pattern, int32_t distance) {
     return choice;
 }
 
-/// Four characters at once, which the processor compares in one instruction.
-using Lanes = uint32_t __attribute__((vector_size(16)));
+// The functions that take and give vectors are all inlined, so the way such vectors would pass between functions
+// without 32-byte registers never arises.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+/// Eight characters at once, which the processor compares in one instruction where it has 32-byte vectors, or two.
+using Lanes = uint32_t __attribute__((vector_size(32)));
 constexpr int32_t kLaneCount = sizeof(Lanes) / sizeof(uint32_t);
 
-inline Lanes LoadLanes(const char32_t* from) {
+[[gnu::always_inline]] inline Lanes LoadLanes(const char32_t* from) {
     Lanes lanes;
     std::memcpy(&lanes, from, sizeof(lanes));
     return lanes;
@@ -65,8 +70,17 @@ inline Lanes LoadLanes(const char32_t* from) {
 
 /// All bits set in the lanes of characters that may be stepped over, or merge with a neighbour: those below the first
 /// regular one, and all beyond ASCII.
-inline Lanes MayBeIrregular(Lanes c, char32_t firstRegular) {
+[[gnu::always_inline]] inline Lanes MayBeIrregular(Lanes c, char32_t firstRegular) {
     return c - firstRegular >= kPastASCII - firstRegular;
+}
+
+/// Folded by halves rather than lane by lane, which would take each lane out of the vector on its own.
+[[gnu::always_inline]] inline bool AnyLaneSet(Lanes lanes) {
+    std::array<uint64_t, sizeof(Lanes) / sizeof(uint64_t)> words;
+    std::memcpy(words.data(), &lanes, sizeof(lanes));
+    uint64_t any = 0;
+    for (const uint64_t word : words) any |= word;
+    return any != 0;
 }
 
 }  // namespace
@@ -95,7 +109,7 @@ std::optional<RareCharacterFilter> RareCharacterFilter::For(const LiteralPattern
                                firstRegular);
 }
 
-const char32_t* RareCharacterFilter::BlockAt(StoryText text, TextIndex first) const {
+[[gnu::always_inline]] inline const char32_t* RareCharacterFilter::BlockAt(StoryText text, TextIndex first) const {
     // The characters that the block's windows span, which must all lie in one of the text's two parts.
     const TextIndex low = first + std::min(fFar.offset, 0);
     const TextIndex high = first + kBlock + std::max(fFar.offset, 0);
@@ -105,7 +119,7 @@ const char32_t* RareCharacterFilter::BlockAt(StoryText text, TextIndex first) co
     return nullptr;
 }
 
-inline bool RareCharacterFilter::MayHoldHit(const char32_t* block) const {
+[[gnu::always_inline]] inline bool RareCharacterFilter::MayHoldHit(const char32_t* block) const {
     Lanes found{};
     for (int32_t index = 0; index < kBlock; index += kLaneCount) {
         const Lanes atAnchor = LoadLanes(block + index);
@@ -122,13 +136,11 @@ inline bool RareCharacterFilter::MayHoldHit(const char32_t* block) const {
             fFar.offset > 0 ? block + kBlock + fFar.offset - done - kLaneCount : block + fFar.offset + done;
         found |= MayBeIrregular(LoadLanes(lanes), fFirstRegular);
     }
-    for (int32_t lane = 0; lane < kLaneCount; ++lane) {
-        if (found[lane] != 0) return true;
-    }
-    return false;
+    return AnyLaneSet(found);
 }
 
-TextIndex RareCharacterFilter::PassRuledOut(StoryText text, RangeData anchors, TextIndex anchor, int32_t step) const {
+// Made twice, and the one that the processor can run chosen as the module loads.
+__attribute__((target_clones("avx2", "default"))) TextIndex RareCharacterFilter::PassRuledOut(StoryText text, RangeData anchors, TextIndex anchor, int32_t step) const {
     for (;; anchor += kBlock * step) {
         const TextIndex first = step > 0 ? anchor : anchor - kBlock + 1;
         if (first < anchors.start || first + kBlock > anchors.end) return anchor;
