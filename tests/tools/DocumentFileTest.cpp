@@ -237,6 +237,19 @@ TEST_F(DocumentFileTest, WritesATextFileBackByteForByte) {
             longText.append("word").append(std::to_string(i)).append(text);
         }
     }
+    // A file of five megabytes is widened by two threads, one from the middle on, which must not begin inside a
+    // character or between a return and its line feed: here the middle is one or the other.
+    constexpr size_t kPairs = (size_t{5} << 19) | 1;
+    for (const auto& [pair, widened] : {std::pair{"\r\n", "\r"}, std::pair{"é", "é"}}) {
+        auto& [denseBytes, denseText] = cases.emplace_back();
+        for (size_t i = 0; i < kPairs; ++i) {
+            denseBytes.append(pair);
+            denseText.append(widened);
+        }
+        // With no final line end to take off, the middle is at the odd byte kPairs.
+        denseBytes += "x";
+        denseText += "x\r";
+    }
     for (const auto& [bytes, text] : cases) {
         Open(fFolder.Write("in.txt", bytes));
         EXPECT_EQ(Do(R"({"do": "text", "story": "main"})")["text"], text);
