@@ -182,13 +182,18 @@ size_t CountCharacters(std::string_view bytes) {
     return count;
 }
 
+/// Whether a part of `text` that began at `at` would begin inside a character or between a return and its line feed.
+bool SplitsCharacter(std::string_view text, size_t at) {
+    return U8_IS_TRAIL(text[at]) || (at > 0 && text[at] == '\n' && text[at - 1] == '\r');
+}
+
 /// `text` cut into `count` parts of about the same size, none of which begins inside a character or a line end.
 std::vector<std::string_view> SplitIntoParts(std::string_view text, size_t count) {
     std::vector<std::string_view> parts;
     size_t start = 0;
     for (size_t i = 1; i <= count; ++i) {
         size_t end = i == count ? text.size() : std::max(start, text.size() / count * i);
-        while (end < text.size() && (U8_IS_TRAIL(text[end]) || (end > 0 && text[end] == '\n' && text[end - 1] == '\r'))) ++end;
+        while (end < text.size() && SplitsCharacter(text, end)) ++end;
         parts.push_back(text.substr(start, end - start));
         start = end;
     }

@@ -140,7 +140,9 @@ std::optional<RareCharacterFilter> RareCharacterFilter::For(const LiteralPattern
 }
 
 // Made twice, and the one that the processor can run chosen as the module loads.
-__attribute__((target_clones("avx2", "default"))) TextIndex RareCharacterFilter::PassRuledOut(StoryText text, RangeData anchors, TextIndex anchor, int32_t step) const {
+[[gnu::target_clones("avx2", "default")]] TextIndex RareCharacterFilter::PassRuledOut(StoryText text, RangeData anchors,
+                                                                                      TextIndex anchor,
+                                                                                      int32_t step) const {
     for (;; anchor += kBlock * step) {
         const TextIndex first = step > 0 ? anchor : anchor - kBlock + 1;
         if (first < anchors.start || first + kBlock > anchors.end) return anchor;
