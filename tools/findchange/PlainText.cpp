@@ -247,22 +247,45 @@ UIDRef GetOnlyStory(const UIDRef& document) {
     return GetUIDRef(model);
 }
 
-/// Of UTF-8, and of a line end.
-constexpr size_t kMostBytesOfCharacter = 4;
+/// A stretch of a story's text, and the bytes that its U+000D stand for.
+struct Stretch {
+    WideStringView text;
+    std::string_view lineEnd;
+};
 
-/// Encodes a story's text as UTF-8 with the given line end, through a small block on its way to `bytes`.
+bool IsScalarValue(UTF32TextChar character) {
+    constexpr UTF32TextChar kLastCharacter = 0x10FFFF;
+    return character <= kLastCharacter && !U_IS_SURROGATE(character);
+}
+
+/// Of what is not a scalar value, and so is written as U+FFFD.
+constexpr size_t kBytesOfReplacement = 3;
+
+/// The bytes of UTF-8 that Narrower writes for `stretch`.
+size_t CountBytes(Stretch stretch) {
+    size_t count = 0;
+    for (const UTF32TextChar character : stretch.text) {
+        if (character == kTextChar_CR) {
+            count += stretch.lineEnd.size();
+        } else if (IsScalarValue(character)) {
+            count += U8_LENGTH(character);
+        } else {
+            count += kBytesOfReplacement;
+        }
+    }
+    return count;
+}
+
+/// Encodes stretches of a story's text as UTF-8 with their line ends, straight to where they go.
 class Narrower {
 public:
-    explicit Narrower(ZQString& bytes) : fBytes(bytes) {}
-    ~Narrower() { Flush(); }
-    Narrower(const Narrower&) = delete;
-    Narrower& operator=(const Narrower&) = delete;
+    explicit Narrower(char* bytes) : fBytes(bytes) {}
 
-    void Append(WideStringView text, std::string_view lineEnd) {
+    void Append(Stretch stretch) {
         // Where the line end is a line feed, a U+000D in a block is narrowed to one as it goes; it is never one itself.
-        const bool returnIsLineFeed = lineEnd == kLineEndBytes[kLineFeed];
+        const bool returnIsLineFeed = stretch.lineEnd == kLineEndBytes[kLineFeed];
+        WideStringView text = stretch.text;
         while (!text.empty()) {
-            if (fUsed + kBlock * kMostBytesOfCharacter > fChunk.size()) Flush();
             if (text.size() >= kBlock && IsPlainBlock(text.data(), returnIsLineFeed)) {
                 NarrowBlock(text.data());
                 text.remove_prefix(kBlock);
@@ -271,12 +294,12 @@ public:
             const UTF32TextChar character = text.front();
             text.remove_prefix(1);
             if (character < 0x80 && character != kTextChar_CR) {
-                fChunk[fUsed++] = static_cast<char>(character);
+                fBytes[fUsed++] = static_cast<char>(character);
             } else if (character == kTextChar_CR) {
-                fUsed = std::ranges::copy(lineEnd, fChunk.begin() + static_cast<ptrdiff_t>(fUsed)).out - fChunk.begin();
+                fUsed += stretch.lineEnd.copy(fBytes + fUsed, stretch.lineEnd.size());
             } else {
                 const UTF32TextChar scalar = IsScalarValue(character) ? character : kTextChar_ReplacementCharacter;
-                U8_APPEND_UNSAFE(fChunk.data(), fUsed, scalar);
+                U8_APPEND_UNSAFE(fBytes, fUsed, scalar);
             }
         }
     }
@@ -289,24 +312,51 @@ private:
         std::memcpy(characters.data(), text, sizeof characters);
         for (size_t i = 0; i < kBlock; ++i) bytes[i] = static_cast<uint8_t>(characters[i]);
         for (uint8_t& byte : bytes) byte = byte == '\r' ? '\n' : byte;
-        std::memcpy(fChunk.data() + fUsed, bytes.data(), kBlock);
+        std::memcpy(fBytes + fUsed, bytes.data(), kBlock);
         fUsed += kBlock;
     }
 
-    static bool IsScalarValue(UTF32TextChar character) {
-        return character <= kLastCharacter && !U_IS_SURROGATE(character);
-    }
-
-    void Flush() {
-        fBytes.append(fChunk.data(), fUsed);
-        fUsed = 0;
-    }
-
-    static constexpr UTF32TextChar kLastCharacter = 0x10FFFF;
-    ZQString& fBytes;
-    std::array<char, 4096> fChunk{};
+    char* fBytes;
     size_t fUsed = 0;
 };
+
+/// The story's text as stretches with one line end each, in order.
+std::vector<Stretch> ReadStretches(const UIDRef& story, const FileForm& form) {
+    const StoryText text = InterfacePtr<ITextStrand>(story)->GetText();
+    std::vector<Stretch> stretches;
+    // The anchor of an object or a tag's marker is no text, and so leaves no trace.
+    for (const standin::FormatRun& run : standin::ReadTextRuns(story)) {
+        const auto end = run.format.attributes.GetOr<int32_t>(kTextAttrLineEndBoss, form.usualLineEnd);
+        const std::string_view lineEnd = kLineEndBytes[end >= 0 && end < kLineEndCount ? end : form.usualLineEnd];
+        for (const WideStringView part : text.Slice(run.range)) {
+            if (!part.empty()) stretches.push_back({part, lineEnd});
+        }
+    }
+    return stretches;
+}
+
+/// The stretches cut into `count` parts of about the same number of characters.
+std::vector<std::vector<Stretch>> SplitStretches(const std::vector<Stretch>& stretches, size_t count) {
+    size_t total = 0;
+    for (const Stretch& stretch : stretches) total += stretch.text.size();
+    std::vector<std::vector<Stretch>> parts(count);
+    size_t part = 0;
+    size_t done = 0;
+    for (Stretch rest : stretches) {
+        while (!rest.text.empty()) {
+            const size_t partEnd = total * (part + 1) / count;
+            if (done == partEnd) {
+                ++part;
+                continue;
+            }
+            const size_t taken = std::min(partEnd - done, rest.text.size());
+            parts[part].push_back({rest.text.substr(0, taken), rest.lineEnd});
+            rest.text.remove_prefix(taken);
+            done += taken;
+        }
+    }
+    return parts;
+}
 
 }  // namespace
 
@@ -326,20 +376,25 @@ void ReadPlainText(std::string_view bytes, const UIDRef& document) {
 ZQString WritePlainText(const UIDRef& document) {
     const FileForm& form = InterfacePtr<IFileForm>(document)->Get();
     const UIDRef story = GetOnlyStory(document);
-    const StoryText text = InterfacePtr<ITextStrand>(story)->GetText();
-    ZQString bytes(form.hasByteOrderMark ? kByteOrderMark : "");
-    // The most it can take, so that it never moves: pages that are never written to take no memory.
-    bytes.reserve(bytes.size() + kMostBytesOfCharacter * static_cast<size_t>(text.Length()) + form.finalLineEnd.size());
-    {
-        Narrower narrower(bytes);
-        // The anchor of an object or a tag's marker is no text, and so leaves no trace.
-        for (const standin::FormatRun& run : standin::ReadTextRuns(story)) {
-            const auto end = run.format.attributes.GetOr<int32_t>(kTextAttrLineEndBoss, form.usualLineEnd);
-            const std::string_view lineEnd = kLineEndBytes[end >= 0 && end < kLineEndCount ? end : form.usualLineEnd];
-            for (const WideStringView part : text.Slice(run.range)) narrower.Append(part, lineEnd);
-        }
-    }
-    bytes += form.finalLineEnd;
+    const std::vector<Stretch> stretches = ReadStretches(story, form);
+    const auto length = static_cast<size_t>(InterfacePtr<ITextStrand>(story)->GetText().Length());
+    // A long story is narrowed by several threads, each of which first counts the bytes of its part and then writes
+    // them where they go.
+    const std::vector<std::vector<Stretch>> parts = SplitStretches(stretches, PartsFor(length * sizeof(UTF32TextChar)));
+    const std::string_view head = form.hasByteOrderMark ? kByteOrderMark : "";
+    std::vector<size_t> offsets(parts.size() + 1, 0);
+    RunTogether(parts.size(), [&](size_t i) {
+        for (const Stretch& stretch : parts[i]) offsets[i + 1] += CountBytes(stretch);
+    });
+    offsets[0] = head.size();
+    std::partial_sum(offsets.begin(), offsets.end(), offsets.begin());
+    ZQString bytes(offsets.back() + form.finalLineEnd.size(), '\0');
+    head.copy(bytes.data(), head.size());
+    RunTogether(parts.size(), [&](size_t i) {
+        Narrower narrower(bytes.data() + offsets[i]);
+        for (const Stretch& stretch : parts[i]) narrower.Append(stretch);
+    });
+    form.finalLineEnd.copy(bytes.data() + offsets.back(), form.finalLineEnd.size());
     return bytes;
 }
 
