@@ -8,6 +8,7 @@
 #include "AttributeJson.h"
 #include "DocumentJson.h"
 #include "DocumentKeys.h"
+#include "Widening.h"
 #include "Names.h"
 #include "StructureJson.h"
 #include "host/attribute/TextAttributeIDs.h"
@@ -185,7 +186,10 @@ private:
         text.reserve(bytes + 1);
         for (const JsonView& piece : pieces.AsArray()) {
             const size_t start = text.size();
-            WidenInParts(piece.AsString(), [&](WideStringView part) { text += part; });
+            // A parsed string is valid UTF-8; where it is not, its faults become U+FFFD, as in any other string.
+            if (!AppendWidened(piece.AsString(), std::nullopt, text)) {
+                WidenInParts(piece.AsString(), [&](WideStringView part) { text += part; });
+            }
             CheckMarkers(piece, WideStringView(text).substr(start), {});
         }
         return CreateStory(fDataBase, std::move(text), {});

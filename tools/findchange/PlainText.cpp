@@ -13,6 +13,7 @@
 #include "DocumentJson.h"
 #include "Names.h"
 #include "Parallel.h"
+#include "Widening.h"
 #include "attribute/AttributeTable.h"
 #include "core/BossTable.h"
 #include "host/attribute/TextAttributeIDs.h"
@@ -29,10 +30,6 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 /// Keeps every index, and the growth by a change-all, well within a TextIndex.
 constexpr size_t kMostBytes = size_t{1} << 30;
-
-/// Indexes kLineEndBytes.
-enum LineEnd : int32_t { kLineFeed, kReturnAndLineFeed, kReturn, kLineEndCount };
-constexpr std::string_view kLineEndBytes[kLineEndCount] = {"\n", "\r\n", "\r"};
 
 /// On a paragraph end that was not the file's usual one. As an attribute it follows edits and their undoing.
 constexpr ClassID kTextAttrLineEndBoss{0xF001};
@@ -83,153 +80,6 @@ FileForm TakeForm(std::string_view& text) {
     if (!unended.empty()) form.finalLineEnd = {};
     text.remove_suffix(form.finalLineEnd.size());
     return form;
-}
-
-/// Characters widened or narrowed at once where they are plain ASCII. The loops over a block have no branches, so
-/// that the compiler makes each a few vector instructions.
-constexpr size_t kBlock = 32;
-
-/// Whether the characters, bytes or wide, are ASCII without a U+000D, and without a line feed unless `lineFeedIsPlain`.
-template <class Character>
-bool IsPlainBlock(const Character* characters, bool lineFeedIsPlain) {
-    uint32_t all = 0;
-    uint32_t returns = 0;
-    uint32_t lineFeeds = 0;
-    for (size_t i = 0; i < kBlock; ++i) {
-        const auto c = static_cast<uint32_t>(static_cast<std::make_unsigned_t<Character>>(characters[i]));
-        all |= c;
-        returns |= static_cast<uint32_t>(c == '\r');
-        lineFeeds |= static_cast<uint32_t>(c == '\n');
-    }
-    return all < 0x80 && returns == 0 && (lineFeedIsPlain || lineFeeds == 0);
-}
-
-/// Widens a part of valid UTF-8 straight into a story's storage, with every line end made a U+000D. Those that are
-/// not the usual one are marked with the attribute that brings them back.
-class Widener {
-public:
-    /// The part's characters go to `characters`, which stand at `position` in the story.
-    Widener(std::string_view bytes, LineEnd usualLineEnd, UTF32TextChar* characters, size_t position)
-        : fBytes(bytes), fUsualLineEnd(usualLineEnd), fCharacters(characters), fPosition(position) {}
-
-    std::vector<standin::FormatRun> Widen() {
-        // A line feed that is the usual line end just becomes a U+000D, and needs no mark.
-        const bool lineFeedIsPlain = fUsualLineEnd == kLineFeed;
-        while (fAt < fBytes.size()) {
-            if (fBytes.size() - fAt >= kBlock && IsPlainBlock(fBytes.data() + fAt, lineFeedIsPlain)) {
-                WidenBlock();
-            } else {
-                WidenCharacter();
-            }
-        }
-        return std::move(fMarks);
-    }
-
-private:
-    /// Through blocks of its own, which nothing else can alias, so that the loop needs no checks to be vectorized.
-    void WidenBlock() {
-        std::array<uint8_t, kBlock> bytes;
-        std::array<UTF32TextChar, kBlock> characters;
-        std::memcpy(bytes.data(), fBytes.data() + fAt, kBlock);
-        for (size_t i = 0; i < kBlock; ++i) characters[i] = bytes[i] == '\n' ? kTextChar_CR : bytes[i];
-        std::memcpy(fCharacters + fWritten, characters.data(), sizeof characters);
-        fAt += kBlock;
-        fWritten += kBlock;
-    }
-
-    void WidenCharacter() {
-        const auto byte = static_cast<uint8_t>(fBytes[fAt]);
-        if (byte == '\n' || byte == '\r') return WidenLineEnd();
-        UChar32 character = 0;
-        U8_NEXT_UNSAFE(reinterpret_cast<const uint8_t*>(fBytes.data()), fAt, character);
-        fCharacters[fWritten++] = static_cast<UTF32TextChar>(character);
-    }
-
-    void WidenLineEnd() {
-        const std::string_view rest = fBytes.substr(fAt);
-        const LineEnd end = rest.starts_with("\r\n") ? kReturnAndLineFeed : rest[0] == '\r' ? kReturn : kLineFeed;
-        fAt += kLineEndBytes[end].size();
-        if (end != fUsualLineEnd) {
-            const auto position = static_cast<TextIndex>(fPosition + fWritten);
-            fMarks.push_back({{position, position + 1}, {.attributes = {{kTextAttrLineEndBoss, int32_t{end}}}}});
-        }
-        fCharacters[fWritten++] = kTextChar_CR;
-    }
-
-    std::string_view fBytes;
-    LineEnd fUsualLineEnd;
-    size_t fAt = 0;
-    UTF32TextChar* fCharacters;
-    size_t fPosition;
-    size_t fWritten = 0;
-    std::vector<standin::FormatRun> fMarks;
-};
-
-/// The characters that valid UTF-8 holds, a return and a line feed counted as one line end.
-size_t CountCharacters(std::string_view bytes) {
-    size_t count = 0;
-    size_t at = 0;
-    // As in IsPlainBlock, a loop without branches over a block of its own.
-    for (; bytes.size() - at >= kBlock; at += kBlock) {
-        std::array<uint8_t, kBlock> block;
-        std::memcpy(block.data(), bytes.data() + at, kBlock);
-        uint32_t starts = 0;
-        for (const uint8_t byte : block) starts += static_cast<uint32_t>(!U8_IS_TRAIL(byte));
-        count += starts;
-    }
-    for (; at < bytes.size(); ++at) count += static_cast<size_t>(!U8_IS_TRAIL(bytes[at]));
-    for (size_t pair = bytes.find("\r\n"); pair != std::string_view::npos; pair = bytes.find("\r\n", pair + 2)) --count;
-    return count;
-}
-
-/// Whether a part of `text` that began at `at` would begin inside a character or between a return and its line feed.
-bool SplitsCharacter(std::string_view text, size_t at) {
-    return U8_IS_TRAIL(text[at]) || (at > 0 && text[at] == '\n' && text[at - 1] == '\r');
-}
-
-/// `text` cut into `count` parts of about the same size, none of which begins inside a character or a line end.
-std::vector<std::string_view> SplitIntoParts(std::string_view text, size_t count) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t i = 1; i <= count; ++i) {
-        size_t end = i == count ? text.size() : std::max(start, text.size() / count * i);
-        while (end < text.size() && SplitsCharacter(text, end)) ++end;
-        parts.push_back(text.substr(start, end - start));
-        start = end;
-    }
-    return parts;
-}
-
-/// A story's characters, with room for its closing U+000D, and the marks of its line ends that are not the usual one.
-struct WidenedStory {
-    standin::LargeText characters;
-    std::vector<standin::FormatRun> marks;
-};
-
-/// Widens `text` by as many threads as it is worth; nothing when it is not valid UTF-8.
-std::optional<WidenedStory> WidenStory(std::string_view text, LineEnd usualLineEnd) {
-    const std::vector<std::string_view> parts = SplitIntoParts(text, PartsFor(text.size()));
-    // Checked part by part: no character spans two, so the parts are valid just where the whole is.
-    std::vector<size_t> positions(parts.size() + 1);
-    std::vector<char> areValid(parts.size());
-    RunTogether(parts.size(), [&](size_t i) {
-        areValid[i] = static_cast<char>(simdjson::validate_utf8(parts[i].data(), parts[i].size()));
-        if (areValid[i]) positions[i + 1] = CountCharacters(parts[i]);
-    });
-    if (!std::ranges::all_of(areValid, std::identity{})) return std::nullopt;
-    std::partial_sum(positions.begin(), positions.end(), positions.begin());
-    WidenedStory story;
-    story.characters.reserve(positions.back() + 1);
-    // Each part is written by the thread that widens it, which is also the one that has the kernel clear its pages.
-    UTF32TextChar* const characters = story.characters.Lengthen(positions.back());
-    std::vector<std::vector<standin::FormatRun>> partMarks(parts.size());
-    RunTogether(parts.size(), [&](size_t i) {
-        partMarks[i] = Widener(parts[i], usualLineEnd, characters + positions[i], positions[i]).Widen();
-    });
-    for (const std::vector<standin::FormatRun>& part : partMarks) {
-        story.marks.insert(story.marks.end(), part.begin(), part.end());
-    }
-    return story;
 }
 
 [[noreturn]] void ThrowInvalidUTF8(std::string_view bytes) {
@@ -286,7 +136,7 @@ public:
         const bool returnIsLineFeed = stretch.lineEnd == kLineEndBytes[kLineFeed];
         WideStringView text = stretch.text;
         while (!text.empty()) {
-            if (text.size() >= kBlock && IsPlainBlock(text.data(), returnIsLineFeed)) {
+            if (text.size() >= kBlock && IsPlainBlock(text.data(), returnIsLineFeed, true)) {
                 NarrowBlock(text.data());
                 text.remove_prefix(kBlock);
                 continue;
@@ -365,9 +215,17 @@ void ReadPlainText(std::string_view bytes, const UIDRef& document) {
     std::string_view text = bytes;
     const FileForm form = TakeForm(text);
     InterfacePtr<IFileForm>(document)->Set(form);
-    std::optional<WidenedStory> widened = WidenStory(text, form.usualLineEnd);
-    if (!widened) ThrowInvalidUTF8(bytes);
-    const UIDRef story = standin::CreateStory(document.GetDataBase(), std::move(widened->characters), widened->marks);
+    standin::LargeText characters;
+    // Room for the closing U+000D as well; what a text of long characters does not use takes no memory.
+    characters.reserve(text.size() + 1);
+    const std::optional<std::vector<UnusualLineEnd>> unusual = AppendWidened(text, form.usualLineEnd, characters);
+    if (!unusual) ThrowInvalidUTF8(bytes);
+    std::vector<standin::FormatRun> marks;
+    marks.reserve(unusual->size());
+    for (const auto [position, end] : *unusual) {
+        marks.push_back({{position, position + 1}, {.attributes = {{kTextAttrLineEndBoss, int32_t{end}}}}});
+    }
+    const UIDRef story = standin::CreateStory(document.GetDataBase(), std::move(characters), marks);
     standin::AddStory(story);
     GiveFreeName(NameKind::kStory, story, "main");
     PlaceInNewFrame(story);
