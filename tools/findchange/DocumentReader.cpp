@@ -8,9 +8,10 @@
 #include "AttributeJson.h"
 #include "DocumentJson.h"
 #include "DocumentKeys.h"
-#include "Widening.h"
 #include "Names.h"
+#include "Parallel.h"
 #include "StructureJson.h"
+#include "Transcoding.h"
 #include "host/attribute/TextAttributeIDs.h"
 #include "host/command/CmdUtils.h"
 #include "host/core/StringUtils.h"
@@ -265,7 +266,7 @@ private:
     }
 
     static void CheckMarkers(const JsonView& value, WideStringView text, const TextFormat& format) {
-        if (!HasAnyOf(text, kAnchorCharacters)) return;
+        if (!HoldsInSomePart(text, [](WideStringView part) { return HasAnyOf(part, kAnchorCharacters); })) return;
         for (const auto& [marker, meaning] : kAnchorCharacters) {
             if (marker == kTextChar_ObjectMarker && format.attributes.Has(kTextAttrPageNumberBoss)) continue;
             if (const size_t at = text.find(marker); at != WideString::npos) {

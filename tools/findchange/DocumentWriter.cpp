@@ -5,6 +5,7 @@
 #include "DocumentKeys.h"
 #include "Names.h"
 #include "StructureJson.h"
+#include "Transcoding.h"
 #include "host/core/Session.h"
 #include "host/core/StringUtils.h"
 #include "host/database/IDataBase.h"
@@ -138,7 +139,9 @@ private:
             PutOwnedItem(piece, *content.item, text);
         } else {
             const auto [front, back] = text.Slice(content.range);
-            piece["text"] = ToUTF8({front, back});
+            // A U+000D stays one in a document.
+            constexpr std::string_view kReturn = "\r";
+            piece["text"] = Narrow("", {{front, kReturn}, {back, kReturn}}, "");
         }
         Put(piece, "characterStyle", WriteResource(Ref(content.format.characterStyle)));
         Put(piece, "paragraphStyle", WriteResource(Ref(content.format.paragraphStyle)));

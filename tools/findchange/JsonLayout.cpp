@@ -98,18 +98,21 @@ struct Shape {
     std::string_view closing;                   // the space before the closing bracket
 };
 
+/// Sixteen bytes at once, which the processor compares in one instruction.
+using ByteLanes = uint8_t __attribute__((vector_size(16)));
+
 /// How many bytes at the start of `text` stand in a JSON string as they are: no quote, backslash or control character.
-/// Blocks of bytes are looked at whole, in loops without branches that the compiler makes vector instructions.
+/// Blocks of bytes are looked at whole, each in a few vector instructions.
 size_t PlainLength(std::string_view text) {
-    constexpr size_t kBlock = 32;
     const auto isPlain = [](uint8_t byte) { return byte >= 0x20 && byte != '"' && byte != '\\'; };
     size_t at = 0;
-    for (; text.size() - at >= kBlock; at += kBlock) {
-        std::array<uint8_t, kBlock> block;
-        std::memcpy(block.data(), text.data() + at, kBlock);
-        uint32_t escapes = 0;
-        for (const uint8_t byte : block) escapes += static_cast<uint32_t>(!isPlain(byte));
-        if (escapes != 0) break;
+    for (; text.size() - at >= sizeof(ByteLanes); at += sizeof(ByteLanes)) {
+        ByteLanes bytes;
+        std::memcpy(&bytes, text.data() + at, sizeof bytes);
+        const ByteLanes escaped = (bytes < 0x20) | (bytes == '"') | (bytes == '\\');
+        std::array<uint64_t, sizeof(ByteLanes) / sizeof(uint64_t)> words;
+        std::memcpy(words.data(), &escaped, sizeof escaped);
+        if ((words[0] | words[1]) != 0) break;
     }
     while (at < text.size() && isPlain(static_cast<uint8_t>(text[at]))) ++at;
     return at;
@@ -214,26 +217,27 @@ void AppendQuoted(std::string_view text, ZQString& out) {
     out += '"';
 }
 
-ZQString Dump(const Json& value, int indent = -1) {
+/// Appends `value` as the library writes it on one line; a long string goes straight to `out`, through stretches.
+void AppendDump(const Json& value, ZQString& out) {
     constexpr size_t kLeastQuickBytes = size_t{1} << 16;
     if (value.is_string()) {
         const auto& text = value.get_ref<const ZQString&>();
         if (text.size() >= kLeastQuickBytes && simdjson::validate_utf8(text.data(), text.size())) {
-            ZQString quoted;
-            quoted.reserve(text.size() + 2);
-            AppendQuoted(text, quoted);
-            return quoted;
+            return AppendQuoted(text, out);
         }
     }
-    return value.dump(indent, ' ', false, Json::error_handler_t::replace);
+    out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+ZQString Dump(const Json& value) {
+    ZQString dumped;
+    AppendDump(value, dumped);
+    return dumped;
 }
 
 /// On one line, with a space after each comma and colon.
 void WriteCompact(const Json& value, ZQString& out) {
-    if (!value.is_structured() || value.empty()) {
-        out += Dump(value);
-        return;
-    }
+    if (!value.is_structured() || value.empty()) return AppendDump(value, out);
     out += value.is_object() ? '{' : '[';
     bool isFirst = true;
     for (const auto& [key, member] : value.items()) {

@@ -24,3 +24,13 @@ void RunTogether(size_t count, const std::function<void(size_t)>& task) {
     for (size_t i = 1; i < count; ++i) others.emplace_back(task, i);
     if (count > 0) task(0);
 }
+
+bool HoldsInSomePart(WideStringView text, const std::function<bool(WideStringView)>& holds) {
+    const size_t count = PartsFor(text.size() * sizeof(char32_t));
+    std::vector<char> found(count);
+    RunTogether(count, [&](size_t i) {
+        const size_t start = text.size() * i / count;
+        found[i] = static_cast<char>(holds(text.substr(start, text.size() * (i + 1) / count - start)));
+    });
+    return std::ranges::any_of(found, [](char part) { return part != 0; });
+}

@@ -13,7 +13,7 @@
 #include "DocumentJson.h"
 #include "Names.h"
 #include "Parallel.h"
-#include "Widening.h"
+#include "Transcoding.h"
 #include "attribute/AttributeTable.h"
 #include "core/BossTable.h"
 #include "host/attribute/TextAttributeIDs.h"
@@ -97,79 +97,6 @@ UIDRef GetOnlyStory(const UIDRef& document) {
     return GetUIDRef(model);
 }
 
-/// A stretch of a story's text, and the bytes that its U+000D stand for.
-struct Stretch {
-    WideStringView text;
-    std::string_view lineEnd;
-};
-
-bool IsScalarValue(UTF32TextChar character) {
-    constexpr UTF32TextChar kLastCharacter = 0x10FFFF;
-    return character <= kLastCharacter && !U_IS_SURROGATE(character);
-}
-
-/// Of what is not a scalar value, and so is written as U+FFFD.
-constexpr size_t kBytesOfReplacement = 3;
-
-/// The bytes of UTF-8 that Narrower writes for `stretch`.
-size_t CountBytes(Stretch stretch) {
-    size_t count = 0;
-    for (const UTF32TextChar character : stretch.text) {
-        if (character == kTextChar_CR) {
-            count += stretch.lineEnd.size();
-        } else if (IsScalarValue(character)) {
-            count += U8_LENGTH(character);
-        } else {
-            count += kBytesOfReplacement;
-        }
-    }
-    return count;
-}
-
-/// Encodes stretches of a story's text as UTF-8 with their line ends, straight to where they go.
-class Narrower {
-public:
-    explicit Narrower(char* bytes) : fBytes(bytes) {}
-
-    void Append(Stretch stretch) {
-        // Where the line end is a line feed, a U+000D in a block is narrowed to one as it goes; it is never one itself.
-        const bool returnIsLineFeed = stretch.lineEnd == kLineEndBytes[kLineFeed];
-        WideStringView text = stretch.text;
-        while (!text.empty()) {
-            if (text.size() >= kBlock && IsPlainBlock(text.data(), returnIsLineFeed, true)) {
-                NarrowBlock(text.data());
-                text.remove_prefix(kBlock);
-                continue;
-            }
-            const UTF32TextChar character = text.front();
-            text.remove_prefix(1);
-            if (character < 0x80 && character != kTextChar_CR) {
-                fBytes[fUsed++] = static_cast<char>(character);
-            } else if (character == kTextChar_CR) {
-                fUsed += stretch.lineEnd.copy(fBytes + fUsed, stretch.lineEnd.size());
-            } else {
-                const UTF32TextChar scalar = IsScalarValue(character) ? character : kTextChar_ReplacementCharacter;
-                U8_APPEND_UNSAFE(fBytes, fUsed, scalar);
-            }
-        }
-    }
-
-private:
-    /// As Widener::WidenBlock, through blocks of its own.
-    void NarrowBlock(const UTF32TextChar* text) {
-        std::array<UTF32TextChar, kBlock> characters;
-        std::array<uint8_t, kBlock> bytes;
-        std::memcpy(characters.data(), text, sizeof characters);
-        for (size_t i = 0; i < kBlock; ++i) bytes[i] = static_cast<uint8_t>(characters[i]);
-        for (uint8_t& byte : bytes) byte = byte == '\r' ? '\n' : byte;
-        std::memcpy(fBytes + fUsed, bytes.data(), kBlock);
-        fUsed += kBlock;
-    }
-
-    char* fBytes;
-    size_t fUsed = 0;
-};
-
 /// The story's text as stretches with one line end each, in order.
 std::vector<Stretch> ReadStretches(const UIDRef& story, const FileForm& form) {
     const StoryText text = InterfacePtr<ITextStrand>(story)->GetText();
@@ -183,29 +110,6 @@ std::vector<Stretch> ReadStretches(const UIDRef& story, const FileForm& form) {
         }
     }
     return stretches;
-}
-
-/// The stretches cut into `count` parts of about the same number of characters.
-std::vector<std::vector<Stretch>> SplitStretches(const std::vector<Stretch>& stretches, size_t count) {
-    size_t total = 0;
-    for (const Stretch& stretch : stretches) total += stretch.text.size();
-    std::vector<std::vector<Stretch>> parts(count);
-    size_t part = 0;
-    size_t done = 0;
-    for (Stretch rest : stretches) {
-        while (!rest.text.empty()) {
-            const size_t partEnd = total * (part + 1) / count;
-            if (done == partEnd) {
-                ++part;
-                continue;
-            }
-            const size_t taken = std::min(partEnd - done, rest.text.size());
-            parts[part].push_back({rest.text.substr(0, taken), rest.lineEnd});
-            rest.text.remove_prefix(taken);
-            done += taken;
-        }
-    }
-    return parts;
 }
 
 }  // namespace
@@ -233,27 +137,8 @@ void ReadPlainText(std::string_view bytes, const UIDRef& document) {
 
 ZQString WritePlainText(const UIDRef& document) {
     const FileForm& form = InterfacePtr<IFileForm>(document)->Get();
-    const UIDRef story = GetOnlyStory(document);
-    const std::vector<Stretch> stretches = ReadStretches(story, form);
-    const auto length = static_cast<size_t>(InterfacePtr<ITextStrand>(story)->GetText().Length());
-    // A long story is narrowed by several threads, each of which first counts the bytes of its part and then writes
-    // them where they go.
-    const std::vector<std::vector<Stretch>> parts = SplitStretches(stretches, PartsFor(length * sizeof(UTF32TextChar)));
-    const std::string_view head = form.hasByteOrderMark ? kByteOrderMark : "";
-    std::vector<size_t> offsets(parts.size() + 1, 0);
-    RunTogether(parts.size(), [&](size_t i) {
-        for (const Stretch& stretch : parts[i]) offsets[i + 1] += CountBytes(stretch);
-    });
-    offsets[0] = head.size();
-    std::partial_sum(offsets.begin(), offsets.end(), offsets.begin());
-    ZQString bytes(offsets.back() + form.finalLineEnd.size(), '\0');
-    head.copy(bytes.data(), head.size());
-    RunTogether(parts.size(), [&](size_t i) {
-        Narrower narrower(bytes.data() + offsets[i]);
-        for (const Stretch& stretch : parts[i]) narrower.Append(stretch);
-    });
-    form.finalLineEnd.copy(bytes.data() + offsets.back(), form.finalLineEnd.size());
-    return bytes;
+    return Narrow(form.hasByteOrderMark ? kByteOrderMark : "", ReadStretches(GetOnlyStory(document), form),
+                  form.finalLineEnd);
 }
 
 void CheckPlainTextCanHold(const UIDRef& document) {

@@ -1,4 +1,4 @@
-#include "Widening.h"
+#include "Transcoding.h"
 
 #include <simdjson.h>
 #include <unicode/utf8.h>
@@ -110,6 +110,96 @@ std::vector<std::string_view> SplitIntoParts(std::string_view text, size_t count
     return parts;
 }
 
+bool IsScalarValue(UTF32TextChar character) {
+    constexpr UTF32TextChar kLastCharacter = 0x10FFFF;
+    return character <= kLastCharacter && !U_IS_SURROGATE(character);
+}
+
+/// Of what is not a scalar value, and so is written as U+FFFD.
+constexpr size_t kBytesOfReplacement = 3;
+
+/// The bytes of UTF-8 that Narrower writes for `stretch`.
+size_t CountBytes(Stretch stretch) {
+    size_t count = 0;
+    for (const UTF32TextChar character : stretch.text) {
+        if (character == kTextChar_CR) {
+            count += stretch.lineEnd.size();
+        } else if (IsScalarValue(character)) {
+            count += U8_LENGTH(character);
+        } else {
+            count += kBytesOfReplacement;
+        }
+    }
+    return count;
+}
+
+/// Encodes stretches of a story's text as UTF-8 with their line ends, straight to where they go.
+class Narrower {
+public:
+    explicit Narrower(char* bytes) : fBytes(bytes) {}
+
+    void Append(Stretch stretch) {
+        // Where the line end is one byte, a U+000D in a block is narrowed to it as it goes.
+        const bool returnIsOneByte = stretch.lineEnd.size() == 1;
+        WideStringView text = stretch.text;
+        while (!text.empty()) {
+            if (text.size() >= kBlock && IsPlainBlock(text.data(), returnIsOneByte, true)) {
+                NarrowBlock(text.data(), returnIsOneByte ? stretch.lineEnd[0] : '\r');
+                text.remove_prefix(kBlock);
+                continue;
+            }
+            const UTF32TextChar character = text.front();
+            text.remove_prefix(1);
+            if (character < 0x80 && character != kTextChar_CR) {
+                fBytes[fUsed++] = static_cast<char>(character);
+            } else if (character == kTextChar_CR) {
+                fUsed += stretch.lineEnd.copy(fBytes + fUsed, stretch.lineEnd.size());
+            } else {
+                const UTF32TextChar scalar = IsScalarValue(character) ? character : kTextChar_ReplacementCharacter;
+                U8_APPEND_UNSAFE(fBytes, fUsed, scalar);
+            }
+        }
+    }
+
+private:
+    /// As Widener::WidenBlock, through blocks of its own.
+    void NarrowBlock(const UTF32TextChar* text, char lineEnd) {
+        std::array<UTF32TextChar, kBlock> characters;
+        std::array<uint8_t, kBlock> bytes;
+        std::memcpy(characters.data(), text, sizeof characters);
+        for (size_t i = 0; i < kBlock; ++i) bytes[i] = static_cast<uint8_t>(characters[i]);
+        for (uint8_t& byte : bytes) byte = byte == '\r' ? static_cast<uint8_t>(lineEnd) : byte;
+        std::memcpy(fBytes + fUsed, bytes.data(), kBlock);
+        fUsed += kBlock;
+    }
+
+    char* fBytes;
+    size_t fUsed = 0;
+};
+
+/// The stretches cut into `count` parts of about the same number of characters.
+std::vector<std::vector<Stretch>> SplitStretches(const std::vector<Stretch>& stretches, size_t count) {
+    size_t total = 0;
+    for (const Stretch& stretch : stretches) total += stretch.text.size();
+    std::vector<std::vector<Stretch>> parts(count);
+    size_t part = 0;
+    size_t done = 0;
+    for (Stretch rest : stretches) {
+        while (!rest.text.empty()) {
+            const size_t partEnd = total * (part + 1) / count;
+            if (done == partEnd) {
+                ++part;
+                continue;
+            }
+            const size_t taken = std::min(partEnd - done, rest.text.size());
+            parts[part].push_back({rest.text.substr(0, taken), rest.lineEnd});
+            rest.text.remove_prefix(taken);
+            done += taken;
+        }
+    }
+    return parts;
+}
+
 }  // namespace
 
 std::optional<std::vector<UnusualLineEnd>> AppendWidened(std::string_view utf8, std::optional<LineEnd> usualLineEnd,
@@ -134,4 +224,25 @@ std::optional<std::vector<UnusualLineEnd>> AppendWidened(std::string_view utf8, 
     std::vector<UnusualLineEnd> unusual;
     for (const std::vector<UnusualLineEnd>& part : partUnusual) unusual.insert(unusual.end(), part.begin(), part.end());
     return unusual;
+}
+
+ZQString Narrow(std::string_view head, const std::vector<Stretch>& stretches, std::string_view tail) {
+    size_t length = 0;
+    for (const Stretch& stretch : stretches) length += stretch.text.size();
+    // Each thread first counts the bytes of its part, then writes them where they go.
+    const std::vector<std::vector<Stretch>> parts = SplitStretches(stretches, PartsFor(length * sizeof(char32_t)));
+    std::vector<size_t> offsets(parts.size() + 1, 0);
+    RunTogether(parts.size(), [&](size_t i) {
+        for (const Stretch& stretch : parts[i]) offsets[i + 1] += CountBytes(stretch);
+    });
+    offsets[0] = head.size();
+    std::partial_sum(offsets.begin(), offsets.end(), offsets.begin());
+    ZQString bytes(offsets.back() + tail.size(), '\0');
+    head.copy(bytes.data(), head.size());
+    RunTogether(parts.size(), [&](size_t i) {
+        Narrower narrower(bytes.data() + offsets[i]);
+        for (const Stretch& stretch : parts[i]) narrower.Append(stretch);
+    });
+    tail.copy(bytes.data() + offsets.back(), tail.size());
+    return bytes;
 }

@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "core/LargeText.h"
+#include "host/core/Types.h"
 #include "host/text/RangeData.h"
+
+// UTF-8 to and from a story's characters, for texts long enough to be worth several threads.
 
 /// The line ends of a text file. Indexes kLineEndBytes.
 enum LineEnd : int32_t { kLineFeed, kReturnAndLineFeed, kReturn, kLineEndCount };
@@ -25,6 +29,16 @@ struct UnusualLineEnd {
 /// characters like any other.
 std::optional<std::vector<UnusualLineEnd>> AppendWidened(std::string_view utf8, std::optional<LineEnd> usualLineEnd,
                                                          standin::LargeText& characters);
+
+/// A stretch of a story's text, and the bytes that its U+000D stand for.
+struct Stretch {
+    WideStringView text;
+    std::string_view lineEnd;
+};
+
+/// The stretches as UTF-8 between `head` and `tail`, narrowed by as many threads as it is worth: each U+000D becomes
+/// its stretch's line end, and what is no scalar value U+FFFD.
+ZQString Narrow(std::string_view head, const std::vector<Stretch>& stretches, std::string_view tail);
 
 /// Characters widened or narrowed at once where they are plain ASCII. The loops over a block have no branches, so
 /// that the compiler makes each a few vector instructions.
