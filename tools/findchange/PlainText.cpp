@@ -1,18 +1,11 @@
 #include "PlainText.h"
 
-#include <simdjson.h>
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <functional>
-#include <numeric>
 #include <optional>
 
 #include "DocumentJson.h"
 #include "Names.h"
-#include "Parallel.h"
 #include "Transcoding.h"
 #include "attribute/AttributeTable.h"
 #include "core/BossTable.h"
