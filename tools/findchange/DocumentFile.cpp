@@ -106,7 +106,7 @@ UIDRef OpenDocumentFile(const ZQString& path) {
     const UIDRef opened = WithPathInErrors(path, [&] {
         if (IsDocumentPath(path)) {
             ZQString text = standin::ReadWholeFile(path);
-            Json description = ParseJson(text);
+            Json description = ParseJsonString(text);
             const UIDRef document = OpenJson(JsonView(description), {std::move(text), true});
             Sources()[document.GetDataBase()].value = std::move(description);
             return document;

@@ -137,21 +137,23 @@ bool Convert(simdjson::dom::element element, Json& value, int depth) {
 
 /// A long text is read at memory speed by simdjson; anything that it refuses, or that could come out otherwise, is
 /// left to the parser below, which also words the errors.
-std::optional<Json> ParseQuickly(std::string_view text) {
+/// Past a text's end it reads up to `room` bytes, in blocks; with less room it reads a copy.
+std::optional<Json> ParseQuickly(std::string_view text, size_t room) {
     constexpr size_t kLeastQuickBytes = size_t{1} << 16;
     if (text.size() < kLeastQuickBytes) return std::nullopt;
     simdjson::dom::parser parser;
     simdjson::dom::element root;
-    if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+    const auto parsed = room >= simdjson::SIMDJSON_PADDING
+                            ? parser.parse(simdjson::padded_string_view(text.data(), text.size(), text.size() + room))
+                            : parser.parse(text.data(), text.size());
+    if (parsed.get(root) != simdjson::SUCCESS) return std::nullopt;
     Json value;
     if (!Convert(root, value)) return std::nullopt;
     return value;
 }
 
-}  // namespace
-
-Json ParseJson(std::string_view text) {
-    if (std::optional<Json> value = ParseQuickly(text)) return std::move(*value);
+Json ParseWithRoom(std::string_view text, size_t room) {
+    if (std::optional<Json> value = ParseQuickly(text, room)) return std::move(*value);
     CheckNesting(text);
     try {
         return Json::parse(text, DuplicateKeyCheck());
@@ -159,6 +161,16 @@ Json ParseJson(std::string_view text) {
         const std::string_view message = error.what();
         throw InputError(ZQString(message.substr(message.find("] ") + 2)));  // without the library's error number
     }
+}
+
+}  // namespace
+
+Json ParseJson(std::string_view text) {
+    return ParseWithRoom(text, 0);
+}
+
+Json ParseJsonString(const ZQString& text) {
+    return ParseWithRoom(text, text.capacity() - text.size());
 }
 
 void JsonView::Fail(std::string_view problem) const {

@@ -18,6 +18,8 @@ struct InputError : std::runtime_error {
 
 /// Throws InputError for text that is not JSON or is nested absurdly deep.
 Json ParseJson(std::string_view text);
+/// The same for the whole of a string, whose spare room the parser may read past its end rather than copy it.
+Json ParseJsonString(const ZQString& text);
 
 /// A JSON value with its path. Every accessor throws an InputError that gives the path when the value is not as asked.
 class JsonView {

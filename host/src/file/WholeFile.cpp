@@ -221,8 +221,10 @@ std::string ReadWholeFile(const std::string& path) {
     Check(fstat(file, &status));
     if (S_ISDIR(status.st_mode)) Fail(EISDIR);
 
+    // Parsers that read in blocks may read the spare room past the end rather than copy the text.
+    constexpr size_t kSpareRoom = 64;
     std::string bytes;
-    if (S_ISREG(status.st_mode)) bytes.reserve(status.st_size);
+    if (S_ISREG(status.st_mode)) bytes.reserve(static_cast<size_t>(status.st_size) + kSpareRoom);
     char block[kBlockSize];
     while (const ssize_t count = read(file, block, sizeof block)) {
         if (count > 0 || errno != EINTR) bytes.append(block, Check(count));

@@ -7,6 +7,7 @@ namespace standin {
 
 // Each throws std::system_error.
 
+/// A regular file's bytes, with a little spare room past them.
 std::string ReadWholeFile(const std::string& path);
 
 /// Writes a temporary file beside `path` and renames it, so that a failure leaves what was there. A file that is
