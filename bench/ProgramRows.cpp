@@ -7,7 +7,8 @@
 
 // Whole `findchange` runs against the programs that a user would otherwise pick for plain text: rg to find and sd to
 // change. Each reads a long text from a file and writes what it finds, or the changed text, to another; the time
-// is all of it, from start to end, loading and writing included. A document keeps the same text in one story.
+// is all of it, from start to end, loading and writing included, as the user waits for it: findchange spreads the
+// reading and writing of a long text over several cores. A document keeps the same text in one story.
 
 namespace {
 
@@ -45,7 +46,7 @@ Measurement RunOf(std::vector<std::string> program, const std::vector<std::strin
         std::vector<std::string> whole = program;
         const std::vector<std::string> last = ending();
         whole.insert(whole.end(), last.begin(), last.end());
-        return TimeProgram(whole);
+        return TimeProgram(whole, ProgramClock::kWall);
     };
 }
 
@@ -72,7 +73,8 @@ Comparison ChangeRow(const char* name, const std::vector<std::string>& findchang
 
 double ChangeMagnitude(const TemporaryFile& file, bool isDocument) {
     return TimeProgram({FINDCHANGE_FILE, "change", "--text", "magnitude", "--to", "X", file.Path(), "-o",
-                        GetChangedFile(isDocument).Path()});
+                        GetChangedFile(isDocument).Path()},
+                       ProgramClock::kWall);
 }
 
 const ComparisonTable kRows({

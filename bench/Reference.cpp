@@ -1,5 +1,7 @@
 #include "Reference.h"
 
+#include <chrono>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -53,12 +55,12 @@ std::string AsLines(WideStringView text) {
     return ToUTF8(lines);
 }
 
-double TimeProgram(std::vector<std::string> arguments) {
+double TimeProgram(std::vector<std::string> arguments, ProgramClock clock) {
     static const TemporaryFile discarded;
-    return TimeProgram(std::move(arguments), discarded);
+    return TimeProgram(std::move(arguments), discarded, clock);
 }
 
-double TimeProgram(std::vector<std::string> arguments, const TemporaryFile& output) {
+double TimeProgram(std::vector<std::string> arguments, const TemporaryFile& output, ProgramClock clock) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.Path().c_str(), O_WRONLY | O_TRUNC, 0);
@@ -68,6 +70,7 @@ double TimeProgram(std::vector<std::string> arguments, const TemporaryFile& outp
     argv.push_back(nullptr);
 
     EmptyCaches();
+    const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     const int error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -75,6 +78,9 @@ double TimeProgram(std::vector<std::string> arguments, const TemporaryFile& outp
     rusage usage{};
     if (error != 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error(arguments[0] + " failed");
+    }
+    if (clock == ProgramClock::kWall) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);

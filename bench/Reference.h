@@ -24,10 +24,15 @@ private:
 /// The text with its paragraphs on lines of their own, as the programs that read plain text take it.
 std::string AsLines(WideStringView text);
 
-/// The processor time of the program, which must end well, from empty caches, with its output going to `output`.
-double TimeProgram(std::vector<std::string> arguments, const TemporaryFile& output);
+/// What a program's time is counted by: the processor time of all its threads, which a busy machine disturbs least,
+/// or the time that its user waits, where it may spread its work over several cores.
+enum class ProgramClock { kProcessor, kWall };
+
+/// The time of the program, which must end well, from empty caches, with its output going to `output`.
+double TimeProgram(std::vector<std::string> arguments, const TemporaryFile& output,
+                   ProgramClock clock = ProgramClock::kProcessor);
 /// The same, with the output going to a file that no one reads.
-double TimeProgram(std::vector<std::string> arguments);
+double TimeProgram(std::vector<std::string> arguments, ProgramClock clock = ProgramClock::kProcessor);
 
 /// What a program that serves as a reference found in a text, and how long it took.
 struct ReferenceRun {
