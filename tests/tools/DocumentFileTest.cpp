@@ -223,7 +223,8 @@ TEST_F(DocumentFileTest, WritesATextFileBackByteForByte) {
         {"\0\x04\x16\uFEFF\uFFFC\n"s, "\0\x04\x16\uFEFF\uFFFC\r"s},
     };
     std::vector<std::pair<ZQString, ZQString>> cases(std::begin(kCases), std::end(kCases));
-    // A long file is mapped rather than read, and widened a block at a time where it is plain.
+    // A long file is mapped rather than read, widened a block at a time where it is plain, and of five megabytes
+    // widened and narrowed by several threads, a part each, with the line ends of each part in their places.
     auto& [longBytes, longText] = cases.emplace_back();
     constexpr std::pair<const char*, const char*> kEndings[] = {
         {" é\r\n", " é\r"},
@@ -231,7 +232,7 @@ TEST_F(DocumentFileTest, WritesATextFileBackByteForByte) {
         {"\U0001D11E\r", "\U0001D11E\r"},
         {",\n", ",\r"},
         {" runs on, plain, past one block and more\n", " runs on, plain, past one block and more\r"}};
-    for (int i = 0; longBytes.size() < (size_t{1} << 20); ++i) {
+    for (int i = 0; longBytes.size() < (size_t{5} << 20); ++i) {
         for (const auto& [bytes, text] : kEndings) {
             longBytes.append("word").append(std::to_string(i)).append(bytes);
             longText.append("word").append(std::to_string(i)).append(text);
