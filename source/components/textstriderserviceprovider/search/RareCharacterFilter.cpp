@@ -139,14 +139,24 @@ std::optional<RareCharacterFilter> RareCharacterFilter::For(const LiteralPattern
     return AnyLaneSet(found);
 }
 
-// Made twice, and the one that the processor can run chosen as the module loads.
-[[gnu::target_clones("avx2", "default")]] TextIndex RareCharacterFilter::PassRuledOut(StoryText text, RangeData anchors,
-                                                                                      TextIndex anchor,
-                                                                                      int32_t step) const {
+[[gnu::always_inline]] inline TextIndex RareCharacterFilter::PassBlocks(StoryText text, RangeData anchors,
+                                                                        TextIndex anchor, int32_t step) const {
     for (;; anchor += kBlock * step) {
         const TextIndex first = step > 0 ? anchor : anchor - kBlock + 1;
         if (first < anchors.start || first + kBlock > anchors.end) return anchor;
         const char32_t* block = BlockAt(text, first);
         if (!block || MayHoldHit(block)) return anchor;
     }
+}
+
+[[gnu::target("avx2")]] TextIndex RareCharacterFilter::PassBlocksWithWideVectors(StoryText text, RangeData anchors,
+                                                                                 TextIndex anchor, int32_t step) const {
+    return PassBlocks(text, anchors, anchor, step);
+}
+
+TextIndex RareCharacterFilter::PassRuledOut(StoryText text, RangeData anchors, TextIndex anchor, int32_t step) const {
+    // Where the processor has 32-byte vectors, the loop is built for them; elsewhere a vector is two of 16 bytes.
+    static const bool hasWideVectors = __builtin_cpu_supports("avx2") != 0;
+    return hasWideVectors ? PassBlocksWithWideVectors(text, anchors, anchor, step)
+                          : PassBlocks(text, anchors, anchor, step);
 }

@@ -33,6 +33,9 @@ private:
         char32_t other = 0;
     };
 
+    /// PassRuledOut as the processor at hand runs it best.
+    TextIndex PassBlocks(StoryText text, RangeData anchors, TextIndex anchor, int32_t step) const;
+    TextIndex PassBlocksWithWideVectors(StoryText text, RangeData anchors, TextIndex anchor, int32_t step) const;
     /// The block of anchors from `first` on, or nothing when its windows span both parts of the text.
     const char32_t* BlockAt(StoryText text, TextIndex first) const;
     /// Whether a window of the block may hold a hit.
