@@ -216,7 +216,8 @@ std::optional<std::vector<UnusualLineEnd>> AppendWidened(std::string_view utf8, 
     positions[0] = characters.size();
     std::partial_sum(positions.begin(), positions.end(), positions.begin());
     // Each part is written by the thread that widens it, which is also the one that has the kernel clear its pages.
-    UTF32TextChar* const start = characters.Lengthen(positions.back() - positions.front()) - positions.front();
+    characters.Lengthen(positions.back() - positions.front());
+    UTF32TextChar* const start = characters.data();
     std::vector<std::vector<UnusualLineEnd>> partUnusual(parts.size());
     RunTogether(parts.size(), [&](size_t i) {
         partUnusual[i] = Widener(parts[i], usualLineEnd, start + positions[i], positions[i]).Widen();
