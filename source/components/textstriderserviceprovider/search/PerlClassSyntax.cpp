@@ -101,6 +101,10 @@ WideString WriteMembers(const icu::UnicodeSet& members) {
         names += U"\\p{" + WideString(kCategories[index].name) + U"}";
         rest.removeAll(inCategory);
     }
+    // The members below 256 are written out as well: the engine looks those up in a bitmap, where a category sends
+    // it to its tables for each character.
+    constexpr UChar32 kPastBitmap = 0x100;
+    rest.addAll(icu::UnicodeSet(0, kPastBitmap - 1).retainAll(members));
     return WriteClassRanges(rest) + names;
 }
 
