@@ -1,6 +1,7 @@
 #include "search/GrepText.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "host/core/Assert.h"
 #include "host/core/StringUtils.h"
@@ -21,6 +22,19 @@ constexpr UTF32TextChar kEngineParagraphEnd = U'\f';
 
 constexpr int32_t kLeastReadAhead = 1 << 10;
 constexpr int32_t kMostReadAhead = 1 << 18;
+
+/// Characters taken into the window at once where no rule touches any of them.
+constexpr int32_t kBlock = 32;
+
+/// Whether no rule touches any of the kBlock characters: a loop without branches, which the compiler makes a few
+/// vector instructions.
+bool IsUntouchedBlock(const UTF32TextChar* characters) {
+    uint32_t touched = 0;
+    for (int32_t i = 0; i < kBlock; ++i) {
+        touched |= static_cast<uint32_t>(!GrepCharacterRules::IsUntouched(characters[i]));
+    }
+    return touched == 0;
+}
 
 UTF32TextChar FoldWidth(UTF32TextChar c) {
     const UTF32TextChar wide = UnicodeClass::ToFullWidthVariant(c);
@@ -84,12 +98,17 @@ void GrepTextWindow::Cover(const StoryText& text, const GrepCharacterRules& rule
 
 void GrepTextWindow::Append(WideStringView block, TextIndex blockStart, RangeData range,
                             const GrepCharacterRules& rules) {
+    static_assert(sizeof(Character) == sizeof(UTF32TextChar));
     const int32_t end = std::min(range.end - blockStart, Length(block));
     const UTF32TextChar* const in = block.data();
     Character* const first = fCharacters.data();
     Character* out = first + fCount;
     for (int32_t i = std::max(range.start - blockStart, 0); i < end; ++i) {
-        if (GrepCharacterRules::IsUntouched(in[i])) [[likely]] {
+        if (end - i >= kBlock && IsUntouchedBlock(in + i)) {
+            std::memcpy(out, in + i, kBlock * sizeof(Character));
+            out += kBlock;
+            i += kBlock - 1;
+        } else if (GrepCharacterRules::IsUntouched(in[i])) [[likely]] {
             *out++ = static_cast<Character>(in[i]);
         } else if (rules.IsIgnored(in[i])) {
             fIgnoredPositions.push_back(blockStart + i);
